@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The one way every screen shows a modal alert, asks a Yes/No question or lets the user choose a file.
+// The application uses message boxes and the file dialog; tests install a scripted replacement.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Modal alert with a title, a message and one "OK" button; returns when it is dismissed.
+    virtual void showAlert(const QString &title, const QString &message) = 0;
+    // Warning-style question with "Yes" first and "No" second; true for "Yes".
+    virtual bool askYesNo(const QString &title, const QString &message) = 0;
+    // One existing file; a null string when the user cancelled.
+    virtual QString chooseFile(const QString &caption) = 0;
+
+    // The dialogs in use: the message boxes unless another set was installed.
+    static Dialogs &current();
+    // Installs a replacement (not owned); nullptr restores the message boxes.
+    static void install(Dialogs *dialogs);
+};
+
+inline void showAlert(const QString &title, const QString &message) {
+    Dialogs::current().showAlert(title, message);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Dialogs.h"
+
+// Application-modal message boxes and the file dialog. Texts are always plain text: what the hub or the
+// service sends is shown as it is, never as markup.
+class MessageBoxDialogs : public Dialogs {
+public:
+    void showAlert(const QString &title, const QString &message) override;
+    bool askYesNo(const QString &title, const QString &message) override;
+    QString chooseFile(const QString &caption) override;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+// Every request to the account web service: the URL form, an asynchronous GET, the decoding, and the
+// network pre-check that screens run before a request the user asked for.
+//
+// All arguments travel as path segments; the client sets no header, keeps no cache or cookie and never
+// retries. Handlers run on the main thread exactly once. The URL of a login carries the password, so the
+// client never logs a URL or a network error text.
+class WebServiceClient : public QObject {
+    Q_OBJECT
+
+public:
+    // reply.isNull() when the request failed in any way.
+    using JSONHandler = std::function<void(const QJsonDocument &reply)>;
+    // std::nullopt when the request failed or the body is not UTF-8 text.
+    using TextHandler = std::function<void(const std::optional<QString> &body)>;
+
+    static inline const QString validateLoginEndpoint = QStringLiteral("validateLogin/");
+    static inline const QString getAccountsEndpoint = QStringLiteral("getAccounts/");
+    static inline const QString insertAccountEndpoint = QStringLiteral("insertAccount/");
+    static inline const QString insertAccountGrillorasEndpoint = QStringLiteral("insertAccountGrilloras/");
+    static inline const QString getLatestFirmwareEndpoint = QStringLiteral("GetLatestFirmware/");
+
+    // The client the screens use.
+    static WebServiceClient &shared();
+
+    explicit WebServiceClient(QObject *parent = nullptr);
+    ~WebServiceClient() override;
+
+    // "https://" + the build's service host + "/GrilloraAPI/RestServiceImpl.svc/", unless replaced.
+    QString serviceBaseURL() const;
+    // Another service (the demo's stand-in, a test's); the base must end in "/".
+    void setServiceBaseURL(const QString &baseURL);
+    // Trusted in addition to the system's CA store.
+    void addTrustedCertificate(const QSslCertificate &certificate);
+    // 60 seconds unless changed; tests of a silent service shorten it.
+    void setRequestTimeout(std::chrono::milliseconds timeout);
+
+    // serviceBaseURL + endpoint + the percent-encoded segments joined by "/", no "/" after the last.
+    QString serviceURL(const QString &endpoint, const QStringList &segments) const;
+
+    // Return at once. The screen is kept alive until its handler has run.
+    void fetchJSON(const QString &url, std::shared_ptr<QObject> screen, JSONHandler handler);
+    void fetchText(const QString &url, std::shared_ptr<QObject> screen, TextHandler handler);
+
+    // True when the general internet route is not reachable (see ReachabilityProbe).
+    static bool isNetworkConnectionNotReachable();
+
+    // Replaces the platform's reachability probe (tests); an empty function restores it.
+    using ReachabilityProbe = std::function<bool()>; // returns true when reachable
+    static void setReachabilityProbe(ReachabilityProbe probe);
+};
+
+// One path segment as RFC 3986 allows it: every UTF-8 byte other than ASCII letters, digits and
+// - . _ ~ ! $ & ' ( ) * + , ; = : @ written as "%" and two upper-case hex digits.
+QString percentEncodedPathSegment(const QString &segment);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class QSslServer;
+
+// A stand-in for the maker's account web service: HTTPS on a loopback port chosen at start, with a key
+// and self-signed certificate made fresh at every start, serving the five endpoints over an in-memory
+// store. Used in-process by the demo and the tests; it can be told to misbehave and records every
+// request path it received.
+class StandinAccountService : public QObject {
+    Q_OBJECT
+
+public:
+    // An account record, as "getAccounts/" answers it (the eleven text members).
+    struct Account {
+        QString accountLogin; // "AccountLogin"
+        QString password;     // "Password"
+        QString guestPassword;
+        QString email;
+        QString name;
+        QString address1;
+        QString address2;
+        QString city;
+        QString state;
+        QString country;
+        QString zipCode;
+    };
+
+    struct RegisteredHub {
+        QString accountId;
+        QString macAddress;
+        QString name;
+    };
+
+    enum class Misbehaviour {
+        None,
+        AnswerLate,         // answers correctly after answerDelay
+        CloseWithoutAnswer, // closes the connection once the request has arrived
+        FixedBody,          // answers every request with fixedBody (status 200)
+        NeverAnswer,        // keeps the connection open and says nothing
+    };
+
+    explicit StandinAccountService(QObject *parent = nullptr);
+    ~StandinAccountService() override;
+
+    // Listens on 127.0.0.1 at a free port; false when the key, certificate or socket could not be made.
+    bool start();
+    quint16 port() const;
+    // "https://127.0.0.1:<port>/GrilloraAPI/RestServiceImpl.svc/"
+    QString baseURL() const;
+    QSslCertificate certificate() const;
+    // The certificate in PEM, written to a private temporary folder at start (for curl and other clients).
+    QString certificatePath() const;
+
+    // Seeding. Returns the new account's "Id".
+    QString addAccount(const Account &account);
+    std::optional<Account> account(const QString &id) const;
+    QList<RegisteredHub> registeredHubs() const;
+    // The version "GetLatestFirmware/<major>" answers with, for instance "10.5".
+    void setLatestFirmware(int major, const QString &version);
+
+    void misbehave(Misbehaviour misbehaviour);
+    void setAnswerDelay(std::chrono::milliseconds delay);
+    void setFixedBody(const QByteArray &body);
+
+    // Every request path received (as sent: still percent-encoded), in order of arrival.
+    QStringList receivedPaths() const;
+    void clearReceivedPaths();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

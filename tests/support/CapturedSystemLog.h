@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+// Collects the lines written to the system log while it exists.
+class CapturedSystemLog {
+public:
+    CapturedSystemLog();
+    ~CapturedSystemLog();
+
+    QStringList lines;
+};

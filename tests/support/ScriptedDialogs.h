@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <functional>
+
+// Dialogs for tests: every alert is recorded; questions and the file chooser are answered from a script.
+// Installs itself for its lifetime.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Alert {
+        QString title;
+        QString message;
+        bool operator==(const Alert &other) const { return title == other.title && message == other.message; }
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    void showAlert(const QString &title, const QString &message) override;
+    bool askYesNo(const QString &title, const QString &message) override;
+    QString chooseFile(const QString &caption) override;
+
+    // Answers for the next questions and file choices, in order. An unscripted question answers "No", an
+    // unscripted chooser is cancelled; both are recorded as failures in unansweredPrompts.
+    void answerNextQuestion(bool yes);
+    void chooseNextFile(const QString &path);
+    // Runs while an alert is "on screen", before showAlert returns (for instance a nested event loop).
+    void whileAlertIsShown(std::function<void(const Alert &)> action);
+
+    QList<Alert> alerts;
+    QList<Alert> questions;
+    int unansweredPrompts = 0;
+
+private:
+    QQueue<bool> questionAnswers;
+    QQueue<QString> fileChoices;
+    std::function<void(const Alert &)> alertAction;
+};
+
+// Lets QCOMPARE print an alert (found by argument-dependent lookup).
+inline char *toString(const ScriptedDialogs::Alert &alert) {
+    return qstrdup(
+        QStringLiteral("Alert(\"%1\", \"%2\")").arg(alert.title, alert.message).toUtf8().constData());
+}
