@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonDocument>
 #include <QList>
 #include <QObject>
@@ -62,6 +63,14 @@ public:
     // Replaces the platform's reachability probe (tests); an empty function restores it.
     using ReachabilityProbe = std::function<bool()>; // returns true when reachable
     static void setReachabilityProbe(ReachabilityProbe probe);
+
+private:
+    // std::nullopt when the request failed before a whole reply arrived.
+    using BodyHandler = std::function<void(const std::optional<QByteArray> &body)>;
+    void fetchBody(const QString &url, std::shared_ptr<QObject> screen, BodyHandler handler);
+
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 // One path segment as RFC 3986 allows it: every UTF-8 byte other than ASCII letters, digits and

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class GrilloraAppDelegate;
+class LastWindowQuitter;
+class LoginViewController;
+class MainWindow;
+
+// The application as it starts: its name and icon, the main window with the login screen in it, the
+// application delegate, and how the run ends (on Linux with the last window; on macOS only by Quit).
+// The process entry and the demo launcher both start it this way, after making the QApplication:
+//
+//     GrilloraApplication application;
+//     application.start();
+//     return QApplication::exec();
+class GrilloraApplication : public QObject {
+    Q_OBJECT
+
+public:
+    static inline const QString applicationName = QStringLiteral("Grillora Setup");
+
+    GrilloraApplication();
+    ~GrilloraApplication() override;
+
+    // Shows the login window; the delegate hears that launch is complete once the event loop runs.
+    void start();
+
+    MainWindow *mainWindow() const;
+    GrilloraAppDelegate *appDelegate() const;
+    LoginViewController *loginViewController() const;
+
+private:
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<GrilloraAppDelegate> delegate;
+    std::unique_ptr<LastWindowQuitter> lastWindowQuitter;
+    std::shared_ptr<LoginViewController> login;
+};

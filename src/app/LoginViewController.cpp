@@ -1,0 +1,155 @@
+#include "LoginViewController.h"
+
+#include "Dialogs.h"
+#include "EULAWindowViewController.h"
+#include "GlobalVariables.h"
+#include "LoginRules.h"
+#include "SetupMenuViewController.h"
+#include "WebServiceClient.h"
+#include "ui_LoginViewController.h"
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+constexpr int agreementAccepted = 1;
+// Between an accepted login and the setup window.
+constexpr int setupMenuDelayMs = 500;
+
+// The window's central widget can only be the screen's view once it has been loaded from its form.
+QWidget *loadedScreen(Ui::LoginViewController &ui) {
+    auto *screen = new QWidget;
+    ui.setupUi(screen);
+    return screen;
+}
+} // namespace
+
+std::shared_ptr<LoginViewController> LoginViewController::create(QMainWindow *loginWindow) {
+    return std::make_shared<LoginViewController>(loginWindow);
+}
+
+LoginViewController::LoginViewController(QMainWindow *loginWindow)
+    : ui(std::make_unique<Ui::LoginViewController>())
+    , screen(loadedScreen(*ui))
+    , loginWindow(loginWindow)
+    , busyDisplay(screen, ui->loginProgressIndicator) {
+    if (loginWindow)
+        loginWindow->setCentralWidget(screen);
+    connect(ui->loginButton, &QPushButton::clicked, this, [this] { loginButton(ui->loginButton); });
+    connect(ui->registerGrilloraButton, &QPushButton::clicked, this,
+            [this] { registerGrilloraButton(ui->registerGrilloraButton); });
+    awakeFromNib();
+}
+
+LoginViewController::~LoginViewController() {
+    // Without a window the screen has no other owner.
+    if (!loginWindow)
+        delete screen.data();
+}
+
+QWidget *LoginViewController::view() const {
+    return screen;
+}
+
+SetupMenuViewController *LoginViewController::setupMenuViewController() const {
+    return setupMenu.get();
+}
+
+EULAWindowViewController *LoginViewController::eulaWindow() const {
+    return eulaWindowViewController.get();
+}
+
+void LoginViewController::awakeFromNib() {}
+
+bool LoginViewController::isNetworkConnectionNotReachable() {
+    return WebServiceClient::isNetworkConnectionNotReachable();
+}
+
+void LoginViewController::loginButton(QObject *sender) {
+    if (isNetworkConnectionNotReachable()) {
+        showAlert(QStringLiteral("Wi-Fi not connected"),
+                  QStringLiteral("Please check your connection and try again"));
+        return;
+    }
+    if (!screen)
+        return;
+    progressBarSender = sender;
+    displayAndStartProgressIndicator(sender);
+    if (ui->accountId->text().isEmpty()) {
+        hideAndStopProgressIndicator(sender);
+        showAlert(QStringLiteral("ERROR"), QStringLiteral("Please enter Account ID or email"));
+        return;
+    }
+    if (ui->password->text().isEmpty()) {
+        hideAndStopProgressIndicator(sender);
+        showAlert(QStringLiteral("ERROR"), QStringLiteral("Please enter Password"));
+        return;
+    }
+    handleLogin();
+}
+
+void LoginViewController::handleLogin() {
+    if (!screen)
+        return;
+    const QString account = trimSpacesAndTabs(ui->accountId->text());
+    ui->accountId->setText(account);
+    // The URL carries the password: it goes nowhere but to the client.
+    WebServiceClient &client = WebServiceClient::shared();
+    const QString url =
+        client.serviceURL(WebServiceClient::validateLoginEndpoint, {account, ui->password->text()});
+    client.fetchJSON(url, shared_from_this(),
+                     [this](const QJsonDocument &reply) { validateLoginWithJSON(reply); });
+}
+
+void LoginViewController::validateLoginWithJSON(const QJsonDocument &reply) {
+    const std::optional<QString> accountID = loginReplyAccountID(reply);
+    if (!accountID) {
+        showAlert(QStringLiteral("Could not connect"), QStringLiteral("Please try again"));
+        busyDisplay.setOpacity(1.0);
+        hideAndStopProgressIndicator(progressBarSender);
+        return;
+    }
+    if (*accountID == noMatchingAccountID) {
+        showAlert(QStringLiteral("Invalid AccountID/Password"), QStringLiteral("Please try again"));
+        hideAndStopProgressIndicator(progressBarSender);
+        return;
+    }
+    GlobalVariables::setUserIsLoggedIn(QStringLiteral("1"));
+    GlobalVariables::setGlobalAccountID(*accountID);
+    QTimer::singleShot(setupMenuDelayMs, Qt::PreciseTimer, this, [this] { navigateToSetupMenu(); });
+}
+
+void LoginViewController::navigateToSetupMenu() {
+    if (loginWindow && loginWindow->isVisible())
+        loginWindow->close();
+    // The setup window is made once per run; a second accepted login only brings it to the front.
+    if (!setupMenu)
+        setupMenu = std::make_unique<SetupMenuViewController>();
+    setupMenu->showWindow();
+    Q_EMIT setupWindowShown(setupMenu->window());
+}
+
+void LoginViewController::registerGrilloraButton(QObject * /*sender*/) {
+    GlobalVariables::setUserIsLoggedIn(QStringLiteral("0"));
+    eulaWindowViewController = std::make_unique<EULAWindowViewController>(loginWindow);
+    QDialog *sheet = eulaWindowViewController->window();
+    connect(sheet, &QDialog::finished, this, [this](int result) { agreementDidEnd(result); });
+    sheet->open();
+}
+
+void LoginViewController::agreementDidEnd(int result) {
+    if (result == agreementAccepted)
+        navigateToSetupMenu();
+    // The agreement's window is still finishing its own signal.
+    if (eulaWindowViewController)
+        eulaWindowViewController.release()->deleteLater();
+}
+
+void LoginViewController::displayAndStartProgressIndicator(QObject * /*sender*/) {
+    busyDisplay.start();
+}
+
+void LoginViewController::hideAndStopProgressIndicator(QObject * /*sender*/) {
+    busyDisplay.stop();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+namespace Ui {
+class MainWindow;
+}
+
+// The main window, from its form. The login screen fills it; its menu holds Quit (Ctrl+Q).
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    QAction *quitAction() const;
+
+private:
+    std::unique_ptr<Ui::MainWindow> ui;
+};

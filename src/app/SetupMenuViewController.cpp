@@ -1,0 +1,113 @@
+#include "SetupMenuViewController.h"
+
+#include "AccountInfoViewController.h"
+#include "RegisterGrilloraViewController.h"
+#include "UtilitiesViewController.h"
+#include "WifiSetupViewController.h"
+#include "ui_SetupMenuViewController.h"
+
+#include <QCoreApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <utility>
+
+namespace {
+constexpr int accountInformationIndex = 0;
+constexpr int registerGrilloraIndex = 1;
+constexpr int wifiSetupIndex = 2;
+constexpr int utilitiesIndex = 3;
+
+// A replaced pane may live on until a request it has out is answered; its view leaves the tab at once
+// and goes with the pane.
+void takeOutOfItsTab(QWidget *paneView) {
+    if (!paneView)
+        return;
+    paneView->hide();
+    paneView->setParent(nullptr);
+}
+} // namespace
+
+SetupMenuViewController::SetupMenuViewController()
+    : setupWindow(std::make_unique<QMainWindow>())
+    , ui(std::make_unique<Ui::SetupMenuViewController>()) {
+    ui->setupUi(setupWindow.get());
+    setupTabView = ui->setupTabView;
+    connect(ui->quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
+    awakeFromNib();
+}
+
+SetupMenuViewController::~SetupMenuViewController() {
+    release(accountInfoViewController);
+    release(registerGrilloraViewController);
+    release(wifiSetupViewController);
+    release(utilitiesViewController);
+}
+
+QMainWindow *SetupMenuViewController::window() const {
+    return setupWindow.get();
+}
+
+void SetupMenuViewController::showWindow() {
+    setupWindow->show();
+    setupWindow->raise();
+    setupWindow->activateWindow();
+}
+
+QTabWidget *SetupMenuViewController::tabView() const {
+    return setupTabView;
+}
+
+void SetupMenuViewController::awakeFromNib() {
+    connect(setupTabView, &QTabWidget::currentChanged, this, [this] { tabViewDidSelectTabViewItem(); });
+    showNewPane(accountInfoViewController, accountInformationIndex);
+}
+
+void SetupMenuViewController::tabViewDidSelectTabViewItem() {
+    const QString label = setupTabView->tabText(setupTabView->currentIndex());
+    if (label == accountInformationLabel)
+        showNewPane(accountInfoViewController, accountInformationIndex);
+    else if (label == registerGrilloraLabel)
+        showNewPane(registerGrilloraViewController, registerGrilloraIndex);
+    else if (label == wifiSetupLabel)
+        showNewPane(wifiSetupViewController, wifiSetupIndex);
+    else if (label == utilitiesLabel)
+        showNewPane(utilitiesViewController, utilitiesIndex);
+}
+
+template <typename Pane>
+void SetupMenuViewController::showNewPane(std::shared_ptr<Pane> &field, int tabIndex) {
+    std::shared_ptr<Pane> replaced = std::exchange(field, Pane::create());
+    release(replaced);
+    placeInTab(tabIndex, field->view());
+}
+
+template <typename Pane> void SetupMenuViewController::release(std::shared_ptr<Pane> &field) {
+    if (field)
+        takeOutOfItsTab(field->view());
+    field.reset();
+}
+
+void SetupMenuViewController::placeInTab(int tabIndex, QWidget *paneView) {
+    QWidget *tab = setupTabView->widget(tabIndex);
+    if (!tab || !paneView)
+        return;
+    tab->layout()->addWidget(paneView);
+    paneView->show();
+}
+
+const std::shared_ptr<AccountInfoViewController> &SetupMenuViewController::accountInfoPane() const {
+    return accountInfoViewController;
+}
+
+const std::shared_ptr<RegisterGrilloraViewController> &SetupMenuViewController::registerGrilloraPane() const {
+    return registerGrilloraViewController;
+}
+
+const std::shared_ptr<WifiSetupViewController> &SetupMenuViewController::wifiSetupPane() const {
+    return wifiSetupViewController;
+}
+
+const std::shared_ptr<UtilitiesViewController> &SetupMenuViewController::utilitiesPane() const {
+    return utilitiesViewController;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class AccountInfoViewController;
+class QMainWindow;
+class QTabWidget;
+class QWidget;
+class RegisterGrilloraViewController;
+class UtilitiesViewController;
+class WifiSetupViewController;
+
+namespace Ui {
+class SetupMenuViewController;
+}
+
+// The setup window: a tab view with the four working panes. Every selection of a tab makes that tab's pane
+// afresh; the account pane is made when the window loads, the others on their tab's first selection.
+class SetupMenuViewController : public QObject {
+    Q_OBJECT
+
+public:
+    // The tabs' labels, in their order; a tab is recognised by its exact label.
+    static inline const QString accountInformationLabel = QStringLiteral("Account Information");
+    static inline const QString registerGrilloraLabel = QStringLiteral("Register Grillora");
+    static inline const QString wifiSetupLabel = QStringLiteral("Wifi Setup");
+    static inline const QString utilitiesLabel = QStringLiteral("Utilities");
+
+    // The window, loaded from its form, not yet shown.
+    SetupMenuViewController();
+    ~SetupMenuViewController() override;
+
+    QMainWindow *window() const;
+    void showWindow();
+
+    void awakeFromNib();
+    // The tab view's notice that the user has selected a tab.
+    void tabViewDidSelectTabViewItem();
+
+    QTabWidget *tabView() const;
+    // The current pane of each tab; null until its tab was first selected (the account pane: made at load).
+    const std::shared_ptr<AccountInfoViewController> &accountInfoPane() const;
+    const std::shared_ptr<RegisterGrilloraViewController> &registerGrilloraPane() const;
+    const std::shared_ptr<WifiSetupViewController> &wifiSetupPane() const;
+    const std::shared_ptr<UtilitiesViewController> &utilitiesPane() const;
+
+private:
+    template <typename Pane> void showNewPane(std::shared_ptr<Pane> &field, int tabIndex);
+    template <typename Pane> static void release(std::shared_ptr<Pane> &field);
+    void placeInTab(int tabIndex, QWidget *paneView);
+
+    std::unique_ptr<QMainWindow> setupWindow;
+    std::unique_ptr<Ui::SetupMenuViewController> ui;
+    QTabWidget *setupTabView = nullptr;
+    std::shared_ptr<AccountInfoViewController> accountInfoViewController;
+    std::shared_ptr<RegisterGrilloraViewController> registerGrilloraViewController;
+    std::shared_ptr<WifiSetupViewController> wifiSetupViewController;
+    std::shared_ptr<UtilitiesViewController> utilitiesViewController;
+};

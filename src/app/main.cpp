@@ -1,0 +1,10 @@
+#include "GrilloraApplication.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication qtApplication(argc, argv);
+    GrilloraApplication application;
+    application.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,97 @@
+#include "DeviceLink.h"
+
+#include "DevicePathPattern.h"
+#include "SerialPort.h"
+#include "SerialPortManager.h"
+
+#include <QPointer>
+
+int indexOfHubAdapter(const QStringList &devicePaths) {
+    for (qsizetype index = 0; index < devicePaths.size(); ++index) {
+        if (devicePaths.at(index).contains(hubAdapterPathPattern, Qt::CaseSensitive))
+            return int(index);
+    }
+    return 0;
+}
+
+DeviceLink::DeviceLink(DeviceLinkListener &pane, QObject *parent)
+    : QObject(parent)
+    , pane(pane) {}
+
+DeviceLink::~DeviceLink() {
+    if (port && port->listener() == asListener())
+        port->setListener(nullptr);
+}
+
+void DeviceLink::initializeSerialPortForCommunication() {
+    manager = &SerialPortManager::shared();
+    devicesAtSetUp = manager->devicePaths();
+    const int index = indexOfDevice();
+    if (!observingAnnouncements) {
+        observingAnnouncements = true;
+        connect(manager, &SerialPortManager::portsConnected, this,
+                &DeviceLink::initializeSerialPortForCommunication);
+    }
+
+    if (devicesAtSetUp.isEmpty()) {
+        setSerialPort(nullptr);
+        return;
+    }
+    std::shared_ptr<SerialPort> chosen = manager->portForPath(devicesAtSetUp.at(index));
+    if (!chosen) {
+        setSerialPort(nullptr);
+        return;
+    }
+    setSerialPort(std::move(chosen));
+    port->open();
+    port->setSpeed(hubSpeed);
+}
+
+int DeviceLink::indexOfDevice() const {
+    return indexOfHubAdapter((manager ? manager : &SerialPortManager::shared())->devicePaths());
+}
+
+void DeviceLink::queueRequest(const QByteArray &payload, ReplyTest replyTest) {
+    queueRequest(DeviceRequest{payload, std::move(replyTest)});
+}
+
+void DeviceLink::queueRequest(DeviceRequest request) {
+    if (port)
+        port->queueRequest(std::move(request));
+}
+
+bool DeviceLink::sendBytes(const QByteArray &payload) {
+    return port && port->sendBytes(payload);
+}
+
+void DeviceLink::setSerialPort(std::shared_ptr<SerialPort> newPort) {
+    if (newPort == port)
+        return;
+    if (port) {
+        port->close();
+        if (port->listener() == asListener())
+            port->setListener(nullptr);
+    }
+    port = std::move(newPort);
+    if (port)
+        port->setListener(asListener());
+}
+
+void DeviceLink::didReceiveReply(const QByteArray &reply) {
+    pane.didReceiveReply(reply);
+}
+
+void DeviceLink::requestDidTimeOut() {
+    pane.requestDidTimeOut();
+}
+
+void DeviceLink::didReceiveData(const QByteArray &chunk) {
+    pane.didReceiveData(chunk);
+}
+
+void DeviceLink::deviceWasRemoved() {
+    const QPointer<DeviceLink> stillHere(this);
+    pane.deviceWasRemoved();
+    if (stillHere)
+        setSerialPort(nullptr);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "DeviceLinkListener.h"
+#include "DeviceRequest.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class SerialPort;
+class SerialPortManager;
+
+// The index of the hub's adapter in a device list: the first path containing hubAdapterPathPattern,
+// else 0 (the first device, also when the list is empty).
+int indexOfHubAdapter(const QStringList &devicePaths);
+
+// A device pane's link to the hub. The pane owns it and passes itself as the listener: the pane whose
+// link set up a port object last gets that port's events.
+//
+// Removal: when the device goes away the pane's deviceWasRemoved runs first; the link then closes its
+// port and lets go of it (which ends its listener role), so panes need not do that themselves.
+// Destroying a link never closes its port and never leaves its pane as a listener.
+class DeviceLink : public QObject, private DeviceLinkListener {
+    Q_OBJECT
+
+public:
+    explicit DeviceLink(DeviceLinkListener &pane, QObject *parent = nullptr);
+    ~DeviceLink() override;
+
+    // The set-up: take the device list, choose the device, hold its port object (becoming its listener
+    // unless it was already held), open it and set 9600 baud. After the first set-up the link runs it
+    // again on every ports-connected announcement.
+    void initializeSerialPortForCommunication();
+    // The index of the device to use in the current device list.
+    int indexOfDevice() const;
+
+    // Requests and plain sends through the held port; with no port they do nothing (and sendBytes
+    // returns false).
+    void queueRequest(const QByteArray &payload, ReplyTest replyTest = {});
+    void queueRequest(DeviceRequest request);
+    bool sendBytes(const QByteArray &payload);
+
+    SerialPortManager *portManager() const { return manager; }
+    // The device list as it stood at the last set-up.
+    const QStringList &availablePorts() const { return devicesAtSetUp; }
+    const std::shared_ptr<SerialPort> &serialPort() const { return port; }
+    // The same object: nothing changes. Another: the one held before is closed and no longer listened
+    // to, and the link becomes the listener of the new one.
+    void setSerialPort(std::shared_ptr<SerialPort> newPort);
+
+    static constexpr qint32 hubSpeed = 9600;
+
+private:
+    void didReceiveReply(const QByteArray &reply) override;
+    void requestDidTimeOut() override;
+    void didReceiveData(const QByteArray &chunk) override;
+    void deviceWasRemoved() override;
+    DeviceLinkListener *asListener() { return this; }
+
+    DeviceLinkListener &pane;
+    SerialPortManager *manager = nullptr;
+    QStringList devicesAtSetUp;
+    std::shared_ptr<SerialPort> port;
+    bool observingAnnouncements = false;
+};

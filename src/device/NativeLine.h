@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+
+// Line control on an open terminal's native descriptor, for what Qt Serial Port does not set itself.
+namespace NativeLine {
+// HUPCL, CLOCAL and CREAD on, VMIN 1, VTIME 2 (0.2 s), the rest of the settings unchanged.
+// False with a reason when the settings could not be read or applied.
+bool applyFixedControlSettings(int descriptor, QString *failure);
+// Drives RTS and DTR off. A device without modem lines (a pseudo-terminal) counts as done.
+bool driveRtsAndDtrOff(int descriptor, QString *failure);
+// Writes every byte, waiting for room in the output queue for at most `patience` in all.
+bool writeAll(int descriptor, const QByteArray &bytes, std::chrono::milliseconds patience);
+// Before closing: hardware flow control off at once, then wait until pending output has gone out.
+void stopFlowControlAndDrain(int descriptor);
+} // namespace NativeLine

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "DeviceRequest.h"
+
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <QTimer>
+#include <deque>
+#include <memory>
+#include <optional>
+
+class DeviceLinkListener;
+
+// The port object of one serial device path, shared by the device list and every link that uses it
+// (SerialPortManager::portForPath gives back the same object while anything holds it).
+//
+// Line settings: 8N1, no flow control, raw, CLOCAL, CREAD and HUPCL on, VMIN 1, VTIME 0.2 s, RTS and DTR
+// off after opening; the device's previous settings are restored on close. Opening is exclusive and
+// never makes the device the process's controlling terminal.
+//
+// Requests go out one at a time, first in first out. Everything runs on the main thread's event loop:
+// a request's bytes are written before queueRequest returns, and the listener's handlers may queue
+// requests or run nested event loops (modal alerts) inside any event.
+class SerialPort : public QObject, public std::enable_shared_from_this<SerialPort> {
+    Q_OBJECT
+
+public:
+    static constexpr qint32 defaultSpeed = 19200;
+    static constexpr qint64 maximumChunkSize = 1024;
+
+    // A closed port with the default settings. Ports are shared: make them with std::make_shared.
+    explicit SerialPort(const QString &path);
+    ~SerialPort() override;
+
+    QString path() const { return devicePath; }
+
+    // Opening an open port and closing a closed one do nothing. False when the device could not be
+    // opened (missing, held by another program, not a terminal); the port then stays closed.
+    bool open();
+    void close();
+    bool isOpen() const { return line.isOpen(); }
+
+    // Takes effect on the line at once when open, and at every later opening.
+    qint32 speed() const { return lineSpeed; }
+    void setSpeed(qint32 baudRate);
+
+    // One listener, not owned; setting one replaces the previous.
+    DeviceLinkListener *listener() const { return currentListener; }
+    void setListener(DeviceLinkListener *listener) { currentListener = listener; }
+
+    // Starts the request at once when none is pending, else queues it. A write that fails (port closed,
+    // write error) leaves the request pending until its time-out.
+    void queueRequest(DeviceRequest request);
+    // Writes now, outside the request queue. False when the port is not open or the write fails; an
+    // empty payload writes nothing and succeeds.
+    bool sendBytes(const QByteArray &bytes);
+
+    bool hasPendingRequest() const { return pending.has_value(); }
+    qsizetype queuedRequestCount() const { return qsizetype(waiting.size()); }
+
+    // The device has gone away: the listener is told, the port closed, its pending and queued requests
+    // dropped (no time-out of theirs reaches anyone), and then removed() is emitted.
+    void handleRemoval();
+
+Q_SIGNALS:
+    void removed();
+
+private:
+    struct PendingRequest {
+        DeviceRequest request;
+        quint64 number = 0;
+        bool timedOut = false;
+    };
+
+    void applyLineSettings();
+    void startQueuedRequests();
+    void startRequest(DeviceRequest request);
+    bool pendingReplyTestPasses() const;
+    bool write(const QByteArray &bytes);
+    void readReceivedChunks();
+    void handleChunk(const QByteArray &chunk);
+    void handleTimeout();
+    void noticeLineError(QSerialPort::SerialPortError error);
+
+    QString devicePath;
+    QSerialPort line;
+    qint32 lineSpeed = defaultSpeed;
+    DeviceLinkListener *currentListener = nullptr;
+
+    QByteArray receiveBuffer;
+    std::optional<PendingRequest> pending;
+    std::deque<DeviceRequest> waiting;
+    quint64 startedRequests = 0;
+    QTimer timeoutTimer;
+
+    bool readingChunks = false;
+    bool closing = false;
+    quint64 openings = 0;
+    quint64 hangUpNoticedForOpening = 0;
+};

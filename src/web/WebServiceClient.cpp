@@ -1,0 +1,86 @@
+#include "WebServiceClient.h"
+
+#include "NetworkReachability.h"
+#include "ReplyDecoding.h"
+#include "WebServiceClientPrivate.h"
+
+#include <QCoreApplication>
+#include <QNetworkReply>
+#include <QPointer>
+
+namespace {
+WebServiceClient::ReachabilityProbe &reachabilityProbe() {
+    static WebServiceClient::ReachabilityProbe probe;
+    return probe;
+}
+} // namespace
+
+WebServiceClient &WebServiceClient::shared() {
+    // Owned by the application object, so that it goes before the network stack does.
+    static QPointer<WebServiceClient> client;
+    if (client.isNull())
+        client = new WebServiceClient(QCoreApplication::instance());
+    return *client;
+}
+
+WebServiceClient::WebServiceClient(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>()) {
+    d->baseURL = QStringLiteral("https://") + QStringLiteral(GRILLORA_SERVICE_HOST) +
+                 QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/");
+    d->manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+WebServiceClient::~WebServiceClient() {
+    // Requests still out end without their handlers: the client that would call them is going away.
+    const QList<QNetworkReply *> replies = d->manager.findChildren<QNetworkReply *>();
+    for (QNetworkReply *reply : replies)
+        reply->disconnect(this);
+}
+
+QString WebServiceClient::serviceBaseURL() const {
+    return d->baseURL;
+}
+
+void WebServiceClient::setServiceBaseURL(const QString &baseURL) {
+    d->baseURL = baseURL;
+}
+
+void WebServiceClient::addTrustedCertificate(const QSslCertificate &certificate) {
+    d->trustedCertificates.append(certificate);
+    d->certificateAuthorities.reset();
+}
+
+void WebServiceClient::setRequestTimeout(std::chrono::milliseconds timeout) {
+    d->requestTimeout = timeout;
+}
+
+QString WebServiceClient::serviceURL(const QString &endpoint, const QStringList &segments) const {
+    QStringList encodedSegments;
+    encodedSegments.reserve(segments.size());
+    for (const QString &segment : segments)
+        encodedSegments.append(percentEncodedPathSegment(segment));
+    return d->baseURL + endpoint + encodedSegments.join(QLatin1Char('/'));
+}
+
+void WebServiceClient::fetchJSON(const QString &url, std::shared_ptr<QObject> screen, JSONHandler handler) {
+    fetchBody(url, std::move(screen), [handler = std::move(handler)](const std::optional<QByteArray> &body) {
+        handler(decodedJSONReply(body));
+    });
+}
+
+void WebServiceClient::fetchText(const QString &url, std::shared_ptr<QObject> screen, TextHandler handler) {
+    fetchBody(url, std::move(screen), [handler = std::move(handler)](const std::optional<QByteArray> &body) {
+        handler(decodedTextReply(body));
+    });
+}
+
+bool WebServiceClient::isNetworkConnectionNotReachable() {
+    const ReachabilityProbe &probe = reachabilityProbe();
+    const bool reachable = probe ? probe() : platformReportsInternetReachable();
+    return !reachable;
+}
+
+void WebServiceClient::setReachabilityProbe(ReachabilityProbe probe) {
+    reachabilityProbe() = std::move(probe);
+}

@@ -1,0 +1,147 @@
+#include "HubCommandInterpreter.h"
+
+namespace {
+const QByteArray lineEnd = "\n\r";
+const QByteArray storedTextEnd = "\n\n\r";
+const QByteArray endOfFileRecord = ":00000001FF";
+
+QByteArray line(const QByteArray &text) {
+    return text + lineEnd;
+}
+
+QByteArray confirmation(char command) {
+    switch (command) {
+    case '8':
+        return line("SSID SAVED");
+    case '9':
+        return line("PASSWORD SAVED");
+    case 'a':
+        return line("SECURITY SAVED");
+    case 'b':
+        return line("KEY SAVED");
+    case 'e':
+        return line("THROTTLE SAVED");
+    case 'g':
+        return line("OK");
+    default:
+        return {};
+    }
+}
+} // namespace
+
+QList<QByteArray> HubCommandInterpreter::receive(const QByteArray &bytes, std::chrono::milliseconds now) {
+    QList<QByteArray> answers;
+    for (const char byte : bytes) {
+        switch (mode) {
+        case Mode::Commands:
+            receiveCommand(byte, now, answers);
+            break;
+        case Mode::CollectingText:
+            if (byte == '\0')
+                finishText(answers);
+            else
+                collected.append(byte);
+            break;
+        case Mode::AwaitingCode:
+            finishCode(byte, answers);
+            break;
+        case Mode::BootloaderPrompted:
+            if (byte == 'u') {
+                mode = Mode::Uploading;
+                answers.append("U");
+            }
+            break;
+        case Mode::Uploading:
+            upload.append(byte);
+            if (upload.endsWith(endOfFileRecord))
+                mode = Mode::Commands;
+            break;
+        }
+    }
+    return answers;
+}
+
+void HubCommandInterpreter::receiveCommand(char command, std::chrono::milliseconds now,
+                                           QList<QByteArray> &answers) {
+    const bool justRestarted = restartedAt.count() >= 0 && now - restartedAt <= restartWindow;
+    restartedAt = std::chrono::milliseconds{-1};
+    switch (command) {
+    case '0':
+        return answer(command, line(identity.powerStatus), answers);
+    case '1':
+        return answer(command, line(identity.adcNumber), answers);
+    case '2':
+        return answer(command, line(identity.networkConnectivity), answers);
+    case '3':
+        return answer(command, line(identity.macAddress), answers);
+    case '4':
+        return answer(command, line(identity.firmwareVersion), answers);
+    case '5':
+        return answer(command, line(identity.wifiFirmwareVersion), answers);
+    case '6':
+        return answer(command, line("MODEM RESET"), answers);
+    case '7':
+        restartedAt = now;
+        return answer(command, {}, answers);
+    case 'b':
+        if (justRestarted) {
+            mode = Mode::BootloaderPrompted;
+            upload.clear();
+            answers.append(">");
+            return;
+        }
+        [[fallthrough]];
+    case '8':
+    case '9':
+        mode = Mode::CollectingText;
+        settingCommand = command;
+        collected.clear();
+        return;
+    case 'a':
+    case 'e':
+    case 'g':
+        mode = Mode::AwaitingCode;
+        settingCommand = command;
+        return;
+    case 'c':
+        return answer(command, settings.ssid + storedTextEnd, answers);
+    case 'd':
+        return answer(command, settings.networkPassword + storedTextEnd, answers);
+    case 'f':
+        return answer(command, line(QByteArray::number(settings.throttleCode)), answers);
+    case 'h':
+        return answer(command, line(QByteArray::number(settings.temperatureUnit)), answers);
+    default:
+        return; // not a command: ignored
+    }
+}
+
+void HubCommandInterpreter::finishText(QList<QByteArray> &answers) {
+    mode = Mode::Commands;
+    if (settingCommand == '8')
+        settings.ssid = collected;
+    else if (settingCommand == '9')
+        settings.networkPassword = collected;
+    else
+        settings.wepKey = collected;
+    answer(settingCommand, confirmation(settingCommand), answers);
+}
+
+void HubCommandInterpreter::finishCode(char code, QList<QByteArray> &answers) {
+    mode = Mode::Commands;
+    const int value = static_cast<unsigned char>(code);
+    if (settingCommand == 'a')
+        settings.securityCode = value;
+    else if (settingCommand == 'e')
+        settings.throttleCode = value;
+    else
+        settings.temperatureUnit = value;
+    answer(settingCommand, confirmation(settingCommand), answers);
+}
+
+void HubCommandInterpreter::answer(char command, const QByteArray &computed,
+                                   QList<QByteArray> &answers) const {
+    const QByteArray chosen = answerOverrides.value(command, computed);
+    if (!chosen.isEmpty())
+        answers.append(chosen);
+}

@@ -1,0 +1,314 @@
+#include "AppTestSupport.h"
+#include "GlobalVariables.h"
+#include "LoginWindowFixture.h"
+#include "ScriptedDialogs.h"
+#include "SetupMenuViewController.h"
+#include "StandinAccountService.h"
+#include "WebServiceClient.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+
+using namespace AppTestSupport;
+using Alert = ScriptedDialogs::Alert;
+using Misbehaviour = StandinAccountService::Misbehaviour;
+
+namespace {
+const QString demoPassword = QStringLiteral("s3cret pass");
+const QString untouched = QStringLiteral("untouched");
+
+// What the screen looked like while an alert was up.
+struct ScreenDuringAlert {
+    bool busy = false;
+    double opacity = 0.0;
+};
+
+void leaveLoginStateUntouched() {
+    GlobalVariables::setGlobalAccountID(untouched);
+    GlobalVariables::setUserIsLoggedIn(untouched);
+}
+
+bool loginStateIsUntouched() {
+    return GlobalVariables::getGlobalAccountID() == untouched &&
+           GlobalVariables::getUserIsLoggedIn() == untouched;
+}
+} // namespace
+
+class LoginScreenTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void unreachableNetworkSendsNothing_data();
+    void unreachableNetworkSendsNothing();
+    void emptyFieldIsRefusedBeforeSending_data();
+    void emptyFieldIsRefusedBeforeSending();
+    void urlSent_data();
+    void urlSent();
+    void acceptedLoginOpensSetupWindowAfterDelay();
+    void invalidLoginLeavesStateUntouched();
+    void replyWithoutTextIdCouldNotConnect_data();
+    void replyWithoutTextIdCouldNotConnect();
+    void secondAcceptedReplyKeepsOneSetupWindow();
+
+private:
+    // Records how the screen looked while each alert was up.
+    void watchScreenDuringAlerts(ScriptedDialogs &dialogs, LoginWindowFixture &login);
+
+    StandinAccountService service;
+    QString demoAccountID;
+    QList<ScreenDuringAlert> screenDuringAlerts;
+};
+
+void LoginScreenTest::initTestCase() {
+    QVERIFY(connectClientTo(service));
+    StandinAccountService::Account demo;
+    demo.accountLogin = QStringLiteral("demo");
+    demo.password = demoPassword;
+    demo.email = QStringLiteral("demo@example.com");
+    demoAccountID = service.addAccount(demo);
+    QVERIFY(!demoAccountID.isEmpty() && demoAccountID != QStringLiteral("0"));
+}
+
+void LoginScreenTest::init() {
+    WebServiceClient::setReachabilityProbe([] { return true; });
+    service.misbehave(Misbehaviour::None);
+    service.clearReceivedPaths();
+    screenDuringAlerts.clear();
+    leaveLoginStateUntouched();
+}
+
+void LoginScreenTest::cleanup() {
+    GlobalVariables::setWriteObserver({});
+}
+
+void LoginScreenTest::watchScreenDuringAlerts(ScriptedDialogs &dialogs, LoginWindowFixture &login) {
+    dialogs.whileAlertIsShown([this, &login](const Alert &) {
+        screenDuringAlerts.append({login.isBusy(), opacityOf(login.controller->view())});
+    });
+}
+
+void LoginScreenTest::unreachableNetworkSendsNothing_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("fields filled") << QStringLiteral("demo") << demoPassword;
+    QTest::newRow("comes before the field checks") << QString() << QString();
+}
+
+void LoginScreenTest::unreachableNetworkSendsNothing() {
+    QFETCH(QString, account);
+    QFETCH(QString, password);
+    ScriptedDialogs dialogs;
+    LoginWindowFixture login;
+    QVERIFY(login.hasEveryControl());
+    watchScreenDuringAlerts(dialogs, login);
+    WebServiceClient::setReachabilityProbe([] { return false; });
+    login.type(account, password);
+
+    click(login.loginButton);
+
+    QCOMPARE(dialogs.alerts, QList<Alert>({{QStringLiteral("Wi-Fi not connected"),
+                                            QStringLiteral("Please check your connection and try again")}}));
+    QCOMPARE(screenDuringAlerts.size(), 1);
+    QVERIFY(!screenDuringAlerts[0].busy);
+    QCOMPARE(screenDuringAlerts[0].opacity, 1.0);
+    QVERIFY(!login.isBusy());
+    QCOMPARE(pathsReceivedUpToMarker(service), QStringList{markerPath});
+    QVERIFY(loginStateIsUntouched());
+}
+
+void LoginScreenTest::emptyFieldIsRefusedBeforeSending_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no account") << QString() << demoPassword
+                                << QStringLiteral("Please enter Account ID or email");
+    QTest::newRow("no password") << QStringLiteral("demo") << QString()
+                                 << QStringLiteral("Please enter Password");
+    QTest::newRow("neither: account first")
+        << QString() << QString() << QStringLiteral("Please enter Account ID or email");
+}
+
+void LoginScreenTest::emptyFieldIsRefusedBeforeSending() {
+    QFETCH(QString, account);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    ScriptedDialogs dialogs;
+    LoginWindowFixture login;
+    watchScreenDuringAlerts(dialogs, login);
+    login.type(account, password);
+
+    click(login.loginButton);
+
+    QCOMPARE(dialogs.alerts, QList<Alert>({{QStringLiteral("ERROR"), message}}));
+    // The indicator is stopped before the alert comes up.
+    QCOMPARE(screenDuringAlerts.size(), 1);
+    QVERIFY(!screenDuringAlerts[0].busy);
+    QCOMPARE(screenDuringAlerts[0].opacity, 1.0);
+    QVERIFY(!login.isBusy());
+    QCOMPARE(opacityOf(login.controller->view()), 1.0);
+    QCOMPARE(pathsReceivedUpToMarker(service), QStringList{markerPath});
+    QVERIFY(loginStateIsUntouched());
+}
+
+void LoginScreenTest::urlSent_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("sentPath");
+    QTest::addColumn<QString>("accountFieldAfterwards");
+    QTest::newRow("spaces around the account are trimmed")
+        << QStringLiteral("  demo  ") << QStringLiteral("wrong") << QStringLiteral("validateLogin/demo/wrong")
+        << QStringLiteral("demo");
+    QTest::newRow("spaces only: an empty segment") << QStringLiteral("   ") << QStringLiteral("wrong")
+                                                   << QStringLiteral("validateLogin//wrong") << QString();
+    QTest::newRow("password sent untrimmed")
+        << QStringLiteral("demo") << QStringLiteral(" pass word ")
+        << QStringLiteral("validateLogin/demo/%20pass%20word%20") << QStringLiteral("demo");
+    QTest::newRow("e-mail keeps its @, slash encoded")
+        << QStringLiteral("demo@example.com") << QStringLiteral("a/b?")
+        << QStringLiteral("validateLogin/demo@example.com/a%2Fb%3F") << QStringLiteral("demo@example.com");
+}
+
+void LoginScreenTest::urlSent() {
+    QFETCH(QString, account);
+    QFETCH(QString, password);
+    QFETCH(QString, sentPath);
+    QFETCH(QString, accountFieldAfterwards);
+    ScriptedDialogs dialogs;
+    LoginWindowFixture login;
+    login.type(account, password);
+
+    click(login.loginButton);
+    QCOMPARE(login.accountField->text(), accountFieldAfterwards);
+    QCOMPARE(login.passwordField->text(), password);
+
+    // None of these match an account.
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), 1, 20000);
+    QCOMPARE(dialogs.alerts[0].title, QStringLiteral("Invalid AccountID/Password"));
+    QCOMPARE(service.receivedPaths(), QStringList{servicePath + sentPath});
+}
+
+void LoginScreenTest::acceptedLoginOpensSetupWindowAfterDelay() {
+    ScriptedDialogs dialogs;
+    LoginWindowFixture login;
+    QStringList writes;
+    QElapsedTimer sinceAccepted;
+    bool setupWindowWhenAccepted = true;
+    bool busyWhenAccepted = false;
+    GlobalVariables::setWriteObserver([&](const QString &field, const QString &value) {
+        writes.append(field + QStringLiteral(" = ") + value);
+        sinceAccepted.start();
+        setupWindowWhenAccepted = login.controller->setupMenuViewController() != nullptr;
+        busyWhenAccepted = login.isBusy();
+    });
+    login.type(QStringLiteral("demo"), demoPassword);
+
+    click(login.loginButton);
+
+    QTRY_COMPARE_WITH_TIMEOUT(writes.size(), 2, 20000);
+    QCOMPARE(writes, QStringList({QStringLiteral("strUserIsLoggedIn = 1"),
+                                  QStringLiteral("strGlobalAccountID = ") + demoAccountID}));
+    QVERIFY(!setupWindowWhenAccepted);
+    QVERIFY(busyWhenAccepted);
+
+    QTRY_VERIFY_WITH_TIMEOUT(login.controller->setupMenuViewController(), 20000);
+    QVERIFY2(sinceAccepted.elapsed() >= 490, qPrintable(QString::number(sinceAccepted.elapsed())));
+    QWidget *setupWindow = login.controller->setupMenuViewController()->window();
+    QCOMPARE(visibleWindows(), QList<QWidget *>{setupWindow});
+    QVERIFY(!login.window.isVisible());
+    QVERIFY(dialogs.alerts.isEmpty());
+    QCOMPARE(service.receivedPaths(),
+             QStringList{servicePath + QStringLiteral("validateLogin/demo/s3cret%20pass")});
+}
+
+void LoginScreenTest::invalidLoginLeavesStateUntouched() {
+    ScriptedDialogs dialogs;
+    LoginWindowFixture login;
+    watchScreenDuringAlerts(dialogs, login);
+    login.type(QStringLiteral("demo"), QStringLiteral("not the password"));
+
+    click(login.loginButton);
+    QVERIFY(login.isBusy());
+    QCOMPARE(opacityOf(login.controller->view()), 0.3);
+
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), 1, 20000);
+    QCOMPARE(dialogs.alerts[0],
+             (Alert{QStringLiteral("Invalid AccountID/Password"), QStringLiteral("Please try again")}));
+    // Stopped only once the alert was dismissed.
+    QVERIFY(screenDuringAlerts[0].busy);
+    QCOMPARE(screenDuringAlerts[0].opacity, 0.3);
+    QVERIFY(!login.isBusy());
+    QCOMPARE(opacityOf(login.controller->view()), 1.0);
+    QCOMPARE(login.accountField->text(), QStringLiteral("demo"));
+    QCOMPARE(login.passwordField->text(), QStringLiteral("not the password"));
+    QVERIFY(loginStateIsUntouched());
+    QTest::qWait(700);
+    QVERIFY(!login.controller->setupMenuViewController());
+    QVERIFY(login.window.isVisible());
+}
+
+void LoginScreenTest::replyWithoutTextIdCouldNotConnect_data() {
+    QTest::addColumn<int>("misbehaviour");
+    QTest::addColumn<QByteArray>("body");
+    const int fixed = int(Misbehaviour::FixedBody);
+    QTest::newRow("empty data") << fixed << QByteArray(R"({"data":[]})");
+    QTest::newRow("Id as a number") << fixed << QByteArray(R"({"data":[{"Id":7}]})");
+    QTest::newRow("array at the top level") << fixed << QByteArray(R"([{"data":[{"Id":"7"}]}])");
+    QTest::newRow("data not an array") << fixed << QByteArray(R"({"data":{"Id":"7"}})");
+    QTest::newRow("first element not an object") << fixed << QByteArray(R"({"data":["7"]})");
+    QTest::newRow("no Id member") << fixed << QByteArray(R"({"data":[{"id":"7"}]})");
+    QTest::newRow("no data member") << fixed << QByteArray(R"({"Id":"7"})");
+    QTest::newRow("not JSON") << fixed << QByteArray("Service Unavailable");
+    QTest::newRow("connection closed") << int(Misbehaviour::CloseWithoutAnswer) << QByteArray();
+}
+
+void LoginScreenTest::replyWithoutTextIdCouldNotConnect() {
+    QFETCH(int, misbehaviour);
+    QFETCH(QByteArray, body);
+    service.setFixedBody(body);
+    service.misbehave(Misbehaviour(misbehaviour));
+    ScriptedDialogs dialogs;
+    LoginWindowFixture login;
+    watchScreenDuringAlerts(dialogs, login);
+    login.type(QStringLiteral("demo"), demoPassword);
+
+    click(login.loginButton);
+
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), 1, 20000);
+    QCOMPARE(dialogs.alerts[0],
+             (Alert{QStringLiteral("Could not connect"), QStringLiteral("Please try again")}));
+    QVERIFY(screenDuringAlerts[0].busy);
+    QCOMPARE(screenDuringAlerts[0].opacity, 0.3);
+    QVERIFY(!login.isBusy());
+    QCOMPARE(opacityOf(login.controller->view()), 1.0);
+    QVERIFY(loginStateIsUntouched());
+    QCOMPARE(login.accountField->text(), QStringLiteral("demo"));
+}
+
+// The setup window is made once per run, however many accepted replies come in.
+void LoginScreenTest::secondAcceptedReplyKeepsOneSetupWindow() {
+    ScriptedDialogs dialogs;
+    LoginWindowFixture login;
+    int writes = 0;
+    GlobalVariables::setWriteObserver([&writes](const QString &, const QString &) { ++writes; });
+    login.type(QStringLiteral("demo"), demoPassword);
+
+    click(login.loginButton);
+    click(login.loginButton);
+
+    QTRY_COMPARE_WITH_TIMEOUT(writes, 4, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(login.controller->setupMenuViewController(), 20000);
+    const QPointer<QWidget> firstSetupWindow = login.controller->setupMenuViewController()->window();
+    QTest::qWait(1000);
+    QVERIFY(firstSetupWindow);
+    QCOMPARE(login.controller->setupMenuViewController()->window(), firstSetupWindow.data());
+    QCOMPARE(visibleWindows(), QList<QWidget *>{firstSetupWindow.data()});
+    QCOMPARE(service.receivedPaths().size(), 2);
+}
+
+QTEST_MAIN(LoginScreenTest)
+#include "tst_login_screen.moc"

@@ -1,0 +1,177 @@
+#include "AccountInfoViewController.h"
+#include "AppTestSupport.h"
+#include "RegisterGrilloraViewController.h"
+#include "SetupMenuViewController.h"
+#include "StandinAccountService.h"
+#include "UtilitiesViewController.h"
+#include "WebServiceClient.h"
+#include "WifiSetupViewController.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+using namespace AppTestSupport;
+
+namespace {
+// The four panes as plain pointers and their views, for comparing before and after a selection.
+struct Panes {
+    QList<std::weak_ptr<QObject>> controllers;
+    QList<QPointer<QWidget>> views;
+};
+
+template <typename Pane> void addPane(Panes &panes, const std::shared_ptr<Pane> &pane) {
+    panes.controllers.append(std::static_pointer_cast<QObject>(pane));
+    panes.views.append(pane ? pane->view() : nullptr);
+}
+
+Panes panesOf(const SetupMenuViewController &setupMenu) {
+    Panes panes;
+    addPane(panes, setupMenu.accountInfoPane());
+    addPane(panes, setupMenu.registerGrilloraPane());
+    addPane(panes, setupMenu.wifiSetupPane());
+    addPane(panes, setupMenu.utilitiesPane());
+    return panes;
+}
+
+void selectTab(SetupMenuViewController &setupMenu, int index) {
+    QTabBar *tabBar = setupMenu.tabView()->tabBar();
+    QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(index).center());
+}
+
+// The pane views inside a tab's page.
+QList<QWidget *> contentOf(SetupMenuViewController &setupMenu, int index) {
+    return setupMenu.tabView()->widget(index)->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+} // namespace
+
+class SetupMenuTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tabsAndTheirOrder();
+    void onlyTheAccountPaneAtLoad();
+    void everySelectionMakesANewPane_data();
+    void everySelectionMakesANewPane();
+    void unknownLabelChangesNothing();
+    void replacedPaneWithRequestOutLivesUntilAnswered();
+};
+
+void SetupMenuTest::tabsAndTheirOrder() {
+    SetupMenuViewController setupMenu;
+    QTabWidget *tabs = setupMenu.tabView();
+    QCOMPARE(tabs->count(), 4);
+    const QStringList labels = {tabs->tabText(0), tabs->tabText(1), tabs->tabText(2), tabs->tabText(3)};
+    QCOMPARE(labels, QStringList({QStringLiteral("Account Information"), QStringLiteral("Register Grillora"),
+                                  QStringLiteral("Wifi Setup"), QStringLiteral("Utilities")}));
+}
+
+void SetupMenuTest::onlyTheAccountPaneAtLoad() {
+    SetupMenuViewController setupMenu;
+    setupMenu.showWindow();
+    QVERIFY(setupMenu.accountInfoPane());
+    QVERIFY(!setupMenu.registerGrilloraPane());
+    QVERIFY(!setupMenu.wifiSetupPane());
+    QVERIFY(!setupMenu.utilitiesPane());
+    QCOMPARE(contentOf(setupMenu, 0), QList<QWidget *>{setupMenu.accountInfoPane()->view()});
+    QVERIFY(setupMenu.accountInfoPane()->view()->isVisible());
+    for (int index = 1; index < 4; ++index)
+        QVERIFY(contentOf(setupMenu, index).isEmpty());
+}
+
+void SetupMenuTest::everySelectionMakesANewPane_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("elsewhere");
+    QTest::newRow("Account Information") << 0 << 3;
+    QTest::newRow("Register Grillora") << 1 << 0;
+    QTest::newRow("Wifi Setup") << 2 << 1;
+    QTest::newRow("Utilities") << 3 << 2;
+}
+
+void SetupMenuTest::everySelectionMakesANewPane() {
+    QFETCH(int, index);
+    QFETCH(int, elsewhere);
+    SetupMenuViewController setupMenu;
+    setupMenu.showWindow();
+    // Each of the four tabs has a pane, so that untouched ones can be seen to stay.
+    for (int tab : {1, 2, 3, 0})
+        selectTab(setupMenu, tab);
+    selectTab(setupMenu, elsewhere);
+    const Panes before = panesOf(setupMenu);
+
+    selectTab(setupMenu, index);
+
+    QCOMPARE(setupMenu.tabView()->currentIndex(), index);
+    const Panes after = panesOf(setupMenu);
+    QVERIFY(before.controllers[index].expired());
+    QVERIFY(before.views[index].isNull());
+    QVERIFY(after.views[index]);
+    QCOMPARE(contentOf(setupMenu, index), QList<QWidget *>{after.views[index].data()});
+    QVERIFY(after.views[index]->isVisible());
+    for (int other = 0; other < 4; ++other) {
+        if (other == index)
+            continue;
+        QVERIFY(!before.controllers[other].expired());
+        QCOMPARE(after.views[other].data(), before.views[other].data());
+        QCOMPARE(contentOf(setupMenu, other), QList<QWidget *>{before.views[other].data()});
+    }
+}
+
+void SetupMenuTest::unknownLabelChangesNothing() {
+    SetupMenuViewController setupMenu;
+    setupMenu.showWindow();
+    setupMenu.tabView()->setTabText(2, QStringLiteral("Wi-Fi Setup"));
+    const Panes before = panesOf(setupMenu);
+
+    selectTab(setupMenu, 2);
+
+    QCOMPARE(setupMenu.tabView()->currentIndex(), 2);
+    QVERIFY(!setupMenu.wifiSetupPane());
+    QVERIFY(contentOf(setupMenu, 2).isEmpty());
+    const Panes after = panesOf(setupMenu);
+    QVERIFY(!before.controllers[0].expired());
+    for (int index = 0; index < 4; ++index)
+        QCOMPARE(after.views[index].data(), before.views[index].data());
+}
+
+// A pane that has a request out when its tab is selected again leaves the tab at once and lives until the
+// request's handler has run.
+void SetupMenuTest::replacedPaneWithRequestOutLivesUntilAnswered() {
+    StandinAccountService service;
+    QVERIFY(connectClientTo(service));
+    service.misbehave(StandinAccountService::Misbehaviour::AnswerLate);
+    service.setAnswerDelay(std::chrono::milliseconds(1500));
+    SetupMenuViewController setupMenu;
+    setupMenu.showWindow();
+    std::weak_ptr<AccountInfoViewController> waitingPane = setupMenu.accountInfoPane();
+    const QPointer<QWidget> waitingView = setupMenu.accountInfoPane()->view();
+    bool handlerRan = false;
+    bool paneAliveInHandler = false;
+    WebServiceClient &client = WebServiceClient::shared();
+    client.fetchJSON(client.serviceURL(WebServiceClient::getAccountsEndpoint, {QStringLiteral("1")}),
+                     setupMenu.accountInfoPane(), [&](const QJsonDocument &) {
+                         handlerRan = true;
+                         paneAliveInHandler = !waitingPane.expired() && waitingView;
+                     });
+
+    selectTab(setupMenu, 1);
+    selectTab(setupMenu, 0);
+
+    QVERIFY(!waitingPane.expired());
+    QVERIFY(waitingView);
+    QVERIFY(!waitingView->isVisible());
+    QCOMPARE(contentOf(setupMenu, 0), QList<QWidget *>{setupMenu.accountInfoPane()->view()});
+    QVERIFY(setupMenu.accountInfoPane()->view() != waitingView.data());
+    QVERIFY(!handlerRan);
+
+    QTRY_VERIFY_WITH_TIMEOUT(handlerRan, 20000);
+    QVERIFY(paneAliveInHandler);
+    QTRY_VERIFY(waitingPane.expired());
+    QVERIFY(waitingView.isNull());
+}
+
+QTEST_MAIN(SetupMenuTest)
+#include "tst_setup_menu.moc"

@@ -1,0 +1,285 @@
+#include "AwaitedFetch.h"
+#include "StandinAccountService.h"
+#include "WebServiceClient.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(StandinAccountService::Misbehaviour)
+
+namespace {
+using Misbehaviour = StandinAccountService::Misbehaviour;
+
+// Answers every request with a JSON object over plain HTTP: the client must not take it.
+class PlainHTTPServer : public QTcpServer {
+public:
+    PlainHTTPServer() {
+        connect(this, &QTcpServer::newConnection, this, [this]() {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QIODevice::readyRead, socket, [socket]() {
+                    socket->readAll();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 7\r\n"
+                                  "Connection: close\r\n\r\n{\"a\":1}");
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+};
+
+QtMessageHandler previousMessageHandler = nullptr;
+QStringList *capturedMessages = nullptr;
+
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message) {
+    capturedMessages->append(message);
+}
+} // namespace
+
+class WebFetchTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void jsonTopLevelMustBeObjectOrArray_data();
+    void jsonTopLevelMustBeObjectOrArray();
+    void textMustBeUTF8_data();
+    void textMustBeUTF8();
+    void bodyIsPassedOnWhateverTheStatus();
+    void failedRequestsGiveNull_data();
+    void failedRequestsGiveNull();
+    void screenLivesUntilItsHandlerHasRun_data();
+    void screenLivesUntilItsHandlerHasRun();
+    void passwordReachesNoLogMessage();
+
+private:
+    QString validateLoginURL(const QString &baseURL) const;
+
+    StandinAccountService service;
+    StandinAccountService untrustedService;
+    PlainHTTPServer plainHTTPServer;
+    QTcpServer silentTCPServer;
+    QTemporaryDir temporaryDir;
+    quint16 refusedPort = 0;
+    WebServiceClient client;
+};
+
+void WebFetchTest::initTestCase() {
+    QVERIFY(service.start());
+    QVERIFY(untrustedService.start());
+    QVERIFY(plainHTTPServer.listen(QHostAddress::LocalHost));
+    QVERIFY(silentTCPServer.listen(QHostAddress::LocalHost));
+    QVERIFY(temporaryDir.isValid());
+
+    QTcpServer closedServer;
+    QVERIFY(closedServer.listen(QHostAddress::LocalHost));
+    refusedPort = closedServer.serverPort();
+    closedServer.close();
+
+    client.setServiceBaseURL(service.baseURL());
+    client.addTrustedCertificate(service.certificate());
+}
+
+void WebFetchTest::init() {
+    service.misbehave(Misbehaviour::None);
+}
+
+QString WebFetchTest::validateLoginURL(const QString &baseURL) const {
+    return baseURL + QStringLiteral("validateLogin/demo/secret");
+}
+
+void WebFetchTest::jsonTopLevelMustBeObjectOrArray_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("reply");
+
+    QTest::newRow("object") << QByteArray(R"({"data":[{"Id":"12"}]})")
+                            << QByteArray(R"({"data":[{"Id":"12"}]})");
+    QTest::newRow("array") << QByteArray(R"( [1, "two", null] )") << QByteArray(R"([1,"two",null])");
+    QTest::newRow("null") << QByteArray("null") << QByteArray("null");
+    QTest::newRow("bare string") << QByteArray(R"("Id")") << QByteArray("null");
+    QTest::newRow("bare number") << QByteArray("12") << QByteArray("null");
+    QTest::newRow("broken") << QByteArray(R"({"data":[{"Id":"12"})") << QByteArray("null");
+    QTest::newRow("garbage after the object") << QByteArray(R"({"Id":"1"} x)") << QByteArray("null");
+    QTest::newRow("not JSON") << QByteArray("<html>Service Unavailable</html>") << QByteArray("null");
+    QTest::newRow("string not UTF-8") << QByteArray("{\"Id\":\"\xff\"}") << QByteArray("null");
+    QTest::newRow("empty") << QByteArray() << QByteArray("null");
+}
+
+void WebFetchTest::jsonTopLevelMustBeObjectOrArray() {
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, reply);
+    service.misbehave(Misbehaviour::FixedBody);
+    service.setFixedBody(body);
+
+    const AwaitedJSON fetched = awaitJSON(client, validateLoginURL(service.baseURL()));
+    QVERIFY(!fetched.calledBeforeReturn);
+    QCOMPARE(fetched.handlerCalls, 1);
+    QCOMPARE(compactJSON(fetched.reply), reply);
+}
+
+void WebFetchTest::textMustBeUTF8_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<std::optional<QString>>("text");
+
+    QTest::newRow("firmware reply") << QByteArray(R"({"GetLatestFirmwareResult":10.5})")
+                                    << std::optional<QString>(
+                                           QStringLiteral(R"({"GetLatestFirmwareResult":10.5})"));
+    QTest::newRow("non-ASCII UTF-8") << QByteArray("Gr\xc3\xbc\xc3\x9f \xe2\x82\xac")
+                                     << std::optional<QString>(
+                                            QString::fromUtf8("Gr\xc3\xbc\xc3\x9f \xe2\x82\xac"));
+    QTest::newRow("not UTF-8") << QByteArray("10.5 \xff") << std::optional<QString>();
+    QTest::newRow("sequence cut short at the end") << QByteArray("10.5\xe2\x82") << std::optional<QString>();
+    QTest::newRow("overlong encoding") << QByteArray("\xc0\xaf") << std::optional<QString>();
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << std::optional<QString>();
+    QTest::newRow("empty") << QByteArray() << std::optional<QString>();
+}
+
+void WebFetchTest::textMustBeUTF8() {
+    QFETCH(QByteArray, body);
+    QFETCH(std::optional<QString>, text);
+    service.misbehave(Misbehaviour::FixedBody);
+    service.setFixedBody(body);
+
+    const AwaitedText fetched = awaitText(client, service.baseURL() + QStringLiteral("GetLatestFirmware/10"));
+    QVERIFY(!fetched.calledBeforeReturn);
+    QCOMPARE(fetched.handlerCalls, 1);
+    QCOMPARE(fetched.body, text);
+}
+
+void WebFetchTest::bodyIsPassedOnWhateverTheStatus() {
+    // The stand-in answers an unknown endpoint with 404 and a JSON error body.
+    const QString url = service.baseURL() + QStringLiteral("noSuchEndpoint/1");
+    QCOMPARE(compactJSON(awaitJSON(client, url).reply), QByteArray(R"({"error":"Not Found"})"));
+    QCOMPARE(awaitText(client, url).body, std::optional<QString>(QStringLiteral(R"({"error":"Not Found"})")));
+}
+
+void WebFetchTest::failedRequestsGiveNull_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<Misbehaviour>("misbehaviour");
+    QTest::addColumn<int>("timeoutMs"); // 0: the client's default
+
+    const QString servicePath = QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/validateLogin/demo/secret");
+    const auto loopback = [&servicePath](const QString &scheme, quint16 port) {
+        return scheme + QStringLiteral("://127.0.0.1:") + QString::number(port) + servicePath;
+    };
+    const QString https = QStringLiteral("https");
+    const QString serviceURL = validateLoginURL(service.baseURL());
+
+    QTest::newRow("certificate not trusted")
+        << validateLoginURL(untrustedService.baseURL()) << Misbehaviour::None << 0;
+    QTest::newRow("connection refused") << loopback(https, refusedPort) << Misbehaviour::None << 0;
+    QTest::newRow("closed without an answer") << serviceURL << Misbehaviour::CloseWithoutAnswer << 0;
+    QTest::newRow("never answers") << serviceURL << Misbehaviour::NeverAnswer << 500;
+    QTest::newRow("silent before the handshake")
+        << loopback(https, silentTCPServer.serverPort()) << Misbehaviour::None << 500;
+    QTest::newRow("plain HTTP") << loopback(QStringLiteral("http"), plainHTTPServer.serverPort())
+                                << Misbehaviour::None << 0;
+
+    const QString jsonFile = temporaryDir.filePath(QStringLiteral("reply.json"));
+    QFile file(jsonFile);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(R"({"a":1})") == 7);
+    QTest::newRow("local file") << QStringLiteral("file://") + jsonFile << Misbehaviour::None << 0;
+
+    QTest::newRow("URL empty") << QString() << Misbehaviour::None << 0;
+    QTest::newRow("URL without scheme")
+        << QStringLiteral("validateLogin/demo/secret") << Misbehaviour::None << 0;
+    QTest::newRow("URL with a raw space") << serviceURL + QStringLiteral(" x") << Misbehaviour::None << 0;
+    QTest::newRow("URL with a bad escape") << serviceURL + QStringLiteral("%zz") << Misbehaviour::None << 0;
+    QTest::newRow("URL without host") << QStringLiteral("https:///GrilloraAPI/") << Misbehaviour::None << 0;
+}
+
+void WebFetchTest::failedRequestsGiveNull() {
+    QFETCH(QString, url);
+    QFETCH(Misbehaviour, misbehaviour);
+    QFETCH(int, timeoutMs);
+    service.misbehave(misbehaviour);
+
+    WebServiceClient rowClient;
+    rowClient.addTrustedCertificate(service.certificate());
+    if (timeoutMs > 0)
+        rowClient.setRequestTimeout(std::chrono::milliseconds(timeoutMs));
+
+    const AwaitedJSON json = awaitJSON(rowClient, url);
+    QVERIFY(!json.calledBeforeReturn);
+    QCOMPARE(json.handlerCalls, 1);
+    QVERIFY(json.reply.isNull());
+
+    const AwaitedText text = awaitText(rowClient, url);
+    QVERIFY(!text.calledBeforeReturn);
+    QCOMPARE(text.handlerCalls, 1);
+    QCOMPARE(text.body, std::optional<QString>());
+}
+
+void WebFetchTest::screenLivesUntilItsHandlerHasRun_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("reply");
+
+    QTest::newRow("answered") << validateLoginURL(service.baseURL())
+                              << QByteArray(R"({"data":[{"Id":"0"}]})");
+    QTest::newRow("URL not formed") << QStringLiteral("no url") << QByteArray("null");
+}
+
+void WebFetchTest::screenLivesUntilItsHandlerHasRun() {
+    QFETCH(QString, url);
+    QFETCH(QByteArray, reply);
+    service.misbehave(Misbehaviour::AnswerLate);
+    service.setAnswerDelay(std::chrono::milliseconds(200));
+
+    auto screen = std::make_shared<QObject>();
+    const QPointer<QObject> watchedScreen = screen.get();
+    int handlerCalls = 0;
+    bool screenAliveInHandler = false;
+    QByteArray handledReply;
+    client.fetchJSON(url, screen, [&](const QJsonDocument &document) {
+        ++handlerCalls;
+        screenAliveInHandler = !watchedScreen.isNull();
+        handledReply = compactJSON(document);
+    });
+    screen.reset(); // its owner drops the screen while the request is out
+
+    QVERIFY(!watchedScreen.isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(handlerCalls, 1, 30000);
+    QVERIFY(screenAliveInHandler);
+    QCOMPARE(handledReply, reply);
+    QVERIFY(watchedScreen.isNull()); // released as soon as the handler has returned
+}
+
+void WebFetchTest::passwordReachesNoLogMessage() {
+    const QString password = QStringLiteral("Hunter2 secret/pw");
+    const QStringList segments{QStringLiteral("demo"), password};
+    QStringList messages;
+    capturedMessages = &messages;
+    previousMessageHandler = qInstallMessageHandler(captureMessage);
+
+    WebServiceClient loginClient;
+    loginClient.addTrustedCertificate(service.certificate());
+    const QStringList baseURLs{
+        service.baseURL(),
+        untrustedService.baseURL(),
+        QStringLiteral("https://127.0.0.1:%1/GrilloraAPI/RestServiceImpl.svc/").arg(refusedPort),
+    };
+    QList<int> handlerCalls;
+    for (const QString &baseURL : baseURLs) {
+        loginClient.setServiceBaseURL(baseURL);
+        handlerCalls.append(
+            awaitJSON(loginClient, loginClient.serviceURL(WebServiceClient::validateLoginEndpoint, segments))
+                .handlerCalls);
+    }
+
+    qInstallMessageHandler(previousMessageHandler);
+    capturedMessages = nullptr;
+    QCOMPARE(handlerCalls, QList<int>({1, 1, 1}));
+    for (const QString &message : std::as_const(messages)) {
+        QVERIFY2(!message.contains(QStringLiteral("Hunter2")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("validateLogin")), qPrintable(message));
+    }
+}
+
+QTEST_GUILESS_MAIN(WebFetchTest)
+#include "tst_web_fetch.moc"
