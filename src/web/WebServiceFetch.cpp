@@ -59,7 +59,8 @@ void WebServiceClient::fetchBody(const QString &url, std::shared_ptr<QObject> sc
     QNetworkRequest request(parsedURL);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    // The manager has no cache. The cache-load attribute stays at its default: AlwaysNetwork would add
+    // "Cache-Control" and "Pragma" headers to the request.
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);

@@ -7,6 +7,7 @@ RequestHead parsedRequestHead(const QByteArray &received) {
     if (!received.contains("\r\n\r\n"))
         return head;
 
+    head.whole = received.left(received.indexOf("\r\n\r\n"));
     const QByteArray requestLine = received.left(received.indexOf("\r\n"));
     const QList<QByteArray> parts = requestLine.split(' ');
     if (parts.size() != 3 || parts[0].isEmpty() || !parts[1].startsWith('/') ||

@@ -9,6 +9,7 @@ struct RequestHead {
     State state = State::Incomplete;
     QByteArray method;
     QByteArray target; // as sent, still percent-encoded
+    QByteArray whole;  // the request line and the header lines, without the empty line
 };
 
 // Reads the request line once the whole head (up to the empty line) has arrived.

@@ -27,6 +27,7 @@ struct StandinAccountService::Private {
     std::chrono::milliseconds answerDelay{std::chrono::seconds(1)};
     QByteArray fixedBody;
     QStringList receivedPaths;
+    QByteArray lastRequestHead;
 
     bool writeCertificate();
     void serve(QSslSocket *socket);
@@ -68,6 +69,7 @@ void StandinAccountService::Private::answer(QSslSocket *socket, const RequestHea
         return;
     }
     receivedPaths.append(QString::fromUtf8(head.target));
+    lastRequestHead = head.whole;
 
     ServiceAnswer serviceAnswer;
     switch (misbehaviour) {
@@ -182,4 +184,8 @@ QStringList StandinAccountService::receivedPaths() const {
 
 void StandinAccountService::clearReceivedPaths() {
     d->receivedPaths.clear();
+}
+
+QByteArray StandinAccountService::lastRequestHead() const {
+    return d->lastRequestHead;
 }

@@ -79,6 +79,8 @@ public:
     // Every request path received (as sent: still percent-encoded), in order of arrival.
     QStringList receivedPaths() const;
     void clearReceivedPaths();
+    // The head (request line and header lines) of the last request received, as sent.
+    QByteArray lastRequestHead() const;
 
 private:
     struct Private;

@@ -52,11 +52,13 @@ private Q_SLOTS:
     void textMustBeUTF8_data();
     void textMustBeUTF8();
     void bodyIsPassedOnWhateverTheStatus();
+    void requestCarriesOnlyTheTransportsHeaders();
     void failedRequestsGiveNull_data();
     void failedRequestsGiveNull();
     void screenLivesUntilItsHandlerHasRun_data();
     void screenLivesUntilItsHandlerHasRun();
     void passwordReachesNoLogMessage();
+    void requestsOutWhenTheClientGoesEndWithoutHandler();
 
 private:
     QString validateLoginURL(const QString &baseURL) const;
@@ -157,6 +159,21 @@ void WebFetchTest::bodyIsPassedOnWhateverTheStatus() {
     const QString url = service.baseURL() + QStringLiteral("noSuchEndpoint/1");
     QCOMPARE(compactJSON(awaitJSON(client, url).reply), QByteArray(R"({"error":"Not Found"})"));
     QCOMPARE(awaitText(client, url).body, std::optional<QString>(QStringLiteral(R"({"error":"Not Found"})")));
+}
+
+void WebFetchTest::requestCarriesOnlyTheTransportsHeaders() {
+    awaitJSON(client, service.baseURL() + QStringLiteral("getAccounts/1"));
+
+    const QList<QByteArray> lines = service.lastRequestHead().split('\n');
+    QCOMPARE(lines.first(), QByteArray("GET /GrilloraAPI/RestServiceImpl.svc/getAccounts/1 HTTP/1.1\r"));
+    // What the HTTP stack itself sends; anything else (cookies, cache control, credentials) would be ours.
+    const QList<QByteArray> transportHeaders{"host", "connection", "accept-encoding", "accept-language",
+                                             "user-agent"};
+    for (const QByteArray &line : lines.mid(1)) {
+        const QByteArray name = line.left(line.indexOf(':')).toLower();
+        QVERIFY2(transportHeaders.contains(name), line.constData());
+    }
+    QVERIFY(lines.contains("Host: 127.0.0.1:" + QByteArray::number(service.port()) + '\r'));
 }
 
 void WebFetchTest::failedRequestsGiveNull_data() {
@@ -279,6 +296,27 @@ void WebFetchTest::passwordReachesNoLogMessage() {
         QVERIFY2(!message.contains(QStringLiteral("Hunter2")), qPrintable(message));
         QVERIFY2(!message.contains(QStringLiteral("validateLogin")), qPrintable(message));
     }
+}
+
+void WebFetchTest::requestsOutWhenTheClientGoesEndWithoutHandler() {
+    service.misbehave(Misbehaviour::NeverAnswer);
+    auto screen = std::make_shared<QObject>();
+    const QPointer<QObject> watchedScreen = screen.get();
+    int handlerCalls = 0;
+    {
+        WebServiceClient goingClient;
+        goingClient.addTrustedCertificate(service.certificate());
+        goingClient.fetchJSON(validateLoginURL(service.baseURL()), screen,
+                              [&handlerCalls](const QJsonDocument &) { ++handlerCalls; });
+        const int receivedBefore = int(service.receivedPaths().size());
+        QTRY_COMPARE_WITH_TIMEOUT(int(service.receivedPaths().size()), receivedBefore + 1, 30000);
+        goingClient.fetchJSON(QStringLiteral("no url"), screen,
+                              [&handlerCalls](const QJsonDocument &) { ++handlerCalls; });
+    }
+    screen.reset();
+    QTest::qWait(100);
+    QCOMPARE(handlerCalls, 0);
+    QVERIFY(watchedScreen.isNull());
 }
 
 QTEST_GUILESS_MAIN(WebFetchTest)
