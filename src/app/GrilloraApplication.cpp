@@ -1,7 +1,6 @@
 #include "GrilloraApplication.h"
 
 #include "GrilloraAppDelegate.h"
-#include "LastWindowQuitter.h"
 #include "LoginViewController.h"
 #include "MainWindow.h"
 
@@ -13,19 +12,18 @@ GrilloraApplication::GrilloraApplication() {
     QApplication::setApplicationName(applicationName);
     QApplication::setApplicationDisplayName(applicationName);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/grillora/grillora-icon.png")));
-    // Windows closing never end the run by themselves: on macOS the application stays without windows,
-    // elsewhere LastWindowQuitter ends it.
+#ifdef Q_OS_MACOS
+    // On macOS the application stays without windows until the user quits it.
     QApplication::setQuitOnLastWindowClosed(false);
+#else
+    // Elsewhere it ends with its last window. Qt looks again once the close has been handled, so the login
+    // window closing just before the setup window opens does not end it.
+    QApplication::setQuitOnLastWindowClosed(true);
+#endif
 
     window = std::make_unique<MainWindow>();
     delegate = std::make_unique<GrilloraAppDelegate>(window.get());
     login = LoginViewController::create(window.get());
-#ifndef Q_OS_MACOS
-    lastWindowQuitter = std::make_unique<LastWindowQuitter>();
-    lastWindowQuitter->watch(window.get());
-    connect(login.get(), &LoginViewController::setupWindowShown, lastWindowQuitter.get(),
-            &LastWindowQuitter::watch);
-#endif
 }
 
 GrilloraApplication::~GrilloraApplication() = default;

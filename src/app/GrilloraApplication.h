@@ -4,7 +4,6 @@
 #include <memory>
 
 class GrilloraAppDelegate;
-class LastWindowQuitter;
 class LoginViewController;
 class MainWindow;
 
@@ -34,6 +33,5 @@ public:
 private:
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<GrilloraAppDelegate> delegate;
-    std::unique_ptr<LastWindowQuitter> lastWindowQuitter;
     std::shared_ptr<LoginViewController> login;
 };

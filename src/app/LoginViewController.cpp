@@ -17,7 +17,7 @@ constexpr int agreementAccepted = 1;
 // Between an accepted login and the setup window.
 constexpr int setupMenuDelayMs = 500;
 
-// The window's central widget can only be the screen's view once it has been loaded from its form.
+// The screen's view, made from its form.
 QWidget *loadedScreen(Ui::LoginViewController &ui) {
     auto *screen = new QWidget;
     ui.setupUi(screen);
@@ -127,7 +127,6 @@ void LoginViewController::navigateToSetupMenu() {
     if (!setupMenu)
         setupMenu = std::make_unique<SetupMenuViewController>();
     setupMenu->showWindow();
-    Q_EMIT setupWindowShown(setupMenu->window());
 }
 
 void LoginViewController::registerGrilloraButton(QObject * /*sender*/) {

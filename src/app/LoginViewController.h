@@ -47,9 +47,6 @@ public:
     void hideAndStopProgressIndicator(QObject *sender);
     static bool isNetworkConnectionNotReachable();
 
-Q_SIGNALS:
-    void setupWindowShown(QWidget *setupWindow);
-
 private:
     void agreementDidEnd(int result);
 

@@ -1,6 +1,7 @@
 #include "SelfSignedCertificate.h"
 
 #include <QByteArray>
+#include <QRandomGenerator>
 #include <memory>
 #include <openssl/bio.h>
 #include <openssl/bn.h>
@@ -38,7 +39,10 @@ bool setRandomSerialNumber(X509 *certificate) {
 
 bool fillAndSign(X509 *certificate, EVP_PKEY *key) {
     X509_NAME *name = X509_get_subject_name(certificate);
-    const auto *commonName = reinterpret_cast<const unsigned char *>("Grillora stand-in");
+    // A name of its own for every start: a client that trusts two stand-ins looks issuers up by name.
+    const QByteArray uniqueName =
+        "Grillora stand-in " + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    const auto *commonName = reinterpret_cast<const unsigned char *>(uniqueName.constData());
     return X509_set_version(certificate, X509_VERSION_3) == 1 && setRandomSerialNumber(certificate) &&
            X509_gmtime_adj(X509_getm_notBefore(certificate), -oneHour) != nullptr &&
            X509_gmtime_adj(X509_getm_notAfter(certificate), thirtyDays) != nullptr &&

@@ -1,0 +1,52 @@
+#include "DemoAccount.h"
+#include "DemoOptions.h"
+#include "DemoService.h"
+#include "GrilloraApplication.h"
+#include "StandinAccountService.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+void print(std::FILE *stream, const QString &text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+} // namespace
+
+// The real application in this process, against the stand-in account service unless options name
+// another one.
+int main(int argc, char *argv[]) {
+    QApplication qtApplication(argc, argv);
+    const ParsedDemoOptions parsed = parseDemoOptions(QCoreApplication::arguments());
+    if (!parsed.options) {
+        print(parsed.helpRequested ? stdout : stderr, parsed.message);
+        return parsed.helpRequested ? 0 : 2;
+    }
+
+    StandinAccountService standinService;
+    if (parsed.options->serviceBaseURL.isEmpty()) {
+        const std::optional<QString> password = useStandinService(standinService);
+        if (!password) {
+            print(stderr, QStringLiteral("The stand-in account service could not start."));
+            return 1;
+        }
+        print(stdout, QStringLiteral("Demo account for this run: log in as \"%1\" (or demo@example.com) with "
+                                     "the password \"%2\".")
+                          .arg(demoAccountLogin, *password));
+    } else {
+        const QString problem = useOtherService(*parsed.options);
+        if (!problem.isEmpty()) {
+            print(stderr, problem);
+            return 2;
+        }
+    }
+
+    // The simulated hub joins the demo here: start it and give the application its device path, unless an
+    // option names a real hub.
+
+    GrilloraApplication application;
+    application.start();
+    return QApplication::exec();
+}
