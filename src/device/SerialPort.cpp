@@ -69,7 +69,7 @@ void SerialPort::setSpeed(qint32 baudRate) {
 }
 
 // Qt Serial Port sets speed, character size, parity, stop bits, flow control and raw mode; the rest is
-// set on the descriptor, again after each change, since Qt may write back termios it cached at opening.
+// set on the descriptor, at opening and again after each change of a setting through Qt.
 void SerialPort::applyLineSettings() {
     QString failure;
     if (!NativeLine::applyFixedControlSettings(int(line.handle()), &failure))

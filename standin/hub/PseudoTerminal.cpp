@@ -88,6 +88,11 @@ bool PseudoTerminal::isControllingTerminal() const {
     return heldDevice >= 0 && ::ioctl(heldDevice, TIOCGSID, &session) == 0;
 }
 
+int PseudoTerminal::bytesWaiting() const {
+    int count = 0;
+    return controller >= 0 && ::ioctl(controller, FIONREAD, &count) == 0 ? count : 0;
+}
+
 void PseudoTerminal::write(const QByteArray &bytes) {
     if (controller < 0 || bytes.isEmpty())
         return;

@@ -36,6 +36,9 @@ public:
     // Whether the device side is some session's controlling terminal.
     bool isControllingTerminal() const;
 
+    // Bytes the application has written that this side has not read yet.
+    int bytesWaiting() const;
+
     // Queued behind anything not yet written; written as the application reads.
     void write(const QByteArray &bytes);
 

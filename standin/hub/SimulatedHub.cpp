@@ -11,6 +11,7 @@ SimulatedHub::SimulatedHub(QObject *parent)
     , terminal(new PseudoTerminal(this)) {
     clock.start();
     pieceTimer.setSingleShot(true);
+    pieceTimer.setTimerType(Qt::PreciseTimer);
     connect(&pieceTimer, &QTimer::timeout, this, &SimulatedHub::sendNextPiece);
     connect(terminal, &PseudoTerminal::received, this, &SimulatedHub::receive);
 }

@@ -1,0 +1,293 @@
+// Device links of several panes over simulated hubs and the process-wide device list: the device choice,
+// the listener rules, removal and reconnection, and the removal handling at exit.
+
+#include "DeviceCommandSenders.h"
+#include "DeviceLink.h"
+#include "RecordingListener.h"
+#include "SerialPort.h"
+#include "SerialPortManager.h"
+#include "SimulatedHub.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <termios.h>
+
+namespace {
+// A device pane: its link and what it was told.
+struct Pane : RecordingListener {
+    DeviceLink link{*this};
+    QString queryNumber;
+};
+
+speed_t lineSpeed(const SimulatedHub &hub) {
+    termios settings{};
+    return hub.readLineSettings(&settings) ? cfgetospeed(&settings) : speed_t(0);
+}
+} // namespace
+
+class DeviceLinkTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void indexOfDevice_data();
+    void indexOfDevice();
+    void setUpOpensTheChosenDeviceAt9600_data();
+    void setUpOpensTheChosenDeviceAt9600();
+    void noDeviceMeansNoPortAndNoEvents();
+    void listenerIsThePaneSetUpLast();
+    void setUpAgainWithTheSamePortKeepsTheListener();
+    void adapterArrivingLaterTakesOverFromTheFirstDevice();
+    void unplugAndPlugInAgainUnderTheSamePath();
+    void removalAnnouncedByTheSystem();
+    void exitRunsTheRemovalHandlingOfEveryPort();
+
+private:
+    std::unique_ptr<SimulatedHub> startHub(const QString &linkName);
+
+    std::unique_ptr<QTemporaryDir> folder;
+    SerialPortManager *manager = nullptr;
+};
+
+void DeviceLinkTest::init() {
+    folder = std::make_unique<QTemporaryDir>();
+    manager = &SerialPortManager::shared();
+    manager->useGivenDevices({});
+}
+
+void DeviceLinkTest::cleanup() {
+    manager->useGivenDevices({});
+    folder.reset();
+}
+
+std::unique_ptr<SimulatedHub> DeviceLinkTest::startHub(const QString &linkName) {
+    auto hub = std::make_unique<SimulatedHub>();
+    if (!hub->start() || !hub->placeLinkAt(folder->filePath(linkName)))
+        return nullptr;
+    return hub;
+}
+
+void DeviceLinkTest::indexOfDevice_data() {
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<int>("index");
+    QTest::newRow("first without the pattern, second with it")
+        << QStringList{QStringLiteral("/dev/rfcomm0"), QStringLiteral("/dev/ttyUSB0")} << 1;
+    QTest::newRow("none with it") << QStringList{QStringLiteral("/dev/rfcomm0")} << 0;
+    QTest::newRow("no devices") << QStringList{} << 0;
+    QTest::newRow("two adapters") << QStringList{QStringLiteral("/dev/ttyUSB1"),
+                                                 QStringLiteral("/dev/ttyUSB0")}
+                                  << 0;
+}
+
+void DeviceLinkTest::indexOfDevice() {
+    QFETCH(QStringList, paths);
+    QFETCH(int, index);
+    manager->useGivenDevices(paths);
+    Pane pane;
+    QCOMPARE(pane.link.indexOfDevice(), index);
+}
+
+void DeviceLinkTest::setUpOpensTheChosenDeviceAt9600_data() {
+    QTest::addColumn<bool>("withAdapter");
+    QTest::newRow("other device first, adapter second") << true;
+    QTest::newRow("only the other device") << false;
+}
+
+void DeviceLinkTest::setUpOpensTheChosenDeviceAt9600() {
+    QFETCH(bool, withAdapter);
+    const auto other = startHub(QStringLiteral("rfcomm0"));
+    const auto adapter = startHub(QStringLiteral("dev/ttyUSB0"));
+    QVERIFY(other && adapter);
+    QStringList paths{other->devicePath()};
+    if (withAdapter)
+        paths.append(adapter->devicePath());
+    manager->useGivenDevices(paths);
+
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
+    QCOMPARE(pane.link.availablePorts(), paths);
+    QCOMPARE(pane.link.portManager(), manager);
+    SimulatedHub &chosen = withAdapter ? *adapter : *other;
+    QVERIFY(pane.link.serialPort());
+    QCOMPARE(pane.link.serialPort()->path(), chosen.devicePath());
+    QVERIFY(chosen.isHeldExclusively());
+    QCOMPARE(lineSpeed(chosen), speed_t(B9600));
+    QCOMPARE(pane.link.serialPort()->listener() != nullptr, true);
+    if (withAdapter)
+        QVERIFY(!other->isHeldExclusively());
+
+    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    QTRY_COMPARE(pane.replies, QList<QByteArray>{"POWER OK\n\r"});
+}
+
+void DeviceLinkTest::noDeviceMeansNoPortAndNoEvents() {
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
+    QVERIFY(!pane.link.serialPort());
+    QVERIFY(pane.link.availablePorts().isEmpty());
+    pane.link.queueRequest("0", ReplyTests::moreThan(3));
+    QVERIFY(!pane.link.sendBytes("1"));
+    QTest::qWait(2300);
+    QVERIFY(pane.events.isEmpty());
+
+    // A path that the list does not hold gives no port object.
+    QVERIFY(!manager->portForPath(QStringLiteral("/dev/ttyUSB7")));
+}
+
+void DeviceLinkTest::listenerIsThePaneSetUpLast() {
+    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    QVERIFY(hub);
+    hub->faults().delay = std::chrono::milliseconds(400);
+    manager->useGivenDevices({hub->devicePath()});
+
+    auto utilities = std::make_unique<Pane>();
+    utilities->link.initializeSerialPortForCommunication();
+    DeviceCommand::queryPowerStatus(utilities->link, utilities->queryNumber);
+    QTRY_COMPARE(hub->received(), QByteArray("0"));
+
+    // Selecting another tab: the new pane takes the same port over, with the pending request.
+    auto wifi = std::make_unique<Pane>();
+    wifi->link.initializeSerialPortForCommunication();
+    QCOMPARE(wifi->link.serialPort(), utilities->link.serialPort());
+    QTRY_COMPARE(wifi->replies, QList<QByteArray>{"POWER OK\n\r"});
+    QVERIFY(utilities->events.isEmpty());
+
+    // Destroying a pane neither closes the port nor leaves it listening.
+    const std::shared_ptr<SerialPort> port = wifi->link.serialPort();
+    utilities.reset();
+    QVERIFY(port->isOpen());
+    QVERIFY(port->listener() != nullptr);
+    wifi.reset();
+    QVERIFY(port->isOpen());
+    QCOMPARE(port->listener(), nullptr);
+    port->queueRequest({"0", ReplyTests::moreThan(3)});
+    QTRY_COMPARE(hub->received(), QByteArray("00"));
+    QTest::qWait(600); // the reply arrives with nobody listening
+    QVERIFY(!port->hasPendingRequest());
+}
+
+void DeviceLinkTest::setUpAgainWithTheSamePortKeepsTheListener() {
+    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    const auto other = startHub(QStringLiteral("rfcomm0"));
+    QVERIFY(hub && other);
+    manager->useGivenDevices({hub->devicePath()});
+    Pane first;
+    first.link.initializeSerialPortForCommunication();
+    Pane last;
+    last.link.initializeSerialPortForCommunication();
+
+    // Every pane sets up again on the announcement, the first pane too; it already holds the port.
+    QSignalSpy announcements(manager, &SerialPortManager::portsConnected);
+    manager->announceArrival(other->devicePath());
+    QVERIFY(announcements.wait(5000));
+    QCOMPARE(first.link.availablePorts(), (QStringList{hub->devicePath(), other->devicePath()}));
+    QCOMPARE(first.link.serialPort(), last.link.serialPort());
+
+    DeviceCommand::queryMacAddress(first.link, first.queryNumber);
+    QTRY_COMPARE(last.replies, QList<QByteArray>{"AC:67:B2:1F:3C:90\n\r"});
+    QVERIFY(!other->isHeldExclusively());
+
+    // Also when the first pane sets up on its own, after the last one.
+    first.link.initializeSerialPortForCommunication();
+    DeviceCommand::queryThrottle(first.link, first.queryNumber);
+    QTRY_COMPARE(last.replies.size(), 2);
+    QVERIFY(first.replies.isEmpty());
+}
+
+void DeviceLinkTest::adapterArrivingLaterTakesOverFromTheFirstDevice() {
+    const auto other = startHub(QStringLiteral("rfcomm0"));
+    const auto adapter = startHub(QStringLiteral("dev/ttyUSB0"));
+    QVERIFY(other && adapter);
+    manager->useGivenDevices({other->devicePath()});
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
+    const std::shared_ptr<SerialPort> before = pane.link.serialPort();
+    QVERIFY(other->isHeldExclusively());
+
+    manager->announceArrival(adapter->devicePath());
+    QTRY_COMPARE(pane.link.serialPort()->path(), adapter->devicePath());
+    QVERIFY(!before->isOpen());
+    QCOMPARE(before->listener(), nullptr);
+    QVERIFY(adapter->isHeldExclusively());
+    QCOMPARE(lineSpeed(*adapter), speed_t(B9600));
+}
+
+void DeviceLinkTest::unplugAndPlugInAgainUnderTheSamePath() {
+    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    QVERIFY(hub);
+    manager->useGivenDevices({hub->devicePath()});
+    Pane other;
+    other.link.initializeSerialPortForCommunication();
+    Pane listening;
+    listening.link.initializeSerialPortForCommunication();
+    const SerialPort *portBefore = listening.link.serialPort().get();
+
+    hub->faults().silent = true;
+    DeviceCommand::sendSSID(listening.link, listening.queryNumber, QStringLiteral("My Home Net"));
+    QTRY_COMPARE(hub->received(), QByteArray("8My$Home$Net\0", 13));
+    hub->unplug();
+    QTRY_COMPARE(listening.removals, 1);
+    QVERIFY(!listening.link.serialPort());
+    QVERIFY(!other.link.serialPort()->isOpen());
+    QVERIFY(manager->devicePaths().isEmpty());
+    QTest::qWait(2300); // past the pending request's time-out
+    QCOMPARE(listening.events, QStringList{QStringLiteral("removed")});
+    QVERIFY(other.events.isEmpty());
+
+    hub->faults().silent = false;
+    QVERIFY(hub->plugIn());
+    manager->announceArrival(hub->devicePath());
+    QTRY_VERIFY(listening.link.serialPort());
+    QCOMPARE(listening.link.serialPort().get(), portBefore);
+    QCOMPARE(other.link.serialPort().get(), portBefore);
+    QVERIFY(portBefore->isOpen());
+    QVERIFY(hub->isHeldExclusively());
+    QCOMPARE(lineSpeed(*hub), speed_t(B9600));
+
+    DeviceCommand::queryThrottle(other.link, other.queryNumber);
+    QTRY_COMPARE(listening.replies, QList<QByteArray>{"30\n\r"});
+    QVERIFY(other.events.isEmpty());
+}
+
+void DeviceLinkTest::removalAnnouncedByTheSystem() {
+    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    QVERIFY(hub);
+    manager->useGivenDevices({hub->devicePath()});
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
+    const std::shared_ptr<SerialPort> port = pane.link.serialPort();
+
+    manager->announceRemoval(hub->devicePath());
+    QCOMPARE(pane.removals, 1);
+    QVERIFY(!pane.link.serialPort());
+    QVERIFY(!port->isOpen());
+    QCOMPARE(port->listener(), nullptr);
+    QVERIFY(manager->devicePaths().isEmpty());
+}
+
+void DeviceLinkTest::exitRunsTheRemovalHandlingOfEveryPort() {
+    const auto first = startHub(QStringLiteral("rfcomm0"));
+    const auto second = startHub(QStringLiteral("dev/ttyUSB0"));
+    QVERIFY(first && second);
+    manager->useGivenDevices({first->devicePath()});
+    Pane firstPane;
+    firstPane.link.initializeSerialPortForCommunication();
+    manager->useGivenDevices({first->devicePath(), second->devicePath()});
+    Pane secondPane;
+    secondPane.link.initializeSerialPortForCommunication();
+    QVERIFY(first->isHeldExclusively() && second->isHeldExclusively());
+
+    manager->removeAllPorts();
+    QCOMPARE(firstPane.removals, 1);
+    QCOMPARE(secondPane.removals, 1);
+    QVERIFY(!first->isHeldExclusively());
+    QVERIFY(!second->isHeldExclusively());
+    QVERIFY(manager->devicePaths().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(DeviceLinkTest)
+#include "tst_device_link.moc"

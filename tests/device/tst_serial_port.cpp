@@ -1,0 +1,353 @@
+// The port object over a real pseudo-terminal whose other end the test holds: line settings, exclusive
+// use, the request queue with its reply tests and time-outs, plain sends, and the end of the device.
+
+#include "PseudoTerminal.h"
+#include "RecordingListener.h"
+#include "ReplyTests.h"
+#include "SerialPort.h"
+
+#include <QElapsedTimer>
+#include <QSerialPort>
+#include <QTest>
+#include <fcntl.h>
+#include <memory>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+// Bytes written to the device reach the other end through the kernel's work queue, a moment later.
+// Waiting here without running the event loop shows whether they were written before the call
+// returned: nothing of this process can write them meanwhile.
+int bytesWrittenAlready(const PseudoTerminal &peer, int expected) {
+    QElapsedTimer waited;
+    waited.start();
+    while (peer.bytesWaiting() < expected && waited.elapsed() < 2000)
+        ::usleep(1000);
+    return peer.bytesWaiting();
+}
+} // namespace
+
+class SerialPortTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void lineSettingsAfterOpening();
+    void settingsRestoredOnClose();
+    void exclusiveUse();
+    void requestsBackToBackOnlyTheLastWaits();
+    void nextRequestWrittenBeforeTheReplyIsHandled();
+    void replyIsTheBufferUpToTheChunkThatPassed();
+    void timeOutHandlerHoldsTheNextRequestBack();
+    void requestThatNeedsNoReplyRaisesNoEvent_data();
+    void requestThatNeedsNoReplyRaisesNoEvent();
+    void requestOnAPortThatFailedToOpenTimesOut();
+    void plainSendsLeaveTheQueueAlone();
+    void chunkThatStartedARequestIsNotItsReply();
+    void chunksArrivingDuringAHandlerKeepTheirOrder();
+    void hangUpIsTheDevicesRemoval();
+
+private:
+    void openPort();
+    void waitForPeerToReceive(const QByteArray &bytes);
+
+    std::unique_ptr<PseudoTerminal> peer;
+    QByteArray peerReceived;
+    std::shared_ptr<SerialPort> port;
+    RecordingListener listener;
+};
+
+void SerialPortTest::init() {
+    peer = std::make_unique<PseudoTerminal>();
+    QVERIFY(peer->open());
+    peerReceived.clear();
+    connect(peer.get(), &PseudoTerminal::received, this,
+            [this](const QByteArray &bytes) { peerReceived += bytes; });
+    port = std::make_shared<SerialPort>(peer->devicePath());
+    listener = RecordingListener();
+    port->setListener(&listener);
+}
+
+void SerialPortTest::cleanup() {
+    port.reset();
+    peer.reset();
+}
+
+void SerialPortTest::openPort() {
+    QVERIFY(port->open());
+    port->setSpeed(9600);
+}
+
+void SerialPortTest::waitForPeerToReceive(const QByteArray &bytes) {
+    QTRY_COMPARE_WITH_TIMEOUT(peerReceived, bytes, 5000);
+}
+
+void SerialPortTest::lineSettingsAfterOpening() {
+    QVERIFY(port->open());
+    termios settings{};
+    QVERIFY(peer->readLineSettings(&settings));
+    QCOMPARE(cfgetospeed(&settings), speed_t(B19200));
+
+    port->setSpeed(9600);
+    QVERIFY(peer->readLineSettings(&settings));
+    QCOMPARE(cfgetospeed(&settings), speed_t(B9600));
+    QCOMPARE(cfgetispeed(&settings), speed_t(B9600));
+    QCOMPARE(settings.c_cflag & CSIZE, tcflag_t(CS8));
+    QCOMPARE(settings.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
+    QCOMPARE(settings.c_cflag & (CLOCAL | CREAD | HUPCL), tcflag_t(CLOCAL | CREAD | HUPCL));
+    QCOMPARE(settings.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), tcflag_t(0));
+    QCOMPARE(settings.c_iflag & (IXON | IXOFF | ICRNL | INLCR | ISTRIP), tcflag_t(0));
+    QCOMPARE(settings.c_oflag & OPOST, tcflag_t(0));
+    // Still so after the speed change.
+    QCOMPARE(int(settings.c_cc[VMIN]), 1);
+    QCOMPARE(int(settings.c_cc[VTIME]), 2);
+    QCOMPARE(port->speed(), 9600);
+}
+
+void SerialPortTest::settingsRestoredOnClose() {
+    termios before{};
+    QVERIFY(peer->readLineSettings(&before));
+    before.c_lflag |= ECHO | ICANON;
+    before.c_cflag &= ~tcflag_t(HUPCL);
+    cfsetspeed(&before, B38400);
+    QVERIFY(peer->writeLineSettings(before));
+
+    openPort();
+    port->close();
+    QVERIFY(!port->isOpen());
+    termios after{};
+    QVERIFY(peer->readLineSettings(&after));
+    QCOMPARE(cfgetospeed(&after), speed_t(B38400));
+    QCOMPARE(after.c_lflag & (ECHO | ICANON), tcflag_t(ECHO | ICANON));
+    QCOMPARE(after.c_cflag & HUPCL, tcflag_t(0));
+    QVERIFY(!peer->isHeldExclusively());
+
+    // Closing a closed port and opening an open one do nothing.
+    port->close();
+    openPort();
+    QVERIFY(port->open());
+    QVERIFY(port->isOpen());
+}
+
+void SerialPortTest::exclusiveUse() {
+    // As a session leader without a controlling terminal, opening a terminal without O_NOCTTY would make
+    // it ours; the check below then shows that the port did not.
+    ::setsid();
+    openPort();
+    QVERIFY(peer->isHeldExclusively());
+    QVERIFY(!peer->isControllingTerminal());
+
+    QSerialPort secondOpener(peer->devicePath());
+    QVERIFY(!secondOpener.open(QIODevice::ReadWrite));
+    if (::geteuid() != 0) { // the exclusive flag does not hold back root
+        const int descriptor = ::open(peer->devicePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        QCOMPARE(descriptor, -1);
+        QCOMPARE(errno, EBUSY);
+    }
+}
+
+void SerialPortTest::requestsBackToBackOnlyTheLastWaits() {
+    openPort();
+    peer->write("junk");
+    QTRY_COMPARE(listener.chunks, QList<QByteArray>{"junk"});
+
+    port->queueRequest({"8", {}});
+    port->queueRequest({"My$Net", {}});
+    port->queueRequest({QByteArray(1, '\0'), ReplyTests::moreThan(3)});
+    // All three are written when the calls return, and only the last is pending.
+    QCOMPARE(bytesWrittenAlready(*peer, 8), 8);
+    QVERIFY(port->hasPendingRequest());
+    QCOMPARE(port->queuedRequestCount(), 0);
+    waitForPeerToReceive(QByteArray("8My$Net\0", 8));
+
+    peer->write("SAVE");
+    QTRY_COMPARE(listener.replies, QList<QByteArray>{"SAVE"});
+    QVERIFY(!port->hasPendingRequest());
+    QCOMPARE(listener.events, (QStringList{QStringLiteral("data:junk"), QStringLiteral("data:SAVE"),
+                                           QStringLiteral("reply:SAVE")}));
+}
+
+void SerialPortTest::nextRequestWrittenBeforeTheReplyIsHandled() {
+    openPort();
+    port->queueRequest({"0", ReplyTests::moreThan(3)});
+    port->queueRequest({"f", ReplyTests::moreThan(3)});
+    waitForPeerToReceive("0");
+    QCOMPARE(port->queuedRequestCount(), 1);
+
+    int writtenWhenReplyHandled = -1;
+    listener.whenReply = [&](const QByteArray &) {
+        if (writtenWhenReplyHandled < 0)
+            writtenWhenReplyHandled = bytesWrittenAlready(*peer, 1);
+    };
+    peer->write("PWR OK");
+    QTRY_COMPARE(listener.replies.size(), 1);
+    QCOMPARE(listener.replies.first(), QByteArray("PWR OK"));
+    QCOMPARE(writtenWhenReplyHandled, 1);
+    waitForPeerToReceive("0f");
+
+    // The second request's test sees only what came after it was written.
+    peer->write("34\n\r");
+    QTRY_COMPARE(listener.replies.size(), 2);
+    QCOMPARE(listener.replies.last(), QByteArray("34\n\r"));
+}
+
+void SerialPortTest::replyIsTheBufferUpToTheChunkThatPassed() {
+    openPort();
+    port->queueRequest({"0", ReplyTests::moreThan(3)});
+    for (const QByteArray &piece : {QByteArray("AB"), QByteArray("CD"), QByteArray("EFGHI")}) {
+        const qsizetype chunksBefore = listener.chunks.size();
+        peer->write(piece);
+        QTRY_COMPARE(listener.chunks.size(), chunksBefore + 1);
+    }
+    QCOMPARE(listener.chunks, (QList<QByteArray>{"AB", "CD", "EFGHI"}));
+    QCOMPARE(listener.replies, QList<QByteArray>{"ABCD"});
+    QCOMPARE(listener.events.indexOf(QStringLiteral("data:CD")) + 1,
+             listener.events.indexOf(QStringLiteral("reply:ABCD")));
+
+    // "EFGHI" stayed in the buffer and is dropped when the next request starts.
+    port->queueRequest({"c", ReplyTests::moreThan(0)});
+    peer->write("Z");
+    QTRY_COMPARE(listener.replies.size(), 2);
+    QCOMPARE(listener.replies.last(), QByteArray("Z"));
+}
+
+void SerialPortTest::timeOutHandlerHoldsTheNextRequestBack() {
+    openPort();
+    QElapsedTimer sinceWrite;
+    sinceWrite.start();
+    port->queueRequest({"3", ReplyTests::moreThan(18)});
+    port->queueRequest({"0", ReplyTests::moreThan(3)});
+
+    qint64 timedOutAfter = -1;
+    QByteArray receivedWhileAlertShown;
+    int repliesWhileAlertShown = -1;
+    listener.whenTimeOut = [&] {
+        timedOutAfter = sinceWrite.elapsed();
+        peer->write(QByteArray(19, 'M')); // enough for the timed-out request, but too late
+        holdModalAlert(700);
+        receivedWhileAlertShown = peerReceived + QByteArray(peer->bytesWaiting(), '?');
+        repliesWhileAlertShown = int(listener.replies.size());
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(listener.timeOuts, 1, 5000);
+    QVERIFY2(timedOutAfter >= 1990, QByteArray::number(timedOutAfter));
+    QCOMPARE(receivedWhileAlertShown, QByteArray("3"));
+    QCOMPARE(repliesWhileAlertShown, 0);
+    QCOMPARE(listener.chunks.join(), QByteArray(19, 'M'));
+
+    // Once the handler has returned the next request goes out, with an empty buffer.
+    waitForPeerToReceive("30");
+    QVERIFY(port->hasPendingRequest());
+    peer->write("GOOD");
+    QTRY_COMPARE(listener.replies, QList<QByteArray>{"GOOD"});
+    QCOMPARE(listener.timeOuts, 1);
+}
+
+void SerialPortTest::requestThatNeedsNoReplyRaisesNoEvent_data() {
+    QTest::addColumn<bool>("withAcceptAtOnce");
+    QTest::newRow("acceptAtOnce") << true;
+    QTest::newRow("no test") << false;
+}
+
+void SerialPortTest::requestThatNeedsNoReplyRaisesNoEvent() {
+    QFETCH(bool, withAcceptAtOnce);
+    openPort();
+    port->queueRequest({"6", withAcceptAtOnce ? ReplyTests::acceptAtOnce() : ReplyTest()});
+    QVERIFY(!port->hasPendingRequest());
+    peer->write("MODEM RESET\n\r");
+    QTRY_COMPARE(listener.receivedData(), QByteArray("MODEM RESET\n\r"));
+    QVERIFY(listener.replies.isEmpty());
+    QCOMPARE(listener.timeOuts, 0);
+}
+
+void SerialPortTest::requestOnAPortThatFailedToOpenTimesOut() {
+    QSerialPort otherProgram(peer->devicePath());
+    QVERIFY(otherProgram.open(QIODevice::ReadWrite));
+    QVERIFY(!port->open());
+    QVERIFY(!port->isOpen());
+    QVERIFY(!port->sendBytes("1"));
+
+    QElapsedTimer sinceQueued;
+    sinceQueued.start();
+    QList<qint64> timeOutTimes;
+    listener.whenTimeOut = [&] { timeOutTimes.append(sinceQueued.elapsed()); };
+    port->queueRequest({"a", {}});
+    port->queueRequest({"\x08", ReplyTests::moreThan(3)});
+    QVERIFY(port->hasPendingRequest());
+    QTRY_COMPARE_WITH_TIMEOUT(listener.timeOuts, 2, 8000);
+    QVERIFY2(timeOutTimes.at(0) >= 1990, QByteArray::number(timeOutTimes.at(0)));
+    QVERIFY2(timeOutTimes.at(1) >= 3980, QByteArray::number(timeOutTimes.at(1)));
+    QVERIFY(!port->hasPendingRequest());
+    QVERIFY(peerReceived.isEmpty());
+
+    SerialPort nowhere(QStringLiteral("/nonexistent/dev/ttyUSB9"));
+    QVERIFY(!nowhere.open());
+}
+
+void SerialPortTest::plainSendsLeaveTheQueueAlone() {
+    QVERIFY(!port->sendBytes("h"));
+    openPort();
+    port->queueRequest({"0", ReplyTests::moreThan(3)});
+    QVERIFY(port->sendBytes("h"));
+    QVERIFY(port->sendBytes(QByteArray()));
+    QCOMPARE(bytesWrittenAlready(*peer, 2), 2);
+    QVERIFY(port->hasPendingRequest());
+    waitForPeerToReceive("0h");
+
+    peer->write("1\n\r");
+    QTRY_COMPARE(listener.receivedData(), QByteArray("1\n\r"));
+    QVERIFY(listener.replies.isEmpty());
+    peer->write("X");
+    QTRY_COMPARE(listener.replies, QList<QByteArray>{"1\n\rX"});
+}
+
+void SerialPortTest::chunkThatStartedARequestIsNotItsReply() {
+    openPort();
+    listener.whenData = [&](const QByteArray &chunk) {
+        if (chunk == "ping")
+            port->queueRequest({"3", ReplyTests::moreThan(2)});
+    };
+    peer->write("ping");
+    waitForPeerToReceive("3");
+    QVERIFY(port->hasPendingRequest());
+    QVERIFY(listener.replies.isEmpty());
+    peer->write("MAC");
+    QTRY_COMPARE(listener.replies, QList<QByteArray>{"MAC"});
+}
+
+void SerialPortTest::chunksArrivingDuringAHandlerKeepTheirOrder() {
+    openPort();
+    port->queueRequest({"c", ReplyTests::endsWithLfLfCr(4)});
+    listener.whenData = [&](const QByteArray &chunk) {
+        if (chunk == "My$") {
+            peer->write("Net\n\n\r");
+            holdModalAlert(300);
+        }
+    };
+    peer->write("My$");
+    QTRY_COMPARE(listener.replies, QList<QByteArray>{"My$Net\n\n\r"});
+    QCOMPARE(listener.chunks, (QList<QByteArray>{"My$", "Net\n\n\r"}));
+}
+
+void SerialPortTest::hangUpIsTheDevicesRemoval() {
+    openPort();
+    bool removedSignalled = false;
+    connect(port.get(), &SerialPort::removed, this, [&] { removedSignalled = true; });
+    port->queueRequest({"3", ReplyTests::moreThan(18)});
+    port->queueRequest({"0", ReplyTests::moreThan(3)});
+    peer->close();
+    QTRY_COMPARE(listener.removals, 1);
+    QVERIFY(removedSignalled);
+    QVERIFY(!port->isOpen());
+    QVERIFY(!port->hasPendingRequest());
+    QCOMPARE(port->queuedRequestCount(), 0);
+    // Told once; the closed port neither spins nor times out its dropped requests.
+    QTest::qWait(2300);
+    QCOMPARE(listener.removals, 1);
+    QCOMPARE(listener.timeOuts, 0);
+    QCOMPARE(listener.events, QStringList{QStringLiteral("removed")});
+}
+
+QTEST_GUILESS_MAIN(SerialPortTest)
+#include "tst_serial_port.moc"
