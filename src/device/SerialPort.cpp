@@ -88,6 +88,8 @@ bool SerialPort::sendBytes(const QByteArray &bytes) {
     return bytes.isEmpty() || write(bytes);
 }
 
+// Written on the descriptor itself, not through QSerialPort::write: its buffer goes out only from the
+// event loop, and waitForBytesWritten would deliver received chunks in the middle of starting a request.
 bool SerialPort::write(const QByteArray &bytes) {
     if (!line.isOpen())
         return false;

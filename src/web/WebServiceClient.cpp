@@ -16,10 +16,13 @@ WebServiceClient::ReachabilityProbe &reachabilityProbe() {
 } // namespace
 
 WebServiceClient &WebServiceClient::shared() {
-    // Owned by the application object, so that it goes before the network stack does.
+    // Deleted first thing when the application object goes, while the network stack and its thread are
+    // still whole, so that open TLS connections are shut down cleanly.
     static QPointer<WebServiceClient> client;
-    if (client.isNull())
+    if (client.isNull()) {
         client = new WebServiceClient(QCoreApplication::instance());
+        qAddPostRoutine([] { delete client.data(); });
+    }
     return *client;
 }
 

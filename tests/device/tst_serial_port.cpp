@@ -48,6 +48,7 @@ private Q_SLOTS:
     void chunkThatStartedARequestIsNotItsReply();
     void chunksArrivingDuringAHandlerKeepTheirOrder();
     void hangUpIsTheDevicesRemoval();
+    void chunksAreAtMost1024Bytes();
 
 private:
     void openPort();
@@ -347,6 +348,18 @@ void SerialPortTest::hangUpIsTheDevicesRemoval() {
     QCOMPARE(listener.removals, 1);
     QCOMPARE(listener.timeOuts, 0);
     QCOMPARE(listener.events, QStringList{QStringLiteral("removed")});
+}
+
+void SerialPortTest::chunksAreAtMost1024Bytes() {
+    openPort();
+    QByteArray firmwareListing;
+    for (int line = 0; firmwareListing.size() < 3000; ++line)
+        firmwareListing += ":10" + QByteArray::number(line).rightJustified(4, '0') + "00FFFFFFFF\n\r";
+    peer->write(firmwareListing);
+    QTRY_COMPARE(listener.receivedData(), firmwareListing);
+    QVERIFY(listener.chunks.size() >= 3);
+    for (const QByteArray &chunk : std::as_const(listener.chunks))
+        QVERIFY(!chunk.isEmpty() && chunk.size() <= 1024);
 }
 
 QTEST_GUILESS_MAIN(SerialPortTest)
