@@ -43,8 +43,14 @@ ParsedDemoOptions parseDemoOptions(const QStringList &arguments) {
         QStringLiteral("Trust the certificate in <file> (PEM or DER) for --service-url, besides the "
                        "system's CA store."),
         QStringLiteral("file"));
+    const QCommandLineOption deviceOption(
+        QStringLiteral("device"),
+        QStringLiteral("Use the serial device at <path> (a real hub, or any pseudo-terminal) as the hub "
+                       "instead of the simulated hub."),
+        QStringLiteral("path"));
     parser.addOption(serviceURLOption);
     parser.addOption(serviceCAOption);
+    parser.addOption(deviceOption);
 
     if (!parser.parse(arguments))
         return wrong(parser.errorText());
@@ -71,6 +77,11 @@ ParsedDemoOptions parseDemoOptions(const QStringList &arguments) {
             return wrong(QStringLiteral("--service-ca goes with --service-url; the stand-in's certificate is "
                                         "trusted without it."));
         options.serviceCAFile = parser.value(serviceCAOption);
+    }
+    if (parser.isSet(deviceOption)) {
+        options.devicePath = parser.value(deviceOption);
+        if (options.devicePath.isEmpty())
+            return wrong(QStringLiteral("--device needs the path of a serial device."));
     }
     ParsedDemoOptions parsed;
     parsed.options = options;

@@ -11,6 +11,8 @@ struct DemoOptions {
     QString serviceBaseURL;
     // A certificate (PEM or DER) to trust for that service besides the system's CA store; may be empty.
     QString serviceCAFile;
+    // A serial device to use as the hub instead of the simulated hub; empty for the simulated hub.
+    QString devicePath;
 };
 
 struct ParsedDemoOptions {

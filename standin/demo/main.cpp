@@ -1,4 +1,5 @@
 #include "DemoAccount.h"
+#include "DemoHub.h"
 #include "DemoOptions.h"
 #include "DemoService.h"
 #include "GrilloraApplication.h"
@@ -43,8 +44,12 @@ int main(int argc, char *argv[]) {
         }
     }
 
-    // The simulated hub joins the demo here: start it and give the application its device path, unless an
-    // option names a real hub.
+    DemoHub hub;
+    if (!hub.start(parsed.options->devicePath)) {
+        print(stderr, QStringLiteral("The simulated hub could not start."));
+        return 1;
+    }
+    print(stdout, QStringLiteral("The hub is at %1.").arg(hub.devicePath()));
 
     GrilloraApplication application;
     application.start();

@@ -39,30 +39,36 @@ void DemoTest::options_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("serviceBaseURL");
     QTest::addColumn<QString>("serviceCAFile");
-    QTest::newRow("none: the stand-in") << QStringList() << QString() << QString();
+    QTest::addColumn<QString>("devicePath");
+    QTest::newRow("none: the stand-ins") << QStringList() << QString() << QString() << QString();
     QTest::newRow("full base URL")
         << QStringList{QStringLiteral("--service-url"),
                        QStringLiteral("https://accounts.example.org/GrilloraAPI/RestServiceImpl.svc/")}
-        << QStringLiteral("https://accounts.example.org/GrilloraAPI/RestServiceImpl.svc/") << QString();
+        << QStringLiteral("https://accounts.example.org/GrilloraAPI/RestServiceImpl.svc/") << QString()
+        << QString();
     QTest::newRow("host and port only, with CA")
         << QStringList{QStringLiteral("--service-url"), QStringLiteral("https://127.0.0.1:8443"),
                        QStringLiteral("--service-ca"), QStringLiteral("service.pem")}
         << QStringLiteral("https://127.0.0.1:8443/GrilloraAPI/RestServiceImpl.svc/")
-        << QStringLiteral("service.pem");
+        << QStringLiteral("service.pem") << QString();
     QTest::newRow("base without its last slash")
         << QStringList{QStringLiteral("--service-url=https://example.org/api")}
-        << QStringLiteral("https://example.org/api/") << QString();
+        << QStringLiteral("https://example.org/api/") << QString() << QString();
+    QTest::newRow("a real hub") << QStringList{QStringLiteral("--device"), QStringLiteral("/dev/ttyUSB3")}
+                                << QString() << QString() << QStringLiteral("/dev/ttyUSB3");
 }
 
 void DemoTest::options() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, serviceBaseURL);
     QFETCH(QString, serviceCAFile);
+    QFETCH(QString, devicePath);
     const ParsedDemoOptions parsed =
         parseDemoOptions(QStringList{QStringLiteral("grillora-demo")} + arguments);
     QVERIFY2(parsed.options, qPrintable(parsed.message));
     QCOMPARE(parsed.options->serviceBaseURL, serviceBaseURL);
     QCOMPARE(parsed.options->serviceCAFile, serviceCAFile);
+    QCOMPARE(parsed.options->devicePath, devicePath);
 }
 
 void DemoTest::wrongOptions_data() {

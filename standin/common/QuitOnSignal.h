@@ -5,7 +5,7 @@
 class QSocketNotifier;
 
 // Quits the application's event loop on SIGINT or SIGTERM, so that it can clean up (the hub's link and
-// temporary folder) instead of dying mid-way.
+// temporary folder, the service its certificate folder) instead of dying mid-way.
 class QuitOnSignal : public QObject {
     Q_OBJECT
 

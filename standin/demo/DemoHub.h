@@ -1,0 +1,22 @@
+#pragma once
+
+#include "SimulatedHub.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// The hub the demo talks to: the simulated hub, reached through a link whose path the application
+// recognises as the hub's USB-serial adapter, or a serial device named on the command line.
+class DemoHub {
+public:
+    // Starts the simulated hub when devicePath is empty; in both cases the device list holds just that
+    // one device. False when the simulated hub could not be made.
+    bool start(const QString &devicePath);
+    // The path the application opens.
+    QString devicePath() const;
+
+private:
+    QTemporaryDir deviceFolder;
+    SimulatedHub simulatedHub;
+    QString path;
+};
