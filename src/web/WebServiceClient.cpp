@@ -39,6 +39,9 @@ WebServiceClient::~WebServiceClient() {
     const QList<QNetworkReply *> replies = d->manager.findChildren<QNetworkReply *>();
     for (QNetworkReply *reply : replies)
         reply->disconnect(this);
+    // Cached connections are closed and freed on the manager's network thread while it still runs; left to
+    // the manager's own teardown they would be deleted after that thread has stopped.
+    d->manager.clearConnectionCache();
 }
 
 QString WebServiceClient::serviceBaseURL() const {
