@@ -60,9 +60,9 @@ void SerialPortManager::announceRemoval(const QString &path) {
     const qsizetype index = indexOf(path);
     if (index < 0)
         return;
+    // Its removed() signal takes it off the list.
     const std::shared_ptr<SerialPort> port = listedPorts.at(index);
     port->handleRemoval();
-    dropFromList(port.get());
 }
 
 void SerialPortManager::watchSleepOn(const QDBusConnection &bus) {
