@@ -5,6 +5,7 @@
 #include <memory>
 
 class AccountInfoViewController;
+class HubStatusDisplay;
 class QMainWindow;
 class QTabWidget;
 class QWidget;
@@ -40,6 +41,8 @@ public:
     void tabViewDidSelectTabViewItem();
 
     QTabWidget *tabView() const;
+    // The status bar's line about the serial device the device panes use.
+    HubStatusDisplay *hubStatusDisplay() const;
     // The current pane of each tab; null until its tab was first selected (the account pane: made at load).
     const std::shared_ptr<AccountInfoViewController> &accountInfoPane() const;
     const std::shared_ptr<RegisterGrilloraViewController> &registerGrilloraPane() const;
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<QMainWindow> setupWindow;
     std::unique_ptr<Ui::SetupMenuViewController> ui;
     QTabWidget *setupTabView = nullptr;
+    HubStatusDisplay *hubStatus = nullptr;
     std::shared_ptr<AccountInfoViewController> accountInfoViewController;
     std::shared_ptr<RegisterGrilloraViewController> registerGrilloraViewController;
     std::shared_ptr<WifiSetupViewController> wifiSetupViewController;
