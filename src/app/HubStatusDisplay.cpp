@@ -14,7 +14,7 @@ HubStatusDisplay::HubStatusDisplay(QStatusBar *statusBar)
     , statusLabel(new QLabel(statusBar)) {
     statusLabel->setObjectName(QStringLiteral("hubStatusLabel"));
     statusLabel->setTextFormat(Qt::PlainText);
-    statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusLabel->setWordWrap(true);
     statusBar->addWidget(statusLabel, 1);
     // Several notices come in one go (a removal closes the port and then leaves the list); the line is
     // made once they are all in.
