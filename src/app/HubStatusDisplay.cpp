@@ -15,6 +15,7 @@ HubStatusDisplay::HubStatusDisplay(QStatusBar *statusBar)
     statusLabel->setObjectName(QStringLiteral("hubStatusLabel"));
     statusLabel->setTextFormat(Qt::PlainText);
     statusLabel->setWordWrap(true);
+    statusLabel->setContentsMargins(6, 2, 6, 2);
     statusBar->addWidget(statusLabel, 1);
     // Several notices come in one go (a removal closes the port and then leaves the list); the line is
     // made once they are all in.
