@@ -4,6 +4,7 @@
 #include "SerialPort.h"
 #include "SerialPortManager.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <cerrno>
@@ -17,6 +18,7 @@ HubStatusDisplay::HubStatusDisplay(QStatusBar *statusBar)
     statusLabel->setWordWrap(true);
     statusLabel->setContentsMargins(6, 2, 6, 2);
     statusBar->addWidget(statusLabel, 1);
+    statusLabel->installEventFilter(this);
     // Several notices come in one go (a removal closes the port and then leaves the list); the line is
     // made once they are all in.
     connect(&manager, &SerialPortManager::devicesChanged, this, &HubStatusDisplay::scheduleRefresh);
@@ -47,6 +49,22 @@ void HubStatusDisplay::scheduleRefresh() {
 
 void HubStatusDisplay::refresh() {
     refreshScheduled = false;
-    if (statusLabel)
-        statusLabel->setText(hubStatusText(state()));
+    if (!statusLabel)
+        return;
+    statusLabel->setText(hubStatusText(state()));
+    fitHeightToText();
+}
+
+bool HubStatusDisplay::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == statusLabel && event->type() == QEvent::Resize)
+        fitHeightToText();
+    return QObject::eventFilter(watched, event);
+}
+
+// The status bar's layout does not ask a wrapped label how high it needs to be at its width; a long line
+// in a narrow window would be cut off.
+void HubStatusDisplay::fitHeightToText() {
+    const int needed = statusLabel->heightForWidth(statusLabel->width());
+    if (needed > 0 && needed != statusLabel->minimumHeight())
+        statusLabel->setMinimumHeight(needed);
 }

@@ -16,14 +16,17 @@ class HubStatusDisplay : public QObject {
     Q_OBJECT
 
 public:
+    // Adds the line (a label named hubStatusLabel) to the status bar, which owns both.
     explicit HubStatusDisplay(QStatusBar *statusBar);
 
-    QLabel *label() const { return statusLabel; }
-    HubLineState state() const;
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    HubLineState state() const;
     void scheduleRefresh();
     void refresh();
+    void fitHeightToText();
 
     SerialPortManager &manager;
     QPointer<QLabel> statusLabel;

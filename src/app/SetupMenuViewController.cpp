@@ -60,10 +60,6 @@ QTabWidget *SetupMenuViewController::tabView() const {
     return setupTabView;
 }
 
-HubStatusDisplay *SetupMenuViewController::hubStatusDisplay() const {
-    return hubStatus;
-}
-
 void SetupMenuViewController::awakeFromNib() {
     connect(setupTabView, &QTabWidget::currentChanged, this, [this] { tabViewDidSelectTabViewItem(); });
     showNewPane(accountInfoViewController, accountInformationIndex);

@@ -41,8 +41,6 @@ public:
     void tabViewDidSelectTabViewItem();
 
     QTabWidget *tabView() const;
-    // The status bar's line about the serial device the device panes use.
-    HubStatusDisplay *hubStatusDisplay() const;
     // The current pane of each tab; null until its tab was first selected (the account pane: made at load).
     const std::shared_ptr<AccountInfoViewController> &accountInfoPane() const;
     const std::shared_ptr<RegisterGrilloraViewController> &registerGrilloraPane() const;
@@ -57,6 +55,7 @@ private:
     std::unique_ptr<QMainWindow> setupWindow;
     std::unique_ptr<Ui::SetupMenuViewController> ui;
     QTabWidget *setupTabView = nullptr;
+    // The status bar's line about the serial device the device panes use.
     HubStatusDisplay *hubStatus = nullptr;
     std::shared_ptr<AccountInfoViewController> accountInfoViewController;
     std::shared_ptr<RegisterGrilloraViewController> registerGrilloraViewController;

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void unpluggedAndPluggedInAgain();
     void sleepAndWake();
     void chosenLikeTheLinksChoose();
+    void longLineWrapsInANarrowWindow();
     void wording_data();
     void wording();
 
@@ -201,6 +202,23 @@ void HubStatusTest::chosenLikeTheLinksChoose() {
 
     manager->announceRemoval(hub->devicePath());
     QTRY_COMPARE(statusLine(), notOpenText(other.devicePath()));
+}
+
+void HubStatusTest::longLineWrapsInANarrowWindow() {
+    const QString path = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    manager->useGivenDevices({path});
+    QMainWindow *window = setupMenu->window();
+    window->resize(420, 300);
+    QTRY_COMPARE(statusLine(), notOpenText(path));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    const auto *label = window->statusBar()->findChild<QLabel *>(QStringLiteral("hubStatusLabel"));
+    QCOMPARE(window->width(), 420);
+    QVERIFY(label->geometry().right() < window->statusBar()->width());
+    QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+             qPrintable(QStringLiteral("%1 px high, needs %2")
+                            .arg(label->height())
+                            .arg(label->heightForWidth(label->width()))));
 }
 
 void HubStatusTest::wording_data() {
