@@ -125,6 +125,8 @@ void HubStatusTest::openingTheDevice_data() {
                .arg(link);
     QTest::newRow("not a terminal")
         << "file" << QStringLiteral("Could not open %1: Inappropriate ioctl for device").arg(link);
+    QTest::newRow("listed, but its node has gone")
+        << "gone" << QStringLiteral("No device at %1/dev/ttyUSB9: plug in the hub's USB cable");
     QTest::newRow("no device") << "none"
                                << QStringLiteral("No serial device found: plug in the hub's USB cable");
 }
@@ -155,6 +157,8 @@ void HubStatusTest::openingTheDevice() {
         QFile plainFile(path);
         QVERIFY(plainFile.open(QIODevice::WriteOnly));
         plainFile.close();
+    } else if (situation == QStringLiteral("gone")) {
+        manager->useGivenDevices({folder.filePath(QStringLiteral("dev/ttyUSB9"))});
     } else if (situation == QStringLiteral("none")) {
         manager->useGivenDevices({});
     }
