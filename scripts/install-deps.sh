@@ -8,6 +8,7 @@ packages=(
     libqt6network6 libqt6dbus6 libqt6serialport6
     libudev-dev libssl-dev
     dbus fonts-dejavu-core
+    desktop-file-utils appstream dpkg-dev file librsvg2-bin xvfb xauth qt6-qpa-plugins
 )
 
 missing=()

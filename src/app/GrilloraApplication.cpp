@@ -12,6 +12,8 @@ GrilloraApplication::GrilloraApplication() {
     QApplication::setApplicationName(applicationName);
     QApplication::setApplicationDisplayName(applicationName);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/grillora/grillora-icon.png")));
+    // The launcher entry's name: desktops match the windows to it (on Wayland by this name alone).
+    QGuiApplication::setDesktopFileName(desktopFileName);
 #ifdef Q_OS_MACOS
     // On macOS the application stays without windows until the user quits it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -19,6 +19,7 @@ class GrilloraApplication : public QObject {
 
 public:
     static inline const QString applicationName = QStringLiteral("Grillora Setup");
+    static inline const QString desktopFileName = QStringLiteral("com.grillora.Setup");
 
     GrilloraApplication();
     ~GrilloraApplication() override;

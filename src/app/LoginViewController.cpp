@@ -39,6 +39,9 @@ LoginViewController::LoginViewController(QMainWindow *loginWindow)
     connect(ui->loginButton, &QPushButton::clicked, this, [this] { loginButton(ui->loginButton); });
     connect(ui->registerGrilloraButton, &QPushButton::clicked, this,
             [this] { registerGrilloraButton(ui->registerGrilloraButton); });
+    // Return in either field does what the login button does.
+    for (QLineEdit *field : {ui->accountId, ui->password})
+        connect(field, &QLineEdit::returnPressed, this, [this] { loginButton(ui->loginButton); });
     awakeFromNib();
 }
 

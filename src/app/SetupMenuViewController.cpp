@@ -1,6 +1,7 @@
 #include "SetupMenuViewController.h"
 
 #include "AccountInfoViewController.h"
+#include "HubStatusDisplay.h"
 #include "RegisterGrilloraViewController.h"
 #include "UtilitiesViewController.h"
 #include "WifiSetupViewController.h"
@@ -33,6 +34,7 @@ SetupMenuViewController::SetupMenuViewController()
     , ui(std::make_unique<Ui::SetupMenuViewController>()) {
     ui->setupUi(setupWindow.get());
     setupTabView = ui->setupTabView;
+    hubStatus = new HubStatusDisplay(ui->statusBar);
     connect(ui->quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
     awakeFromNib();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class AccountInfoViewController;
+class HubStatusDisplay;
 class QMainWindow;
 class QTabWidget;
 class QWidget;
@@ -54,6 +55,8 @@ private:
     std::unique_ptr<QMainWindow> setupWindow;
     std::unique_ptr<Ui::SetupMenuViewController> ui;
     QTabWidget *setupTabView = nullptr;
+    // The status bar's line about the serial device the device panes use.
+    HubStatusDisplay *hubStatus = nullptr;
     std::shared_ptr<AccountInfoViewController> accountInfoViewController;
     std::shared_ptr<RegisterGrilloraViewController> registerGrilloraViewController;
     std::shared_ptr<WifiSetupViewController> wifiSetupViewController;

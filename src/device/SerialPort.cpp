@@ -3,6 +3,9 @@
 #include "DeviceLinkListener.h"
 #include "DeviceLog.h"
 #include "NativeLine.h"
+#include "OpenFailure.h"
+
+#include <cerrno>
 
 namespace {
 // How long a write may wait for room in a full output queue before it counts as failed.
@@ -23,6 +26,7 @@ SerialPort::SerialPort(const QString &path)
 }
 
 SerialPort::~SerialPort() {
+    blockSignals(true);
     close();
 }
 
@@ -36,15 +40,19 @@ bool SerialPort::open() {
     line.setStopBits(QSerialPort::OneStop);
     line.setFlowControl(QSerialPort::NoFlowControl);
     if (!line.open(QIODevice::ReadWrite)) {
+        lastOpenError = reasonForFailedOpen(devicePath, line.error(), errno);
         qCWarning(deviceLog).noquote() << "Could not open" << devicePath << "-" << line.errorString();
+        Q_EMIT openStateChanged();
         return false;
     }
     ++openings;
+    lastOpenError = 0;
     applyLineSettings();
     QString failure;
     if (!NativeLine::driveRtsAndDtrOff(int(line.handle()), &failure))
         qCWarning(deviceLog).noquote()
             << "Could not drive RTS and DTR off on" << devicePath << "-" << failure;
+    Q_EMIT openStateChanged();
     return true;
 }
 
@@ -55,6 +63,7 @@ void SerialPort::close() {
     NativeLine::stopFlowControlAndDrain(int(line.handle()));
     line.close();
     closing = false;
+    Q_EMIT openStateChanged();
 }
 
 void SerialPort::setSpeed(qint32 baudRate) {

@@ -40,6 +40,9 @@ public:
     bool open();
     void close();
     bool isOpen() const { return line.isOpen(); }
+    // Why the last opening failed, as an errno value (see reasonForFailedOpen); 0 when it succeeded or
+    // none was tried.
+    int openError() const { return lastOpenError; }
 
     // Takes effect on the line at once when open, and at every later opening.
     qint32 speed() const { return lineSpeed; }
@@ -65,6 +68,8 @@ public:
 
 Q_SIGNALS:
     void removed();
+    // The port was opened or closed, or an opening failed.
+    void openStateChanged();
 
 private:
     struct PendingRequest {
@@ -98,4 +103,5 @@ private:
     bool closing = false;
     quint64 openings = 0;
     quint64 hangUpNoticedForOpening = 0;
+    int lastOpenError = 0;
 };

@@ -48,6 +48,7 @@ void SerialPortManager::useGivenDevices(const QStringList &paths) {
     listedPorts.clear();
     for (const QString &path : paths)
         append(path);
+    Q_EMIT devicesChanged();
 }
 
 void SerialPortManager::announceArrival(const QString &path) {
@@ -93,6 +94,7 @@ void SerialPortManager::removeAllPorts() {
     for (const auto &port : ports)
         port->handleRemoval();
     listedPorts.clear();
+    Q_EMIT devicesChanged();
 }
 
 void SerialPortManager::makeListOnFirstUse() {
@@ -126,6 +128,7 @@ bool SerialPortManager::append(const QString &path) {
     if (indexOf(path) >= 0)
         return false;
     listedPorts.append(portObjectFor(path));
+    Q_EMIT devicesChanged();
     return true;
 }
 
@@ -137,12 +140,15 @@ std::shared_ptr<SerialPort> SerialPortManager::portObjectFor(const QString &path
 
     auto port = std::make_shared<SerialPort>(path);
     connect(port.get(), &SerialPort::removed, this, [this, raw = port.get()] { dropFromList(raw); });
+    connect(port.get(), &SerialPort::openStateChanged, this, &SerialPortManager::devicesChanged);
     portsByPath.insert(path, port);
     return port;
 }
 
 void SerialPortManager::dropFromList(const SerialPort *port) {
-    listedPorts.removeIf([port](const std::shared_ptr<SerialPort> &listed) { return listed.get() == port; });
+    if (listedPorts.removeIf(
+            [port](const std::shared_ptr<SerialPort> &listed) { return listed.get() == port; }))
+        Q_EMIT devicesChanged();
 }
 
 qsizetype SerialPortManager::indexOf(const QString &path) const {

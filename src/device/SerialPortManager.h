@@ -52,6 +52,9 @@ public Q_SLOTS:
 Q_SIGNALS:
     // Posted on the main thread each time serial devices have appeared.
     void portsConnected();
+    // A device was added to or taken off the list, or a port object was opened or closed or failed to
+    // open (sleep and wake included). Emitted as it happens, on the main thread.
+    void devicesChanged();
 
 private:
     explicit SerialPortManager(QObject *parent);

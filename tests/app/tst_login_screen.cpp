@@ -49,6 +49,8 @@ private Q_SLOTS:
     void emptyFieldIsRefusedBeforeSending();
     void urlSent_data();
     void urlSent();
+    void returnInAFieldLogsIn_data();
+    void returnInAFieldLogsIn();
     void acceptedLoginOpensSetupWindowAfterDelay();
     void invalidLoginLeavesStateUntouched();
     void replyWithoutTextIdCouldNotConnect_data();
@@ -190,6 +192,41 @@ void LoginScreenTest::urlSent() {
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), 1, 20000);
     QCOMPARE(dialogs.alerts[0].title, QStringLiteral("Invalid AccountID/Password"));
     QCOMPARE(service.receivedPaths(), QStringList{servicePath + sentPath});
+}
+
+void LoginScreenTest::returnInAFieldLogsIn_data() {
+    QTest::addColumn<bool>("inPasswordField");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QList<Alert>>("alerts");
+    QTest::addColumn<QStringList>("sentPaths");
+    const QList<Alert> invalid = {
+        {QStringLiteral("Invalid AccountID/Password"), QStringLiteral("Please try again")}};
+    const QStringList sent = {servicePath + QStringLiteral("validateLogin/demo/wrong")};
+    QTest::newRow("Return in the account field")
+        << false << int(Qt::Key_Return) << "wrong" << invalid << sent;
+    QTest::newRow("Return in the password field")
+        << true << int(Qt::Key_Return) << "wrong" << invalid << sent;
+    QTest::newRow("Enter in the password field") << true << int(Qt::Key_Enter) << "wrong" << invalid << sent;
+    QTest::newRow("Return with the password empty: the field check")
+        << false << int(Qt::Key_Return) << ""
+        << QList<Alert>{{QStringLiteral("ERROR"), QStringLiteral("Please enter Password")}} << QStringList();
+}
+
+void LoginScreenTest::returnInAFieldLogsIn() {
+    QFETCH(bool, inPasswordField);
+    QFETCH(int, key);
+    QFETCH(QString, password);
+    QFETCH(QList<Alert>, alerts);
+    QFETCH(QStringList, sentPaths);
+    ScriptedDialogs dialogs;
+    LoginWindowFixture login;
+    login.type(QStringLiteral("demo"), password);
+
+    QTest::keyClick(inPasswordField ? login.passwordField : login.accountField, Qt::Key(key));
+
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, alerts, 20000);
+    QCOMPARE(pathsReceivedUpToMarker(service), sentPaths << markerPath);
 }
 
 void LoginScreenTest::acceptedLoginOpensSetupWindowAfterDelay() {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "HubStatusText.h"
+
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+
+class QStatusBar;
+class SerialPortManager;
+
+// The setup window's status bar line about the serial device the device panes use: the same device
+// their links choose, whether its port is open, and why an opening failed. Kept current by the device
+// list's own notices (arrival, removal, opening, closing, sleep and wake); it never opens a port itself.
+class HubStatusDisplay : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds the line (a label named hubStatusLabel) to the status bar, which owns both.
+    explicit HubStatusDisplay(QStatusBar *statusBar);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    HubLineState state() const;
+    void scheduleRefresh();
+    void refresh();
+    void fitHeightToText();
+
+    SerialPortManager &manager;
+    QPointer<QLabel> statusLabel;
+    bool refreshScheduled = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "OpenFailure.h"
+
+#include <QString>
+
+// What the setup window's status bar knows of the serial device that the device panes use.
+struct HubLineState {
+    // Empty when no serial device is present.
+    QString path;
+    bool open = false;
+    // Why the last opening failed, as an errno value; 0 when none failed.
+    int openError = 0;
+    // The device node's group; looked at only for a refused opening.
+    DeviceNodeGroup group;
+};
+
+// The status bar's line: which device and whether it is open, or why it could not be opened and what the
+// user can do about it.
+QString hubStatusText(const HubLineState &state);

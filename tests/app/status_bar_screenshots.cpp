@@ -1,0 +1,113 @@
+// Takes the README's pictures of the setup window's status bar, one per state, with the simulated hub as
+// the serial device: grillora-status-screenshots FOLDER (run by scripts/screenshots.sh under Xvfb).
+
+#include "DeviceLink.h"
+#include "SerialPortManager.h"
+#include "SetupMenuViewController.h"
+#include "SimulatedHub.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QSerialPort>
+#include <QStatusBar>
+#include <QTest>
+#include <cstdio>
+#include <grp.h>
+#include <memory>
+#include <pwd.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+struct PaneWithLink : DeviceLinkListener {
+    DeviceLink link{*this};
+};
+
+bool fail(const char *what) {
+    std::fprintf(stderr, "%s\n", what);
+    return false;
+}
+
+class Shots {
+public:
+    Shots(QString folder, QMainWindow *window)
+        : folder(std::move(folder))
+        , window(window)
+        , label(window->statusBar()->findChild<QLabel *>(QStringLiteral("hubStatusLabel"))) {}
+
+    // Waits for the status line to start with the text, then saves the status bar (or the whole window).
+    bool take(const QString &name, const QString &start, bool wholeWindow = false) {
+        if (!QTest::qWaitFor([&] { return label->text().startsWith(start); }, 10000))
+            return fail(qPrintable(QStringLiteral("%1: the status line is \"%2\"").arg(name, label->text())));
+        QTest::qWait(200); // let the window paint the new line
+        QWidget *shown = wholeWindow ? static_cast<QWidget *>(window) : window->statusBar();
+        return shown->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+private:
+    QString folder;
+    QMainWindow *window;
+    QLabel *label;
+};
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 2)
+        return fail("usage: grillora-status-screenshots FOLDER") ? 0 : 2;
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+
+    SimulatedHub hub;
+    if (!hub.start())
+        return fail("no pseudo-terminal") ? 0 : 1;
+    const QString path = hub.terminalPath();
+    SerialPortManager &manager = SerialPortManager::shared();
+    manager.useGivenDevices({path});
+    SetupMenuViewController setupMenu;
+    setupMenu.window()->resize(720, 420);
+    setupMenu.showWindow();
+    if (!QTest::qWaitForWindowExposed(setupMenu.window()))
+        return fail("the setup window was not shown") ? 0 : 1;
+    Shots shots(folder, setupMenu.window());
+
+    bool done = shots.take(QStringLiteral("status-not-open"), QStringLiteral("Serial device"));
+    {
+        PaneWithLink pane;
+        pane.link.initializeSerialPortForCommunication();
+        done =
+            done &&
+            shots.take(QStringLiteral("status-open"), QStringLiteral("Serial device %1: open").arg(path)) &&
+            shots.take(QStringLiteral("setup-window"), QStringLiteral("Serial device %1: open").arg(path),
+                       true);
+    }
+
+    // Closed (as for sleep), then held by another program when a pane opens it again.
+    manager.prepareForSleep(true);
+    {
+        QSerialPort otherProgram(path);
+        otherProgram.open(QIODevice::ReadWrite);
+        PaneWithLink pane;
+        pane.link.initializeSerialPortForCommunication();
+        done = done && shots.take(QStringLiteral("status-in-use"), path + QStringLiteral(" is in use"));
+    }
+
+    // The device node belongs to the group dialout, and the user opening it is not in it.
+    const group *dialout = ::getgrnam("dialout");
+    const passwd *nobody = ::getpwnam("nobody");
+    if (!dialout || !nobody || ::chown(path.toLocal8Bit().constData(), ::geteuid(), dialout->gr_gid) != 0 ||
+        ::chmod(path.toLocal8Bit().constData(), 0660) != 0)
+        return fail("the device node could not be given to dialout (run as root)") ? 0 : 1;
+    {
+        PaneWithLink pane;
+        ::setfsuid(nobody->pw_uid);
+        pane.link.initializeSerialPortForCommunication();
+        ::setfsuid(0);
+        done = done && shots.take(QStringLiteral("status-no-permission"), QStringLiteral("No permission"));
+    }
+
+    manager.useGivenDevices({});
+    done = done && shots.take(QStringLiteral("status-no-device"), QStringLiteral("No serial device found"));
+    return done ? 0 : 1;
+}

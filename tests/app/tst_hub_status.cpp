@@ -1,0 +1,267 @@
+// The setup window's status bar line about the hub's serial device: a device that opens, one refused for
+// rights, one held by another program, none, one unplugged and plugged in again, sleep and wake; and the
+// line's wording for each reason an opening can fail.
+
+#include "DeviceLink.h"
+#include "HubStatusDisplay.h"
+#include "HubStatusText.h"
+#include "SerialPortManager.h"
+#include "SetupMenuViewController.h"
+#include "SimulatedHub.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QSerialPort>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <grp.h>
+#include <memory>
+#include <pwd.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Stands in for a device pane: only its link matters here.
+struct PaneWithLink : DeviceLinkListener {
+    DeviceLink link{*this};
+};
+
+// While it lives, files are opened with the rights of another user (the file-system identity only, so
+// root's right to open anything does not apply).
+class ActingAsUser {
+public:
+    explicit ActingAsUser(uid_t user) {
+        ::setfsuid(user);
+        acting = int(::setfsuid(user)) == int(user);
+    }
+    ~ActingAsUser() {
+        ::setfsuid(0);
+        ::setfsuid(0);
+    }
+    bool isActing() const { return acting; }
+
+private:
+    bool acting = false;
+};
+
+QString notOpenText(const QString &path) {
+    return QStringLiteral("Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities tabs "
+                          "open it")
+        .arg(path);
+}
+} // namespace
+
+class HubStatusTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void openingTheDevice_data();
+    void openingTheDevice();
+    void unpluggedAndPluggedInAgain();
+    void sleepAndWake();
+    void chosenLikeTheLinksChoose();
+    void longLineWrapsInANarrowWindow();
+    void wording_data();
+    void wording();
+
+private:
+    QString statusLine() const;
+
+    QTemporaryDir folder;
+    std::unique_ptr<SimulatedHub> hub;
+    SerialPortManager *manager = nullptr;
+    std::unique_ptr<SetupMenuViewController> setupMenu;
+};
+
+void HubStatusTest::init() {
+    QVERIFY(folder.isValid());
+    // Others than root may pass through to the link (the refused opening acts as another user).
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    hub = std::make_unique<SimulatedHub>();
+    QVERIFY(hub->start());
+    QVERIFY(hub->placeLinkAt(folder.filePath(QStringLiteral("dev/ttyUSB0"))));
+    QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("dev")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                      QFile::ExeOther));
+    manager = &SerialPortManager::shared();
+    manager->useGivenDevices({hub->devicePath()});
+    setupMenu = std::make_unique<SetupMenuViewController>();
+    setupMenu->showWindow();
+}
+
+void HubStatusTest::cleanup() {
+    setupMenu.reset();
+    manager->useGivenDevices({});
+    hub.reset();
+}
+
+QString HubStatusTest::statusLine() const {
+    QStatusBar *statusBar = setupMenu->window()->statusBar();
+    auto *label = statusBar->findChild<QLabel *>(QStringLiteral("hubStatusLabel"));
+    return label && label->isVisible() ? label->text() : QStringLiteral("(no status line on screen)");
+}
+
+void HubStatusTest::openingTheDevice_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("expected");
+    const QString link = QStringLiteral("%1/dev/ttyUSB0");
+    QTest::newRow("opens") << "opens" << QStringLiteral("Serial device %1: open").arg(link);
+    QTest::newRow("refused for rights")
+        << "refused"
+        << QStringLiteral("No permission to open %1: add yourself to the group dialout, then log in again")
+               .arg(link);
+    QTest::newRow("held by another program")
+        << "held"
+        << QStringLiteral("%1 is in use by another program: close that program, then select the tab again")
+               .arg(link);
+    QTest::newRow("not a terminal")
+        << "file" << QStringLiteral("Could not open %1: Inappropriate ioctl for device").arg(link);
+    QTest::newRow("listed, but its node has gone")
+        << "gone" << QStringLiteral("No device at %1/dev/ttyUSB9: plug in the hub's USB cable");
+    QTest::newRow("no device") << "none"
+                               << QStringLiteral("No serial device found: plug in the hub's USB cable");
+}
+
+void HubStatusTest::openingTheDevice() {
+    QFETCH(QString, situation);
+    QFETCH(QString, expected);
+    expected.replace(QStringLiteral("%1"), folder.path());
+    const QString path = hub->devicePath();
+    QTRY_COMPARE(statusLine(), notOpenText(path));
+
+    QSerialPort otherProgram(path);
+    std::unique_ptr<ActingAsUser> otherUser;
+    if (situation == QStringLiteral("refused")) {
+        const group *dialout = ::getgrnam("dialout");
+        QVERIFY(dialout);
+        QCOMPARE(::chown(hub->terminalPath().toLocal8Bit().constData(), ::geteuid(), dialout->gr_gid), 0);
+        QCOMPARE(::chmod(hub->terminalPath().toLocal8Bit().constData(), 0660), 0);
+        const passwd *nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        otherUser = std::make_unique<ActingAsUser>(nobody->pw_uid);
+        if (!otherUser->isActing())
+            QSKIP("Acting as another user needs root");
+    } else if (situation == QStringLiteral("held")) {
+        QVERIFY(otherProgram.open(QIODevice::ReadWrite));
+    } else if (situation == QStringLiteral("file")) {
+        hub->unplug();
+        QFile plainFile(path);
+        QVERIFY(plainFile.open(QIODevice::WriteOnly));
+        plainFile.close();
+    } else if (situation == QStringLiteral("gone")) {
+        manager->useGivenDevices({folder.filePath(QStringLiteral("dev/ttyUSB9"))});
+    } else if (situation == QStringLiteral("none")) {
+        manager->useGivenDevices({});
+    }
+
+    PaneWithLink pane;
+    pane.link.initializeSerialPortForCommunication();
+    otherUser.reset();
+    QTRY_COMPARE(statusLine(), expected);
+}
+
+void HubStatusTest::unpluggedAndPluggedInAgain() {
+    const QString path = hub->devicePath();
+    PaneWithLink pane;
+    pane.link.initializeSerialPortForCommunication();
+    QTRY_COMPARE(statusLine(), QStringLiteral("Serial device %1: open").arg(path));
+
+    // The port sees the hang-up itself and takes the device off the list.
+    hub->unplug();
+    QTRY_COMPARE(statusLine(), QStringLiteral("No serial device found: plug in the hub's USB cable"));
+
+    QVERIFY(hub->plugIn());
+    manager->announceArrival(path);
+    QTRY_COMPARE(statusLine(), QStringLiteral("Serial device %1: open").arg(path));
+}
+
+void HubStatusTest::sleepAndWake() {
+    const QString path = hub->devicePath();
+    PaneWithLink pane;
+    pane.link.initializeSerialPortForCommunication();
+    QTRY_COMPARE(statusLine(), QStringLiteral("Serial device %1: open").arg(path));
+
+    manager->prepareForSleep(true);
+    QTRY_COMPARE(statusLine(), notOpenText(path));
+    manager->prepareForSleep(false);
+    QTRY_COMPARE(statusLine(), QStringLiteral("Serial device %1: open").arg(path));
+}
+
+// With another serial device listed first, the line names the hub's adapter, as the links choose it; when
+// the adapter goes, the other device is the one the links fall back to.
+void HubStatusTest::chosenLikeTheLinksChoose() {
+    SimulatedHub other;
+    QVERIFY(other.start());
+    manager->useGivenDevices({other.devicePath(), hub->devicePath()});
+    QTRY_COMPARE(statusLine(), notOpenText(hub->devicePath()));
+
+    manager->announceRemoval(hub->devicePath());
+    QTRY_COMPARE(statusLine(), notOpenText(other.devicePath()));
+}
+
+void HubStatusTest::longLineWrapsInANarrowWindow() {
+    const QString path = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    manager->useGivenDevices({path});
+    QMainWindow *window = setupMenu->window();
+    window->resize(420, 300);
+    QTRY_COMPARE(statusLine(), notOpenText(path));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    const auto *label = window->statusBar()->findChild<QLabel *>(QStringLiteral("hubStatusLabel"));
+    QCOMPARE(window->width(), 420);
+    QVERIFY(label->geometry().right() < window->statusBar()->width());
+    QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+             qPrintable(QStringLiteral("%1 px high, needs %2")
+                            .arg(label->height())
+                            .arg(label->heightForWidth(label->width()))));
+}
+
+void HubStatusTest::wording_data() {
+    QTest::addColumn<int>("openError");
+    QTest::addColumn<QString>("groupName");
+    QTest::addColumn<bool>("groupMayReadAndWrite");
+    QTest::addColumn<QString>("expected");
+    const QString refusedByGroup = QStringLiteral(
+        "No permission to open /dev/ttyUSB0: add yourself to the group dialout, then log in again");
+    const QString refusedOtherwise = QStringLiteral("No permission to open /dev/ttyUSB0: ask the computer's "
+                                                    "administrator for the right to read and write it");
+    QTest::newRow("EACCES, group may read and write") << EACCES << "dialout" << true << refusedByGroup;
+    QTest::newRow("EPERM, group may read and write") << EPERM << "dialout" << true << refusedByGroup;
+    QTest::newRow("EACCES, group may not write") << EACCES << "tty" << false << refusedOtherwise;
+    QTest::newRow("EACCES, the group is root") << EACCES << "root" << true << refusedOtherwise;
+    QTest::newRow("EACCES, group unknown") << EACCES << "" << false << refusedOtherwise;
+    QTest::newRow("EBUSY") << EBUSY << "" << false
+                           << QStringLiteral(
+                                  "/dev/ttyUSB0 is in use by another program: close that program, then "
+                                  "select the tab again");
+    for (const int gone : {ENOENT, ENODEV, ENXIO})
+        QTest::addRow("no device node, errno %d", gone)
+            << gone << "" << false
+            << QStringLiteral("No device at /dev/ttyUSB0: plug in the hub's USB cable");
+    QTest::newRow("EIO") << EIO << "" << false
+                         << QStringLiteral("Could not open /dev/ttyUSB0: Input/output error");
+}
+
+void HubStatusTest::wording() {
+    QFETCH(int, openError);
+    QFETCH(QString, groupName);
+    QFETCH(bool, groupMayReadAndWrite);
+    QFETCH(QString, expected);
+    HubLineState state;
+    state.path = QStringLiteral("/dev/ttyUSB0");
+    state.openError = openError;
+    state.group = {groupName, groupMayReadAndWrite};
+    QCOMPARE(hubStatusText(state), expected);
+}
+
+QTEST_MAIN(HubStatusTest)
+#include "tst_hub_status.moc"
