@@ -12,8 +12,8 @@ using namespace WifiSettingsChecks;
 namespace {
 const QString ssidEmpty = QStringLiteral("Please enter a valid SSID");
 const QString ssidTooLong = QStringLiteral("Network SSID cannot be greater than 32 characters");
-const QString ssidDollar = QStringLiteral(
-    "SSID cannot have a '$' sign. You will need to change your routers Wifi SSID to not include the '$' sign");
+const QString ssidDollar = QStringLiteral("SSID cannot have a '$' sign. You will need to change your routers "
+                                          "Wifi SSID to not include the '$' sign");
 const QString passwordDollar = QStringLiteral("Wifi Password cannot have a '$' sign. You will need to change "
                                               "your routers Wifi Password to not include the '$' sign");
 const QString passwordTooLong = QStringLiteral("Password cannot be greater than 64 characters");
@@ -43,7 +43,8 @@ void WifiRulesTest::ssidRefusal_data() {
     QTest::newRow("32 units") << QString(32, u'n') << QString();
     QTest::newRow("33 units") << QString(33, u'n') << ssidTooLong;
     QTest::newRow("16 emoji are 32 units") << QString::fromUtf8("\xf0\x9f\x94\xa5").repeated(16) << QString();
-    QTest::newRow("17 emoji are 34 units") << QString::fromUtf8("\xf0\x9f\x94\xa5").repeated(17) << ssidTooLong;
+    QTest::newRow("17 emoji are 34 units")
+        << QString::fromUtf8("\xf0\x9f\x94\xa5").repeated(17) << ssidTooLong;
     QTest::newRow("dollar within 32") << QStringLiteral("Pay$Wall") << ssidDollar;
     QTest::newRow("dollar in 40 gets the length") << QStringLiteral("$") + QString(39, u'n') << ssidTooLong;
     QTest::newRow("fullwidth dollar is not a dollar") << QStringLiteral(u"Pay＄Wall") << QString();
@@ -86,9 +87,10 @@ void WifiRulesTest::securityTypeAndWEPKeyRefusals() {
 }
 
 void WifiRulesTest::securityTypes() {
-    QCOMPARE(SecurityTypes::securityTypeTitles(),
-             QStringList({QString(), QStringLiteral("Open"), QStringLiteral("WEP-128"), QStringLiteral("WPA1"),
-                          QStringLiteral("WPA mixed"), QStringLiteral("WPA2"), QStringLiteral("WEP-64")}));
+    QCOMPARE(
+        SecurityTypes::securityTypeTitles(),
+        QStringList({QString(), QStringLiteral("Open"), QStringLiteral("WEP-128"), QStringLiteral("WPA1"),
+                     QStringLiteral("WPA mixed"), QStringLiteral("WPA2"), QStringLiteral("WEP-64")}));
 }
 
 void WifiRulesTest::codeOfATitle_data() {
@@ -121,7 +123,8 @@ void WifiRulesTest::oneEntryPerTitle_data() {
     QTest::newRow("no duplicates") << QStringList{a, b, c} << QStringList{a, b, c};
     QTest::newRow("twice: at the last place") << QStringList{a, b, a, c} << QStringList{b, a, c};
     QTest::newRow("three times") << QStringList{a, a, b, a} << QStringList{b, a};
-    QTest::newRow("case differs: two titles") << QStringList{a, QStringLiteral("a")} << QStringList{a, QStringLiteral("a")};
+    QTest::newRow("case differs: two titles")
+        << QStringList{a, QStringLiteral("a")} << QStringList{a, QStringLiteral("a")};
     QTest::newRow("nothing") << QStringList{} << QStringList{};
 }
 

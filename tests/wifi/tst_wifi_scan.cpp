@@ -45,9 +45,9 @@ void WifiScanTest::cleanup() {
 void WifiScanTest::namesOfTheAccessPoints_data() {
     QTest::addColumn<QList<QByteArray>>("ssids");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("in the order listed") << QList<QByteArray>{"Kitchen", "Garden", "Attic"}
-                                         << QStringList{QStringLiteral("Kitchen"), QStringLiteral("Garden"),
-                                                        QStringLiteral("Attic")};
+    QTest::newRow("in the order listed")
+        << QList<QByteArray>{"Kitchen", "Garden", "Attic"}
+        << QStringList{QStringLiteral("Kitchen"), QStringLiteral("Garden"), QStringLiteral("Attic")};
     QTest::newRow("a name found twice is kept twice")
         << QList<QByteArray>{"Kitchen", "Garden", "Kitchen"}
         << QStringList{QStringLiteral("Kitchen"), QStringLiteral("Garden"), QStringLiteral("Kitchen")};
