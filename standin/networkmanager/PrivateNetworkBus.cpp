@@ -1,6 +1,7 @@
 #include "PrivateNetworkBus.h"
 
 #include <QDBusConnection>
+#include <QDir>
 #include <csignal>
 #include <sys/prctl.h>
 
@@ -22,6 +23,11 @@ void stop(QProcess &process) {
     }
 }
 
+// A value in a D-Bus address: bytes other than these are written as %XX.
+QString addressValue(const QString &path) {
+    return QString::fromLatin1(path.toUtf8().toPercentEncoding("/*", "~", '%'));
+}
+
 // Waits for one line on the process's output.
 QByteArray firstLine(QProcess &process) {
     while (!process.canReadLine()) {
@@ -32,7 +38,8 @@ QByteArray firstLine(QProcess &process) {
 }
 } // namespace
 
-PrivateNetworkBus::PrivateNetworkBus() {
+PrivateNetworkBus::PrivateNetworkBus()
+    : socketFolder(QDir::tempPath() + QStringLiteral("/grillora-bus-XXXXXX")) {
     endWithParent(busDaemon);
     endWithParent(networkManager);
     networkManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -49,7 +56,7 @@ bool PrivateNetworkBus::startBus() {
     busDaemon.start(QStringLiteral("dbus-daemon"),
                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
                      QStringLiteral("--print-address=1"),
-                     QStringLiteral("--address=unix:tmpdir=") + socketFolder.path()});
+                     QStringLiteral("--address=unix:tmpdir=") + addressValue(socketFolder.path())});
     if (!busDaemon.waitForStarted(startPatienceMs))
         return false;
     address = QString::fromLocal8Bit(firstLine(busDaemon));
