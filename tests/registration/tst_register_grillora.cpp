@@ -45,6 +45,7 @@ private Q_SLOTS:
     void cleanup();
 
     void noQueryWhenNoPathIsTheHubsAdapter();
+    void hubPluggedInLaterIsNotAsked();
     void macAddressNotKnown_data();
     void macAddressNotKnown();
     void registrationSent_data();
@@ -128,6 +129,27 @@ void RegisterGrilloraTest::noQueryWhenNoPathIsTheHubsAdapter() {
     QCOMPARE(pathsReceivedUpToMarker(service), QStringList{markerPath});
     QCOMPARE(hub->received(), QByteArray());
     QVERIFY(pane->macAddressString().isNull());
+}
+
+// The link takes the hub over when it arrives, but the MAC address is asked for only when the pane is made.
+void RegisterGrilloraTest::hubPluggedInLaterIsNotAsked() {
+    SerialPortManager &manager = SerialPortManager::shared();
+    manager.useGivenDevices({});
+    auto pane = RegisterGrilloraViewController::create();
+    QVERIFY(!pane->deviceLink().serialPort());
+
+    QVERIFY(hub->start() && hub->placeLinkAt(folder->filePath(QStringLiteral("dev/ttyUSB0"))));
+    manager.announceArrival(hub->devicePath());
+    QTRY_VERIFY_WITH_TIMEOUT(pane->deviceLink().serialPort(), 10000);
+    const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
+    QVERIFY(port->isOpen());
+    QVERIFY(!port->hasPendingRequest());
+    QVERIFY(pane->queryNumber().isEmpty());
+
+    auto nextPane = RegisterGrilloraViewController::create();
+    QCOMPARE(nextPane->queryNumber(), QStringLiteral("3"));
+    QTRY_COMPARE_WITH_TIMEOUT(nextPane->macAddressString(), QStringLiteral("AC:67:B2:1F:3C:90\n\r"), 10000);
+    QCOMPARE(hub->received(), QByteArray("3"));
 }
 
 void RegisterGrilloraTest::macAddressNotKnown_data() {
