@@ -1,5 +1,14 @@
 #include "RegisterGrilloraViewController.h"
 
+#include "AnswerDecoding.h"
+#include "DeviceCommandSenders.h"
+#include "DevicePathPattern.h"
+#include "Dialogs.h"
+#include "GlobalVariables.h"
+#include "RegistrationRules.h"
+#include "SerialPort.h"
+#include "SystemLog.h"
+#include "WebServiceClient.h"
 #include "ui_RegisterGrilloraViewController.h"
 
 #include <QWidget>
@@ -10,8 +19,11 @@ std::shared_ptr<RegisterGrilloraViewController> RegisterGrilloraViewController::
 
 RegisterGrilloraViewController::RegisterGrilloraViewController()
     : ui(std::make_unique<Ui::RegisterGrilloraViewController>())
-    , paneView(new QWidget) {
+    , paneView(new QWidget)
+    , link(*this) {
     ui->setupUi(paneView);
+    connect(ui->saveButton, &QPushButton::clicked, this, [this] { saveButton(ui->saveButton); });
+    awakeFromNib();
 }
 
 RegisterGrilloraViewController::~RegisterGrilloraViewController() {
@@ -20,4 +32,78 @@ RegisterGrilloraViewController::~RegisterGrilloraViewController() {
 
 QWidget *RegisterGrilloraViewController::view() const {
     return paneView;
+}
+
+void RegisterGrilloraViewController::awakeFromNib() {
+    link.initializeSerialPortForCommunication();
+    queryForMacAddress();
+}
+
+// Only the hub's adapter is asked: the link falls back to the first device there is, which may be
+// anything.
+void RegisterGrilloraViewController::queryForMacAddress() {
+    const std::shared_ptr<SerialPort> &port = link.serialPort();
+    if (!port || !port->path().contains(hubAdapterPathPattern, Qt::CaseSensitive))
+        return;
+    DeviceCommand::queryMacAddress(link, currentQuery);
+}
+
+void RegisterGrilloraViewController::didReceiveReply(const QByteArray &reply) {
+    macAddress = AnswerDecoding::decodeUtf8(reply);
+}
+
+void RegisterGrilloraViewController::requestDidTimeOut() {
+    SystemLog::write(macAddressErrorLogLine);
+}
+
+bool RegisterGrilloraViewController::isNetworkConnectionNotReachable() {
+    return WebServiceClient::isNetworkConnectionNotReachable();
+}
+
+void RegisterGrilloraViewController::saveButton(QObject * /*sender*/) {
+    if (isNetworkConnectionNotReachable()) {
+        showAlert(QStringLiteral("Wi-Fi not connected"),
+                  QStringLiteral("Please check your connection and try again"));
+        return;
+    }
+    registerGrillora();
+}
+
+// The name is checked first, then the account and the MAC address.
+void RegisterGrilloraViewController::registerGrillora() {
+    if (!paneView)
+        return;
+    const QString accountID = GlobalVariables::getGlobalAccountID();
+    const QString name = ui->grilloraName->text();
+    const QString refusal = RegistrationRules::saveRefusal(name, accountID, macAddress);
+    if (!refusal.isNull()) {
+        displayErrorAlertWithString(refusal);
+        return;
+    }
+    WebServiceClient &client = WebServiceClient::shared();
+    const QString url =
+        client.serviceURL(WebServiceClient::insertAccountGrillorasEndpoint,
+                          RegistrationRules::registrationSegments(accountID, macAddress, name));
+    client.fetchJSON(url, shared_from_this(),
+                     [this](const QJsonDocument &reply) { updateUIWithDictionary(reply); });
+}
+
+void RegisterGrilloraViewController::updateUIWithDictionary(const QJsonDocument &reply) {
+    if (reply.isNull()) {
+        displayErrorAlertWithString(QStringLiteral("Failed to Register your device. Please try again"));
+        return;
+    }
+    displaySuccessAlertWithString(QStringLiteral("Device Successfully Registered. Proceed to WiFi Setup."));
+}
+
+void RegisterGrilloraViewController::displaySuccessAlertWithString(const QString &text) {
+    if (text.isNull())
+        return;
+    showAlert(QStringLiteral("Success"), text);
+}
+
+void RegisterGrilloraViewController::displayErrorAlertWithString(const QString &text) {
+    if (text.isNull())
+        return;
+    showAlert(QStringLiteral("ERROR"), text);
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "DeviceLink.h"
+#include "DeviceLinkListener.h"
+
+#include <QJsonDocument>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <memory>
 
 class QWidget;
@@ -14,13 +19,18 @@ class RegisterGrilloraViewController;
 // the hub to the account under a name.
 //
 // The setup window makes a new pane with create() every time its tab is selected and holds it through a
-// shared pointer; a request the pane has out keeps it alive after its tab has moved on.
+// shared pointer; a request the pane has out keeps it alive after its tab has moved on. The pane asks for
+// the MAC address once, when it is made, and only of a device whose path marks the hub's adapter.
 class RegisterGrilloraViewController : public QObject,
-                                       public std::enable_shared_from_this<RegisterGrilloraViewController> {
+                                       public std::enable_shared_from_this<RegisterGrilloraViewController>,
+                                       private DeviceLinkListener {
     Q_OBJECT
 
 public:
-    // A new pane with its view loaded from its form.
+    static inline const QString macAddressErrorLogLine =
+        QStringLiteral("There was an error retrieving Mac Address of the Device");
+
+    // A new pane with its view loaded from its form, its link set up and the MAC address asked for.
     static std::shared_ptr<RegisterGrilloraViewController> create();
 
     RegisterGrilloraViewController();
@@ -30,7 +40,27 @@ public:
     // itself; it is null only if something else deleted it first.
     QWidget *view() const;
 
+    void awakeFromNib();
+    void queryForMacAddress();
+    void saveButton(QObject *sender);
+    void registerGrillora();
+    void updateUIWithDictionary(const QJsonDocument &reply);
+    void displaySuccessAlertWithString(const QString &text);
+    void displayErrorAlertWithString(const QString &text);
+    static bool isNetworkConnectionNotReachable();
+
+    // The hub's answer to "3" as text; null until one has arrived, and null when it was not UTF-8.
+    QString macAddressString() const { return macAddress; }
+    QString queryNumber() const { return currentQuery; }
+    const DeviceLink &deviceLink() const { return link; }
+
 private:
+    void didReceiveReply(const QByteArray &reply) override;
+    void requestDidTimeOut() override;
+
     std::unique_ptr<Ui::RegisterGrilloraViewController> ui;
     QPointer<QWidget> paneView;
+    DeviceLink link;
+    QString macAddress;
+    QString currentQuery;
 };

@@ -1,5 +1,6 @@
 #include "DemoAccount.h"
 #include "DemoHub.h"
+#include "DemoNetworks.h"
 #include "DemoOptions.h"
 #include "DemoService.h"
 #include "GrilloraApplication.h"
@@ -50,6 +51,12 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     print(stdout, QStringLiteral("The hub is at %1.").arg(hub.devicePath()));
+
+    DemoNetworks networks;
+    if (!networks.start()) {
+        print(stderr, QStringLiteral("The stand-in NetworkManager could not start."));
+        return 1;
+    }
 
     GrilloraApplication application;
     application.start();

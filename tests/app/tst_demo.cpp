@@ -1,16 +1,21 @@
 #include "AppTestSupport.h"
 #include "DemoAccount.h"
+#include "DemoHub.h"
+#include "DemoNetworks.h"
 #include "DemoOptions.h"
 #include "DemoService.h"
 #include "EULAWindowViewController.h"
 #include "GrilloraApplication.h"
 #include "LoginViewController.h"
 #include "MainWindow.h"
+#include "RegisterGrilloraViewController.h"
 #include "ScriptedDialogs.h"
 #include "SetupMenuViewController.h"
 #include "StandinAccountService.h"
 #include "WebServiceClient.h"
+#include "WifiSetupViewController.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QJsonDocument>
@@ -33,6 +38,11 @@ private Q_SLOTS:
     void wrongOptions();
     void passwordsAreFreshEachTime();
     void demoAccountLogsIn();
+    void registerTheHubAndGiveItTheNetwork();
+
+private:
+    // Starts the demo's stand-in service and logs in with its account; null when that failed.
+    SetupMenuViewController *logIn(GrilloraApplication &application, StandinAccountService &service);
 };
 
 void DemoTest::options_data() {
@@ -131,6 +141,84 @@ void DemoTest::demoAccountLogsIn() {
     QCOMPARE(visibleWindows(), QList<QWidget *>{setupMenu->window()});
     QCOMPARE(setupMenu->tabView()->count(), 4);
     QVERIFY(dialogs.alerts.isEmpty());
+}
+
+SetupMenuViewController *DemoTest::logIn(GrilloraApplication &application, StandinAccountService &service) {
+    const std::optional<QString> password = useStandinService(service);
+    if (!password)
+        return nullptr;
+    application.start();
+    MainWindow *loginWindow = application.mainWindow();
+    QTest::keyClicks(loginWindow->findChild<QLineEdit *>(QStringLiteral("accountId")), demoAccountLogin);
+    QTest::keyClicks(loginWindow->findChild<QLineEdit *>(QStringLiteral("password")), *password);
+    click(loginWindow->findChild<QPushButton *>(QStringLiteral("loginButton")));
+    (void)QTest::qWaitFor(
+        [&application] { return application.loginViewController()->setupMenuViewController(); }, 20000);
+    return application.loginViewController()->setupMenuViewController();
+}
+
+// The way through the demo: the simulated hub is registered to the demo account, then given a network
+// picked from the stand-in NetworkManager's list, its type and password, which are read back.
+void DemoTest::registerTheHubAndGiveItTheNetwork() {
+    using Alert = ScriptedDialogs::Alert;
+    ScriptedDialogs dialogs;
+    DemoHub hub;
+    QVERIFY(hub.start(QString()));
+    DemoNetworks networks;
+    QVERIFY(networks.start());
+    StandinAccountService service;
+    GrilloraApplication application;
+    SetupMenuViewController *setupMenu = logIn(application, service);
+    QVERIFY(setupMenu);
+
+    setupMenu->tabView()->setCurrentIndex(1);
+    RegisterGrilloraViewController *registration = setupMenu->registerGrilloraPane().get();
+    QVERIFY(registration);
+    QTRY_VERIFY_WITH_TIMEOUT(!registration->macAddressString().isNull(), 10000);
+    QTest::keyClicks(registration->view()->findChild<QLineEdit *>(QStringLiteral("grilloraName")),
+                     QStringLiteral("Patio grill"));
+    click(registration->view()->findChild<QPushButton *>(QStringLiteral("saveButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), 1, 20000);
+    QCOMPARE(dialogs.alerts.constLast(),
+             Alert({QStringLiteral("Success"),
+                    QStringLiteral("Device Successfully Registered. Proceed to WiFi Setup.")}));
+    QCOMPARE(service.registeredHubs().size(), 1);
+    QCOMPARE(service.registeredHubs().constFirst().macAddress, QStringLiteral("AC:67:B2:1F:3C:90"));
+    QCOMPARE(service.registeredHubs().constFirst().name, QStringLiteral("Patio grill"));
+
+    setupMenu->tabView()->setCurrentIndex(2);
+    WifiSetupViewController *wifi = setupMenu->wifiSetupPane().get();
+    QVERIFY(wifi);
+    QWidget *pane = wifi->view();
+    auto *list = pane->findChild<QComboBox *>(QStringLiteral("wifiSSIDButton"));
+    QStringList titles;
+    for (int index = 0; index < list->count(); ++index)
+        titles.append(list->itemText(index));
+    QCOMPARE(titles, QStringList({QStringLiteral("Backyard BBQ"), QStringLiteral("Neighbours 5G"),
+                                  QStringLiteral("Home Network"), QStringLiteral(u"Café Corner")}));
+    QCOMPARE(pane->findChild<QLineEdit *>(QStringLiteral("SSID"))->text(), QStringLiteral("Home Network"));
+
+    list->setCurrentIndex(0);
+    click(pane->findChild<QPushButton *>(QStringLiteral("useNetworkButton")));
+    auto *types = pane->findChild<QComboBox *>(QStringLiteral("securityTypeButton"));
+    types->setCurrentIndex(types->findText(QStringLiteral("WPA2")));
+    Q_EMIT types->activated(types->currentIndex());
+    QTest::keyClicks(pane->findChild<QLineEdit *>(QStringLiteral("password")),
+                     QStringLiteral("smoke signals"));
+    const QStringList buttons = {QStringLiteral("saveSSIDButton"), QStringLiteral("saveSecurityTypeButton"),
+                                 QStringLiteral("savePasswordButton"), QStringLiteral("checkSSIDButton"),
+                                 QStringLiteral("checkPasswordButton")};
+    for (const QString &button : buttons) {
+        const qsizetype before = dialogs.alerts.size();
+        click(pane->findChild<QPushButton *>(button));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), before + 1, 10000);
+    }
+    const QString success = QStringLiteral("Success");
+    QCOMPARE(dialogs.alerts.mid(1), QList<Alert>({{QStringLiteral("SSID SAVED\n\r"), success},
+                                                  {QStringLiteral("SECURITY SAVED\n\r"), success},
+                                                  {QStringLiteral("PASSWORD SAVED\n\r"), success},
+                                                  {QStringLiteral("Backyard BBQ\n\n\r"), success},
+                                                  {QStringLiteral("smoke signals\n\n\r"), success}}));
 }
 
 QTEST_MAIN(DemoTest)

@@ -1,10 +1,12 @@
 #include "AccountInfoViewController.h"
 #include "AppTestSupport.h"
 #include "RegisterGrilloraViewController.h"
+#include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
 #include "StandinAccountService.h"
 #include "UtilitiesViewController.h"
 #include "WebServiceClient.h"
+#include "WifiScan.h"
 #include "WifiSetupViewController.h"
 
 #include <QMainWindow>
@@ -52,6 +54,7 @@ class SetupMenuTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void tabsAndTheirOrder();
     void onlyTheAccountPaneAtLoad();
     void everySelectionMakesANewPane_data();
@@ -59,6 +62,12 @@ private Q_SLOTS:
     void unknownLabelChangesNothing();
     void replacedPaneWithRequestOutLivesUntilAnswered();
 };
+
+// The device panes made here see no serial device and no network scan of this computer.
+void SetupMenuTest::initTestCase() {
+    SerialPortManager::shared().useGivenDevices({});
+    WifiScan::useBusConnection(QStringLiteral("no-bus-in-this-test"));
+}
 
 void SetupMenuTest::tabsAndTheirOrder() {
     SetupMenuViewController setupMenu;

@@ -1,0 +1,41 @@
+#include "WifiSettingsChecks.h"
+
+#include "DisallowedCharacters.h"
+
+QString WifiSettingsChecks::ssidRefusal(const QString &ssid) {
+    if (ssid.isEmpty())
+        return QStringLiteral("Please enter a valid SSID");
+    if (ssid.size() > maximumSSIDLength)
+        return QStringLiteral("Network SSID cannot be greater than 32 characters");
+    if (hasDollarSign(ssid))
+        return QStringLiteral(
+            "SSID cannot have a '$' sign. You will need to change your routers Wifi SSID to "
+            "not include the '$' sign");
+    return QString();
+}
+
+QString WifiSettingsChecks::passwordRefusal(const QString &password) {
+    if (wifiPasswordContainsUnsupportedCharacters(password))
+        return QStringLiteral(
+            "Wifi Password cannot have a '$' sign. You will need to change your routers Wifi "
+            "Password to not include the '$' sign");
+    if (password.size() > maximumPasswordLength)
+        return QStringLiteral("Password cannot be greater than 64 characters");
+    return QString();
+}
+
+QString WifiSettingsChecks::securityTypeRefusal(const QString &selectedTitle) {
+    if (selectedTitle.isEmpty())
+        return QStringLiteral("Please select a Security Type");
+    return QString();
+}
+
+QString WifiSettingsChecks::wepKeyRefusal(const QString &key) {
+    if (key.isEmpty())
+        return QStringLiteral("Please Enter WEP Key");
+    return QString();
+}
+
+bool WifiSettingsChecks::wifiPasswordContainsUnsupportedCharacters(const QString &password) {
+    return hasDollarSign(password);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "PrivateNetworkBus.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The nearby networks the demo's Wifi Setup pane lists: the stand-in NetworkManager with a few networks
+// of its own (one of them seen through two access points, one hidden), on a private bus of the demo's,
+// and the application's scan pointed at it.
+class DemoNetworks {
+public:
+    static inline const QString connectionName = QStringLiteral("grillora-demo-networks");
+    // The SSIDs, in the order the scan lists them.
+    static const QList<QByteArray> &networks();
+
+    ~DemoNetworks();
+
+    // False when the bus or the stand-in could not start; the scan then stays on the system bus.
+    bool start();
+
+private:
+    PrivateNetworkBus bus;
+    bool started = false;
+};

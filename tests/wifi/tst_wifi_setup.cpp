@@ -1,0 +1,509 @@
+// The Wifi Setup pane on the offscreen platform, against the simulated hub on a pseudo-terminal and the
+// stand-in NetworkManager on a private bus: the network list, the security types and the controls they
+// enable, every button's checks, the bytes the hub receives, the alerts and the busy state.
+
+#include "PrivateNetworkBus.h"
+#include "ScriptedDialogs.h"
+#include "SerialPort.h"
+#include "SerialPortManager.h"
+#include "SimulatedHub.h"
+#include "WifiScan.h"
+#include "WifiSetupViewController.h"
+
+#include <QComboBox>
+#include <QDBusConnection>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using Alert = ScriptedDialogs::Alert;
+Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
+
+namespace {
+const QString scanConnection = QStringLiteral("wifi-pane-scan");
+const Alert tryAgain{QStringLiteral("ERROR"), QStringLiteral("Please try again")};
+
+Alert refusal(const QString &message) {
+    return {QStringLiteral("ERROR"), message};
+}
+
+Alert hubAnswer(const QString &title) {
+    return {title, QStringLiteral("Success")};
+}
+
+template <typename Widget> Widget *control(const WifiSetupViewController &pane, const char *name) {
+    return pane.view()->findChild<Widget *>(QString::fromLatin1(name));
+}
+
+QLineEdit *field(const WifiSetupViewController &pane, const char *name) {
+    return control<QLineEdit>(pane, name);
+}
+
+QComboBox *popUp(const WifiSetupViewController &pane, const char *name) {
+    return control<QComboBox>(pane, name);
+}
+
+void click(const WifiSetupViewController &pane, const char *buttonName) {
+    QTest::mouseClick(control<QPushButton>(pane, buttonName), Qt::LeftButton);
+}
+
+QStringList titlesOf(const QComboBox *list) {
+    QStringList titles;
+    for (int index = 0; index < list->count(); ++index)
+        titles.append(list->itemText(index));
+    return titles;
+}
+
+// The user picks the entry with that title.
+void choose(const WifiSetupViewController &pane, const char *listName, const QString &title) {
+    QComboBox *list = popUp(pane, listName);
+    const int index = int(titlesOf(list).indexOf(title));
+    list->setCurrentIndex(index);
+    Q_EMIT list->activated(index);
+}
+
+enum class Save { NetworkName, Password, SecurityType, WEPKey };
+
+// Which field a save reads and which button sends it.
+struct SaveControls {
+    const char *field;
+    const char *button;
+};
+
+SaveControls controlsOf(Save save) {
+    switch (save) {
+    case Save::NetworkName:
+        return {"SSID", "saveSSIDButton"};
+    case Save::Password:
+        return {"password", "savePasswordButton"};
+    case Save::SecurityType:
+        return {nullptr, "saveSecurityTypeButton"};
+    case Save::WEPKey:
+        return {"wepKeyField", "saveKeyButton"};
+    }
+    return {};
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Save)
+
+class WifiSetupTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void scanFillsTheNetworkList_data();
+    void scanFillsTheNetworkList();
+    void failedScanLeavesTheListAsTheFormMadeIt();
+    void chosenNetworkIsCopiedAndTypedNameIsSent();
+    void securityTypesAndTheControlsTheyEnable();
+    void settingSentOrRefused_data();
+    void settingSentOrRefused();
+    void checkShowsTheAnswerAsReceived_data();
+    void checkShowsTheAnswerAsReceived();
+    void settingsReadBack();
+    void shortAnswerTimesOut();
+    void portThatFailedToOpenTimesOutPieceByPiece();
+    void resetAlertComesAtOnce();
+    void removalDuringAnExchangeLeavesThePaneBusy();
+
+private:
+    std::shared_ptr<WifiSetupViewController> paneWithHub();
+    // Records whether the pane was busy while each alert was up.
+    void watchBusyDuringAlerts(const std::shared_ptr<WifiSetupViewController> &pane);
+
+    PrivateNetworkBus bus;
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<SimulatedHub> hub;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    QList<bool> busyDuringAlerts;
+};
+
+void WifiSetupTest::initTestCase() {
+    QVERIFY(bus.startBus());
+    QVERIFY(bus.connect(scanConnection).isConnected());
+    WifiScan::useBusConnection(scanConnection);
+}
+
+void WifiSetupTest::cleanupTestCase() {
+    WifiScan::useBusConnection(QString());
+    QDBusConnection::disconnectFromBus(scanConnection);
+}
+
+void WifiSetupTest::init() {
+    folder = std::make_unique<QTemporaryDir>();
+    hub = std::make_unique<SimulatedHub>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+    busyDuringAlerts.clear();
+}
+
+void WifiSetupTest::cleanup() {
+    bus.stopNetworkManager();
+    SerialPortManager::shared().useGivenDevices({});
+    dialogs.reset();
+    hub.reset();
+    folder.reset();
+}
+
+std::shared_ptr<WifiSetupViewController> WifiSetupTest::paneWithHub() {
+    if (!hub->start() || !hub->placeLinkAt(folder->filePath(QStringLiteral("dev/ttyUSB0"))))
+        return nullptr;
+    SerialPortManager::shared().useGivenDevices({hub->devicePath()});
+    auto pane = WifiSetupViewController::create();
+    watchBusyDuringAlerts(pane);
+    return pane;
+}
+
+void WifiSetupTest::watchBusyDuringAlerts(const std::shared_ptr<WifiSetupViewController> &pane) {
+    std::weak_ptr<WifiSetupViewController> watched = pane;
+    dialogs->whileAlertIsShown([this, watched](const Alert &) {
+        if (const auto shown = watched.lock())
+            busyDuringAlerts.append(shown->isBusy() && shown->opacity() == 0.3);
+    });
+}
+
+void WifiSetupTest::scanFillsTheNetworkList_data() {
+    QTest::addColumn<QList<QByteArray>>("ssids");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("a name found twice, at the place of its last occurrence")
+        << QList<QByteArray>{"Kitchen", "Garden", "", "Kitchen", "Attic"}
+        << QStringList{QStringLiteral("Garden"), QStringLiteral("Kitchen"), QStringLiteral("Attic")}
+        << QStringLiteral("Kitchen");
+    QTest::newRow("first name selected")
+        << QList<QByteArray>{"Garden", "Kitchen"}
+        << QStringList{QStringLiteral("Garden"), QStringLiteral("Kitchen")} << QStringLiteral("Garden");
+    QTest::newRow("an empty scan empties it") << QList<QByteArray>{} << QStringList{} << QString();
+    QTest::newRow("only nameless networks") << QList<QByteArray>{"", ""} << QStringList{} << QString();
+}
+
+void WifiSetupTest::scanFillsTheNetworkList() {
+    QFETCH(QList<QByteArray>, ssids);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, selected);
+    QVERIFY(bus.startNetworkManager(ssids));
+    auto pane = WifiSetupViewController::create();
+
+    QComboBox *networks = popUp(*pane, "wifiSSIDButton");
+    QCOMPARE(titlesOf(networks), titles);
+    QCOMPARE(networks->currentText(), selected);
+    QCOMPARE(field(*pane, "SSID")->text(), selected);
+    QVERIFY(!field(*pane, "wepKeyField")->isEnabled());
+    QVERIFY(!control<QPushButton>(*pane, "saveKeyButton")->isEnabled());
+    QVERIFY(field(*pane, "password")->isEnabled());
+}
+
+void WifiSetupTest::failedScanLeavesTheListAsTheFormMadeIt() {
+    auto pane = WifiSetupViewController::create();
+    QVERIFY(pane->availableNetworks().isEmpty());
+    QComboBox *networks = popUp(*pane, "wifiSSIDButton");
+    QCOMPARE(networks->count(), 0);
+    QCOMPARE(networks->placeholderText(), QStringLiteral("No networks found"));
+    QCOMPARE(field(*pane, "SSID")->text(), QString());
+    QVERIFY(!field(*pane, "wepKeyField")->isEnabled());
+    QVERIFY(!control<QPushButton>(*pane, "saveKeyButton")->isEnabled());
+
+    // Nothing to copy: the name field stays empty.
+    click(*pane, "useNetworkButton");
+    QCOMPARE(field(*pane, "SSID")->text(), QString());
+}
+
+void WifiSetupTest::chosenNetworkIsCopiedAndTypedNameIsSent() {
+    QVERIFY(bus.startNetworkManager({"Kitchen", "Garden Shed"}));
+    auto pane = paneWithHub();
+    QVERIFY(pane);
+    QCOMPARE(pane->availableNetworks(),
+             QStringList({QStringLiteral("Kitchen"), QStringLiteral("Garden Shed")}));
+
+    choose(*pane, "wifiSSIDButton", QStringLiteral("Garden Shed"));
+    QCOMPARE(field(*pane, "SSID")->text(), QStringLiteral("Kitchen"));
+    click(*pane, "useNetworkButton");
+    QCOMPARE(field(*pane, "SSID")->text(), QStringLiteral("Garden Shed"));
+    click(*pane, "saveSSIDButton");
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{hubAnswer(QStringLiteral("SSID SAVED\n\r"))},
+                              10000);
+    QCOMPARE(hub->received(), QByteArray("8Garden$Shed\0", 13));
+
+    hub->clearReceived();
+    QTest::keyClicks(field(*pane, "SSID"), QStringLiteral(" 2"));
+    click(*pane, "saveSSIDButton");
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), 2, 10000);
+    QCOMPARE(hub->received(), QByteArray("8Garden$Shed$2\0", 15));
+}
+
+void WifiSetupTest::securityTypesAndTheControlsTheyEnable() {
+    auto pane = WifiSetupViewController::create();
+    QComboBox *types = popUp(*pane, "securityTypeButton");
+    QCOMPARE(titlesOf(types), QStringList({QString(), QStringLiteral("Open"), QStringLiteral("WEP-128"),
+                                           QStringLiteral("WPA1"), QStringLiteral("WPA mixed"),
+                                           QStringLiteral("WPA2"), QStringLiteral("WEP-64")}));
+    QCOMPARE(types->currentIndex(), 0);
+    QCOMPARE(pane->selectedSecurityKey(), std::optional<int>());
+
+    // Which controls are enabled: WEP key field and button, password field and button.
+    const auto enabled = [&pane] {
+        return QList<bool>{field(*pane, "wepKeyField")->isEnabled(),
+                           control<QPushButton>(*pane, "saveKeyButton")->isEnabled(),
+                           field(*pane, "password")->isEnabled(),
+                           control<QPushButton>(*pane, "savePasswordButton")->isEnabled()};
+    };
+    const QList<bool> wepControls{true, true, false, false};
+    const QList<bool> passwordControls{false, false, true, true};
+    const QList<std::tuple<QString, std::optional<int>, QList<bool>>> steps = {
+        {QStringLiteral("WEP-64"), 8, wepControls},         {QStringLiteral("WPA2"), 4, passwordControls},
+        {QStringLiteral("WEP-128"), 1, wepControls},        {QString(), std::nullopt, passwordControls},
+        {QStringLiteral("WEP-64"), 8, wepControls},         {QStringLiteral("Open"), 0, passwordControls},
+        {QStringLiteral("WPA mixed"), 3, passwordControls}, {QStringLiteral("WPA1"), 2, passwordControls},
+    };
+    for (const auto &[title, code, controls] : steps) {
+        choose(*pane, "securityTypeButton", title);
+        QCOMPARE(pane->selectedSecurityKey(), code);
+        QCOMPARE(enabled(), controls);
+    }
+}
+
+void WifiSetupTest::settingSentOrRefused_data() {
+    QTest::addColumn<Save>("save");
+    QTest::addColumn<QString>("securityType");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Alert>("alert");
+    QTest::addColumn<QByteArray>("hubReceived");
+    QTest::addColumn<QString>("queryNumber");
+
+    const Alert ssidSaved = hubAnswer(QStringLiteral("SSID SAVED\n\r"));
+    const Alert ssidTooLong = refusal(QStringLiteral("Network SSID cannot be greater than 32 characters"));
+    const Alert ssidDollar =
+        refusal(QStringLiteral("SSID cannot have a '$' sign. You will need to change your "
+                               "routers Wifi SSID to not include the '$' sign"));
+    const Alert passwordSaved = hubAnswer(QStringLiteral("PASSWORD SAVED\n\r"));
+    const Alert passwordDollar =
+        refusal(QStringLiteral("Wifi Password cannot have a '$' sign. You will need to "
+                               "change your routers Wifi Password to not include the "
+                               "'$' sign"));
+    const Alert securitySaved = hubAnswer(QStringLiteral("SECURITY SAVED\n\r"));
+    const QByteArray nul(1, '\0');
+
+    QTest::newRow("SSID of 32 units") << Save::NetworkName << QString() << QString(32, u'n') << ssidSaved
+                                      << "8" + QByteArray(32, 'n') + nul << QStringLiteral("8");
+    QTest::newRow("SSID of 16 emoji, 32 units")
+        << Save::NetworkName << QString() << QString::fromUtf8("\xf0\x9f\x94\xa5").repeated(16) << ssidSaved
+        << "8" + QByteArray("\xf0\x9f\x94\xa5").repeated(16) + nul << QStringLiteral("8");
+    QTest::newRow("SSID of 33 units")
+        << Save::NetworkName << QString() << QString(33, u'n') << ssidTooLong << QByteArray() << QString();
+    QTest::newRow("SSID with $ under 32") << Save::NetworkName << QString() << QStringLiteral("Pay$Wall")
+                                          << ssidDollar << QByteArray() << QString();
+    QTest::newRow("SSID with $ over 32")
+        << Save::NetworkName << QString() << QStringLiteral("$") + QString(39, u'n') << ssidTooLong
+        << QByteArray() << QString();
+    QTest::newRow("SSID empty") << Save::NetworkName << QString() << QString()
+                                << refusal(QStringLiteral("Please enter a valid SSID")) << QByteArray()
+                                << QString();
+    QTest::newRow("SSID of three words joined by $")
+        << Save::NetworkName << QString() << QStringLiteral("My Home Net") << ssidSaved
+        << "8My$Home$Net" + nul << QStringLiteral("8");
+    QTest::newRow("password of 64") << Save::Password << QString() << QString(64, u'p') << passwordSaved
+                                    << "9" + QByteArray(64, 'p') + nul << QStringLiteral("9");
+    QTest::newRow("password of 65") << Save::Password << QString() << QString(65, u'p')
+                                    << refusal(
+                                           QStringLiteral("Password cannot be greater than 64 characters"))
+                                    << QByteArray() << QString();
+    QTest::newRow("password of 70 with $") << Save::Password << QString() << QString(69, u'p') + u'$'
+                                           << passwordDollar << QByteArray() << QString();
+    QTest::newRow("password with $") << Save::Password << QString() << QStringLiteral("pa$s")
+                                     << passwordDollar << QByteArray() << QString();
+    QTest::newRow("empty password: 9 then 0x00")
+        << Save::Password << QString() << QString() << passwordSaved << "9" + nul << QStringLiteral("9");
+    QTest::newRow("password with spaces, as typed")
+        << Save::Password << QStringLiteral("WPA2") << QStringLiteral(" two words ") << passwordSaved
+        << "9 two words " + nul << QStringLiteral("9");
+    QTest::newRow("no type chosen") << Save::SecurityType << QString() << QString()
+                                    << refusal(QStringLiteral("Please select a Security Type"))
+                                    << QByteArray() << QString();
+    QTest::newRow("WEP-64 as 0x08") << Save::SecurityType << QStringLiteral("WEP-64") << QString()
+                                    << securitySaved << QByteArray("a\x08") << QStringLiteral("a");
+    QTest::newRow("Open as 0x00") << Save::SecurityType << QStringLiteral("Open") << QString()
+                                  << securitySaved << QByteArray("a\0", 2) << QStringLiteral("a");
+    QTest::newRow("WPA mixed as 0x03") << Save::SecurityType << QStringLiteral("WPA mixed") << QString()
+                                       << securitySaved << QByteArray("a\x03") << QStringLiteral("a");
+    QTest::newRow("empty WEP key") << Save::WEPKey << QStringLiteral("WEP-128") << QString()
+                                   << refusal(QStringLiteral("Please Enter WEP Key")) << QByteArray()
+                                   << QString();
+    QTest::newRow("WEP key as typed")
+        << Save::WEPKey << QStringLiteral("WEP-64") << QStringLiteral("AB$12 cd")
+        << hubAnswer(QStringLiteral("KEY SAVED\n\r")) << "bAB$12 cd" + nul << QStringLiteral("b");
+}
+
+void WifiSetupTest::settingSentOrRefused() {
+    QFETCH(Save, save);
+    QFETCH(QString, securityType);
+    QFETCH(QString, text);
+    QFETCH(Alert, alert);
+    QFETCH(QByteArray, hubReceived);
+    QFETCH(QString, queryNumber);
+    auto pane = paneWithHub();
+    QVERIFY(pane);
+    if (!securityType.isEmpty())
+        choose(*pane, "securityTypeButton", securityType);
+    const SaveControls controls = controlsOf(save);
+    if (controls.field)
+        field(*pane, controls.field)->setText(text);
+
+    click(*pane, controls.button);
+    if (hubReceived.isEmpty()) {
+        QCOMPARE(dialogs->alerts, QList<Alert>{alert});
+        QVERIFY(!pane->isBusy());
+        QVERIFY(!pane->deviceLink().serialPort()->hasPendingRequest());
+        // A check of the connection shows that nothing went out before it.
+        click(*pane, "checkConnectionButton");
+        QTRY_COMPARE_WITH_TIMEOUT(hub->received(), QByteArray("2"), 10000);
+        return;
+    }
+    QVERIFY(pane->isBusy());
+    QCOMPARE(pane->opacity(), 0.3);
+    QCOMPARE(pane->queryNumber(), queryNumber);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{alert}, 10000);
+    QCOMPARE(hub->received(), hubReceived);
+    QCOMPARE(pane->receivedString(), alert.title);
+    QCOMPARE(busyDuringAlerts, QList<bool>{false});
+    QVERIFY(!pane->isBusy());
+    QCOMPARE(pane->opacity(), 1.0);
+}
+
+void WifiSetupTest::checkShowsTheAnswerAsReceived_data() {
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("c: $ shown as spaces, with LF LF CR")
+        << QByteArray("checkSSIDButton") << QByteArray("c") << QStringLiteral("Two Words\n\n\r");
+    QTest::newRow("d: $ stays") << QByteArray("checkPasswordButton") << QByteArray("d")
+                                << QStringLiteral("pa$s word\n\n\r");
+    QTest::newRow("2: connection status with LF CR")
+        << QByteArray("checkConnectionButton") << QByteArray("2") << QStringLiteral("CONNECTED\n\r");
+}
+
+void WifiSetupTest::checkShowsTheAnswerAsReceived() {
+    QFETCH(QByteArray, button);
+    QFETCH(QByteArray, sent);
+    QFETCH(QString, title);
+    hub->settings().ssid = "Two$Words";
+    hub->settings().networkPassword = "pa$s word";
+    auto pane = paneWithHub();
+    QVERIFY(pane);
+
+    click(*pane, button.constData());
+    QVERIFY(pane->isBusy());
+    QCOMPARE(pane->queryNumber(), QString::fromLatin1(sent));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{hubAnswer(title)}, 10000);
+    QCOMPARE(hub->received(), sent);
+    QCOMPARE(busyDuringAlerts, QList<bool>{false});
+}
+
+// What the pane sends, the hub keeps and gives back.
+void WifiSetupTest::settingsReadBack() {
+    auto pane = paneWithHub();
+    QVERIFY(pane);
+    field(*pane, "SSID")->setText(QStringLiteral("My Home Net"));
+    field(*pane, "password")->setText(QStringLiteral("open sesame"));
+    choose(*pane, "securityTypeButton", QStringLiteral("WPA2"));
+    const QList<const char *> buttons = {"saveSSIDButton", "saveSecurityTypeButton", "savePasswordButton",
+                                         "checkSSIDButton", "checkPasswordButton"};
+    for (const char *button : buttons) {
+        const qsizetype alertsBefore = dialogs->alerts.size();
+        click(*pane, button);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), alertsBefore + 1, 10000);
+    }
+    QCOMPARE(dialogs->alerts, QList<Alert>({hubAnswer(QStringLiteral("SSID SAVED\n\r")),
+                                            hubAnswer(QStringLiteral("SECURITY SAVED\n\r")),
+                                            hubAnswer(QStringLiteral("PASSWORD SAVED\n\r")),
+                                            hubAnswer(QStringLiteral("My Home Net\n\n\r")),
+                                            hubAnswer(QStringLiteral("open sesame\n\n\r"))}));
+    QCOMPARE(hub->settings().ssid, QByteArray("My$Home$Net"));
+    QCOMPARE(hub->settings().securityCode, 4);
+    QCOMPARE(hub->settings().networkPassword, QByteArray("open sesame"));
+}
+
+void WifiSetupTest::shortAnswerTimesOut() {
+    hub->faults().lengthLimit = 3;
+    auto pane = paneWithHub();
+    QVERIFY(pane);
+    field(*pane, "SSID")->setText(QStringLiteral("Kitchen"));
+    click(*pane, "saveSSIDButton");
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{tryAgain}, 10000);
+    QCOMPARE(hub->received(), QByteArray("8Kitchen\0", 9));
+    // The alert is up while the pane is still busy; busy ends once it was dismissed.
+    QCOMPARE(busyDuringAlerts, QList<bool>{true});
+    QVERIFY(!pane->isBusy());
+    QCOMPARE(pane->opacity(), 1.0);
+}
+
+// Each of the three pieces waits for its own time-out, and the next one starts only once the alert of
+// the one before has been dismissed.
+void WifiSetupTest::portThatFailedToOpenTimesOutPieceByPiece() {
+    QVERIFY(hub->start() && hub->placeLinkAt(folder->filePath(QStringLiteral("dev/ttyUSB0"))));
+    QSerialPort otherProgram(hub->devicePath());
+    QVERIFY(otherProgram.open(QIODevice::ReadWrite));
+    SerialPortManager::shared().useGivenDevices({hub->devicePath()});
+    auto pane = WifiSetupViewController::create();
+    const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
+    QVERIFY(port && !port->isOpen());
+    QList<qsizetype> waitingWhileAlertShown;
+    dialogs->whileAlertIsShown(
+        [&](const Alert &) { waitingWhileAlertShown.append(port->queuedRequestCount()); });
+
+    field(*pane, "SSID")->setText(QStringLiteral("Kitchen"));
+    click(*pane, "saveSSIDButton");
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), 3, 20000);
+    QCOMPARE(dialogs->alerts, QList<Alert>({tryAgain, tryAgain, tryAgain}));
+    QCOMPARE(waitingWhileAlertShown, QList<qsizetype>({2, 1, 0}));
+    QVERIFY(!port->hasPendingRequest());
+    QVERIFY(!pane->isBusy());
+    QCOMPARE(hub->received(), QByteArray());
+}
+
+void WifiSetupTest::resetAlertComesAtOnce() {
+    hub->faults().silent = true;
+    auto pane = paneWithHub();
+    QVERIFY(pane);
+    click(*pane, "checkConnectionButton");
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{tryAgain}, 10000);
+    busyDuringAlerts.clear();
+
+    click(*pane, "resetDeviceButton");
+    QCOMPARE(dialogs->alerts.constLast(),
+             Alert({QStringLiteral("Finished Resetting Device"), QStringLiteral("Success")}));
+    QCOMPARE(busyDuringAlerts, QList<bool>{true});
+    QVERIFY(!pane->isBusy());
+    QCOMPARE(pane->queryNumber(), QStringLiteral("2"));
+    QVERIFY(!pane->deviceLink().serialPort()->hasPendingRequest());
+    QTRY_COMPARE_WITH_TIMEOUT(hub->received(), QByteArray("27"), 10000);
+}
+
+void WifiSetupTest::removalDuringAnExchangeLeavesThePaneBusy() {
+    hub->faults().silent = true;
+    auto pane = paneWithHub();
+    QVERIFY(pane);
+    const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
+    field(*pane, "SSID")->setText(QStringLiteral("Kitchen"));
+    click(*pane, "saveSSIDButton");
+    QTRY_COMPARE_WITH_TIMEOUT(hub->received(), QByteArray("8Kitchen\0", 9), 10000);
+    QVERIFY(port->hasPendingRequest());
+
+    hub->unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->deviceLink().serialPort(), 10000);
+    // Nothing is left that could still time out.
+    QVERIFY(!port->hasPendingRequest());
+    QCOMPARE(port->queuedRequestCount(), 0);
+    QVERIFY(dialogs->alerts.isEmpty());
+    QVERIFY(pane->isBusy());
+    QCOMPARE(pane->opacity(), 0.3);
+}
+
+QTEST_MAIN(WifiSetupTest)
+#include "tst_wifi_setup.moc"
