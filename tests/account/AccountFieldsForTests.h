@@ -4,6 +4,8 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 #include <initializer_list>
 #include <utility>
 
@@ -40,6 +42,43 @@ inline QString &fieldText(AccountFields &fields, AccountField field) {
         return fields.zipCode;
     }
     return fields.accountID;
+}
+
+inline const QString &fieldText(const AccountFields &fields, AccountField field) {
+    return fieldText(const_cast<AccountFields &>(fields), field);
+}
+
+// The field's object name on the pane's form.
+inline QString fieldObjectName(AccountField field) {
+    switch (field) {
+    case AccountField::accountID:
+        return QStringLiteral("accountID");
+    case AccountField::password:
+        return QStringLiteral("password");
+    case AccountField::confirmPassword:
+        return QStringLiteral("confirmPassword");
+    case AccountField::guestPassword:
+        return QStringLiteral("guestPassword");
+    case AccountField::confirmGuestPassword:
+        return QStringLiteral("confirmGuestPassword");
+    case AccountField::email:
+        return QStringLiteral("email");
+    case AccountField::name:
+        return QStringLiteral("name");
+    case AccountField::address:
+        return QStringLiteral("address");
+    case AccountField::address2:
+        return QStringLiteral("address2");
+    case AccountField::cityName:
+        return QStringLiteral("cityName");
+    case AccountField::stateName:
+        return QStringLiteral("stateName");
+    case AccountField::countryName:
+        return QStringLiteral("countryName");
+    case AccountField::zipCode:
+        return QStringLiteral("zipCode");
+    }
+    return QString();
 }
 
 // A set of fields that passes every check of a save.
@@ -90,3 +129,20 @@ inline const AccountField allAccountFields[] = {
     AccountField::countryName,
     AccountField::zipCode,
 };
+
+inline bool operator==(const AccountFields &a, const AccountFields &b) {
+    for (const AccountField field : allAccountFields) {
+        if (fieldText(a, field) != fieldText(b, field))
+            return false;
+    }
+    return true;
+}
+
+// Lets QCOMPARE print a set of fields.
+inline char *toString(const AccountFields &fields) {
+    QStringList parts;
+    for (const AccountField field : allAccountFields)
+        parts.append(fieldObjectName(field) + QStringLiteral("=\"") + fieldText(fields, field) +
+                     QLatin1Char('"'));
+    return qstrdup(parts.join(QStringLiteral(", ")).toUtf8().constData());
+}

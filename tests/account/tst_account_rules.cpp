@@ -15,44 +15,12 @@
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-QString nameOf(AccountField field) {
-    switch (field) {
-    case AccountField::accountID:
-        return QStringLiteral("accountID");
-    case AccountField::password:
-        return QStringLiteral("password");
-    case AccountField::confirmPassword:
-        return QStringLiteral("confirmPassword");
-    case AccountField::guestPassword:
-        return QStringLiteral("guestPassword");
-    case AccountField::confirmGuestPassword:
-        return QStringLiteral("confirmGuestPassword");
-    case AccountField::email:
-        return QStringLiteral("email");
-    case AccountField::name:
-        return QStringLiteral("name");
-    case AccountField::address:
-        return QStringLiteral("address");
-    case AccountField::address2:
-        return QStringLiteral("address2");
-    case AccountField::cityName:
-        return QStringLiteral("cityName");
-    case AccountField::stateName:
-        return QStringLiteral("stateName");
-    case AccountField::countryName:
-        return QStringLiteral("countryName");
-    case AccountField::zipCode:
-        return QStringLiteral("zipCode");
-    }
-    return QString();
-}
-
 // "field=value", or "field missing", in the order of filling.
 QStringList described(const QList<LoadedField> &loaded) {
     QStringList lines;
     for (const LoadedField &field : loaded)
-        lines.append(field.value ? nameOf(field.field) + QLatin1Char('=') + *field.value
-                                 : nameOf(field.field) + QStringLiteral(" missing"));
+        lines.append(field.value ? fieldObjectName(field.field) + QLatin1Char('=') + *field.value
+                                 : fieldObjectName(field.field) + QStringLiteral(" missing"));
     return lines;
 }
 

@@ -307,7 +307,11 @@ void LoginScreenTest::secondAcceptedReplyKeepsOneSetupWindow() {
     QVERIFY(firstSetupWindow);
     QCOMPARE(login.controller->setupMenuViewController()->window(), firstSetupWindow.data());
     QCOMPARE(visibleWindows(), QList<QWidget *>{firstSetupWindow.data()});
-    QCOMPARE(service.receivedPaths().size(), 2);
+    // Both logins, then the one account pane of the one setup window loading the account.
+    const QString loginPath = servicePath + QStringLiteral("validateLogin/demo/s3cret%20pass");
+    QCOMPARE(
+        service.receivedPaths(),
+        QStringList({loginPath, loginPath, servicePath + QStringLiteral("getAccounts/") + demoAccountID}));
 }
 
 QTEST_MAIN(LoginScreenTest)
