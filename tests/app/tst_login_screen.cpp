@@ -1,3 +1,4 @@
+#include "AccountInfoViewController.h"
 #include "AppTestSupport.h"
 #include "GlobalVariables.h"
 #include "LoginWindowFixture.h"
@@ -223,6 +224,11 @@ void LoginScreenTest::acceptedLoginOpensSetupWindowAfterDelay() {
     QVERIFY(dialogs.alerts.isEmpty());
     QCOMPARE(service.receivedPaths(),
              QStringList{servicePath + QStringLiteral("validateLogin/demo/s3cret%20pass")});
+    // The setup window's account pane loads the account that logged in.
+    QWidget *accountPane = login.controller->setupMenuViewController()->accountInfoPane()->view();
+    QTRY_COMPARE_WITH_TIMEOUT(accountPane->findChild<QLineEdit *>(QStringLiteral("accountID"))->text(),
+                              QStringLiteral("demo"), 20000);
+    QVERIFY(dialogs.alerts.isEmpty());
 }
 
 void LoginScreenTest::invalidLoginLeavesStateUntouched() {
