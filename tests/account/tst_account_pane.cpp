@@ -90,6 +90,9 @@ private Q_SLOTS:
     void initTestCase();
     void init();
 
+    void accessibleNames_data();
+    void accessibleNames();
+    void errorAlertNeedsAText();
     void newAccountModeStartsEmpty_data();
     void newAccountModeStartsEmpty();
     void editModeLoadsTheAccount();
@@ -112,6 +115,7 @@ private Q_SLOTS:
     void saveReplies();
     void helpButtons_data();
     void helpButtons();
+    void everySaveSendsItsOwnRequest();
 
     void savedAccountLoadsInTheNextPane();
     void replyAfterTheTabWasReplacedFillsTheOldPane();
@@ -132,6 +136,58 @@ void AccountPaneTest::init() {
     service.misbehave(Misbehaviour::None);
     service.clearReceivedPaths();
     setLoginState(QStringLiteral("0"), QString());
+}
+
+// The control each accessible name finds, as a screen reader or an automated check would look for it.
+void AccountPaneTest::accessibleNames_data() {
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("objectName");
+    const QList<std::pair<QString, QString>> names = {
+        {QStringLiteral("Account ID"), QStringLiteral("accountID")},
+        {QStringLiteral("Password"), QStringLiteral("password")},
+        {QStringLiteral("Confirm password"), QStringLiteral("confirmPassword")},
+        {QStringLiteral("Guest password"), QStringLiteral("guestPassword")},
+        {QStringLiteral("Confirm guest password"), QStringLiteral("confirmGuestPassword")},
+        {QStringLiteral("E-mail"), QStringLiteral("email")},
+        {QStringLiteral("Name"), QStringLiteral("name")},
+        {QStringLiteral("Address"), QStringLiteral("address")},
+        {QStringLiteral("Address line 2"), QStringLiteral("address2")},
+        {QStringLiteral("City"), QStringLiteral("cityName")},
+        {QStringLiteral("State"), QStringLiteral("stateName")},
+        {QStringLiteral("Country"), QStringLiteral("countryName")},
+        {QStringLiteral("Postal code"), QStringLiteral("zipCode")},
+        {QStringLiteral("Account ID help"), QStringLiteral("helpButton1")},
+        {QStringLiteral("Password help"), QStringLiteral("helpButton2")},
+        {QStringLiteral("Guest password help"), QStringLiteral("helpButton3")},
+        {QStringLiteral("Save"), QStringLiteral("saveButton")},
+    };
+    for (const auto &[accessibleName, objectName] : names)
+        QTest::newRow(qPrintable(accessibleName)) << accessibleName << objectName;
+}
+
+void AccountPaneTest::accessibleNames() {
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, objectName);
+    ScriptedDialogs dialogs;
+    AccountPaneFixture pane;
+    QStringList named;
+    const QList<QWidget *> widgets = pane.view->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (widget->accessibleName() == accessibleName)
+            named.append(widget->objectName());
+    }
+    QCOMPARE(named, QStringList{objectName});
+}
+
+void AccountPaneTest::errorAlertNeedsAText() {
+    ScriptedDialogs dialogs;
+    AccountPaneFixture pane;
+    pane.pane->displayAlertWithString(QString());
+    pane.pane->displayAlertWithString(QStringLiteral(""));
+    QVERIFY(dialogs.alerts.isEmpty());
+    pane.pane->displayAlertWithString(QStringLiteral("Shown as it is: %1 <b>"));
+    QCOMPARE(dialogs.alerts,
+             QList<Alert>({{QStringLiteral("ERROR"), QStringLiteral("Shown as it is: %1 <b>")}}));
 }
 
 void AccountPaneTest::newAccountModeStartsEmpty_data() {
@@ -592,6 +648,26 @@ void AccountPaneTest::helpButtons() {
     click(pane.button(button));
 
     QCOMPARE(dialogs.alerts, QList<Alert>({{QStringLiteral("Help"), message}}));
+}
+
+// Nothing holds a second press back while a request is out: each press sends, and each reply is handled.
+void AccountPaneTest::everySaveSendsItsOwnRequest() {
+    ScriptedDialogs dialogs;
+    AccountPaneFixture pane;
+    pane.fill(validAccountFields());
+    setLoginState(QStringLiteral("1"), QStringLiteral("12"));
+    service.setFixedBody(R"({"data":[{"Id":"0"}]})");
+    service.misbehave(Misbehaviour::FixedBody);
+
+    click(pane.saveButton());
+    click(pane.saveButton());
+
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<Alert>({success, success}), 20000);
+    const QString path =
+        servicePath + QStringLiteral("getAccounts/12//secret1/g@example.com/Gina%20Griller/"
+                                     "1%20Main%20St/Apt%202/Springfield/OR/USA/97477/guest12");
+    QCOMPARE(service.receivedPaths(), QStringList({path, path}));
+    QCOMPARE(GlobalVariables::getGlobalAccountID(), QStringLiteral("12"));
 }
 
 // A new account saved in the first pane is loaded, as the service stored it, by the pane that replaces it.
