@@ -19,6 +19,22 @@ enum class AccountField {
     zipCode,
 };
 
+inline constexpr AccountField accountFieldsInFormOrder[] = {
+    AccountField::accountID,
+    AccountField::password,
+    AccountField::confirmPassword,
+    AccountField::guestPassword,
+    AccountField::confirmGuestPassword,
+    AccountField::email,
+    AccountField::name,
+    AccountField::address,
+    AccountField::address2,
+    AccountField::cityName,
+    AccountField::stateName,
+    AccountField::countryName,
+    AccountField::zipCode,
+};
+
 // The texts of the thirteen fields at one moment, exactly as they stand.
 struct AccountFields {
     QString accountID;

@@ -17,24 +17,6 @@
 namespace {
 const QString loggedInFlag = QStringLiteral("1");
 
-const QList<AccountField> &allFieldsInFormOrder() {
-    static const QList<AccountField> fields = {
-        AccountField::accountID,
-        AccountField::password,
-        AccountField::confirmPassword,
-        AccountField::guestPassword,
-        AccountField::confirmGuestPassword,
-        AccountField::email,
-        AccountField::name,
-        AccountField::address,
-        AccountField::address2,
-        AccountField::cityName,
-        AccountField::stateName,
-        AccountField::countryName,
-        AccountField::zipCode,
-    };
-    return fields;
-}
 } // namespace
 
 std::shared_ptr<AccountInfoViewController> AccountInfoViewController::create() {
@@ -69,7 +51,7 @@ void AccountInfoViewController::awakeFromNib() {
         ui->accountInfoHelpLabel->show();
     }
     // textEdited comes from the user's edits only (typed, pasted, dropped), never from setText.
-    for (const AccountField field : allFieldsInFormOrder()) {
+    for (const AccountField field : accountFieldsInFormOrder) {
         QLineEdit *edit = lineEdit(field);
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { controlTextDidChange(edit); });
     }

@@ -113,25 +113,8 @@ inline AccountFields emptyAccountFields() {
     return AccountFields{};
 }
 
-// The thirteen fields, for going through all of them.
-inline const AccountField allAccountFields[] = {
-    AccountField::accountID,
-    AccountField::password,
-    AccountField::confirmPassword,
-    AccountField::guestPassword,
-    AccountField::confirmGuestPassword,
-    AccountField::email,
-    AccountField::name,
-    AccountField::address,
-    AccountField::address2,
-    AccountField::cityName,
-    AccountField::stateName,
-    AccountField::countryName,
-    AccountField::zipCode,
-};
-
 inline bool operator==(const AccountFields &a, const AccountFields &b) {
-    for (const AccountField field : allAccountFields) {
+    for (const AccountField field : accountFieldsInFormOrder) {
         if (fieldText(a, field) != fieldText(b, field))
             return false;
     }
@@ -141,7 +124,7 @@ inline bool operator==(const AccountFields &a, const AccountFields &b) {
 // Lets QCOMPARE print a set of fields.
 inline char *toString(const AccountFields &fields) {
     QStringList parts;
-    for (const AccountField field : allAccountFields)
+    for (const AccountField field : accountFieldsInFormOrder)
         parts.append(fieldObjectName(field) + QStringLiteral("=\"") + fieldText(fields, field) +
                      QLatin1Char('"'));
     return qstrdup(parts.join(QStringLiteral(", ")).toUtf8().constData());

@@ -26,13 +26,13 @@ struct AccountPaneFixture {
 
     // Sets the texts as a program would (the typing filter does not run).
     void fill(const AccountFields &fields) const {
-        for (const AccountField each : allAccountFields)
+        for (const AccountField each : accountFieldsInFormOrder)
             field(each)->setText(fieldText(fields, each));
     }
 
     AccountFields shown() const {
         AccountFields fields;
-        for (const AccountField each : allAccountFields)
+        for (const AccountField each : accountFieldsInFormOrder)
             fieldText(fields, each) = field(each)->text();
         return fields;
     }

@@ -207,7 +207,7 @@ void AccountPaneTest::newAccountModeStartsEmpty() {
     QVERIFY(pane.helpLabel()->isVisible());
     QCOMPARE(pane.shown(), emptyAccountFields());
     QVERIFY(pane.field(F::accountID)->isEnabled());
-    for (const AccountField field : allAccountFields) {
+    for (const AccountField field : accountFieldsInFormOrder) {
         const bool masked = field == F::password || field == F::confirmPassword ||
                             field == F::guestPassword || field == F::confirmGuestPassword;
         QCOMPARE(pane.field(field)->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal);
@@ -680,7 +680,7 @@ void AccountPaneTest::savedAccountLoadsInTheNextPane() {
                                                   {F::name, QString()},
                                                   {F::address, QStringLiteral("9 Oak Rd  ")},
                                                   {F::zipCode, QStringLiteral("12345 ")}});
-    for (const AccountField field : allAccountFields)
+    for (const AccountField field : accountFieldsInFormOrder)
         first->view()->findChild<QLineEdit *>(fieldObjectName(field))->setText(fieldText(typed, field));
     click(first->view()->findChild<QPushButton *>(QStringLiteral("saveButton")));
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<Alert>{success}, 20000);
@@ -694,7 +694,7 @@ void AccountPaneTest::savedAccountLoadsInTheNextPane() {
     QWidget *view = setupMenu.accountInfoPane()->view();
     auto shownInNewPane = [view] {
         AccountFields fields;
-        for (const AccountField field : allAccountFields)
+        for (const AccountField field : accountFieldsInFormOrder)
             fieldText(fields, field) = view->findChild<QLineEdit *>(fieldObjectName(field))->text();
         return fields;
     };
