@@ -16,7 +16,6 @@
 
 namespace {
 const QString loggedInFlag = QStringLiteral("1");
-
 } // namespace
 
 std::shared_ptr<AccountInfoViewController> AccountInfoViewController::create() {
