@@ -96,8 +96,10 @@ ServiceAnswer getAccounts(AccountStore &store, const QStringList &segments) {
         return notFoundAnswer();
     const QString &id = segments[0];
     const std::optional<Account> stored = store.find(id);
+    // No record: the pane takes an "Id" of "0" for a save that succeeded, so a change of an account that is
+    // not there gets an empty list, which it reports as a failed save.
     if (!stored)
-        return idAnswer(QStringLiteral("0"));
+        return jsonAnswer({{QStringLiteral("data"), QJsonArray()}});
     changes->accountLogin = stored->accountLogin; // the login name is fixed once the account exists
     store.replace(id, *changes);
     return idAnswer(id);

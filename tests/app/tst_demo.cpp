@@ -1,3 +1,4 @@
+#include "AccountInfoViewController.h"
 #include "AppTestSupport.h"
 #include "DemoAccount.h"
 #include "DemoHub.h"
@@ -5,6 +6,7 @@
 #include "DemoOptions.h"
 #include "DemoService.h"
 #include "EULAWindowViewController.h"
+#include "GlobalVariables.h"
 #include "GrilloraApplication.h"
 #include "LoginViewController.h"
 #include "MainWindow.h"
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void passwordsAreFreshEachTime();
     void demoAccountLogsIn();
     void registerTheHubAndGiveItTheNetwork();
+    void newUserSavesAnAccountAndLogsInWithItLater();
 
 private:
     // Starts the demo's stand-in service and logs in with its account; null when that failed.
@@ -140,6 +143,10 @@ void DemoTest::demoAccountLogsIn() {
     SetupMenuViewController *setupMenu = application.loginViewController()->setupMenuViewController();
     QCOMPARE(visibleWindows(), QList<QWidget *>{setupMenu->window()});
     QCOMPARE(setupMenu->tabView()->count(), 4);
+    // The account pane loads the account.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        setupMenu->accountInfoPane()->view()->findChild<QLineEdit *>(QStringLiteral("email"))->text(),
+        QStringLiteral("demo@example.com"), 20000);
     QVERIFY(dialogs.alerts.isEmpty());
 }
 
@@ -219,6 +226,63 @@ void DemoTest::registerTheHubAndGiveItTheNetwork() {
                                                   {QStringLiteral("PASSWORD SAVED\n\r"), success},
                                                   {QStringLiteral("Backyard BBQ\n\n\r"), success},
                                                   {QStringLiteral("smoke signals\n\n\r"), success}}));
+}
+
+// The way a new user goes: the register button, the agreement accepted, the account pane filled by typing
+// and saved; then, in a later start of the application against the same service, a login with that
+// account, whose details the account pane shows.
+void DemoTest::newUserSavesAnAccountAndLogsInWithItLater() {
+    ScriptedDialogs dialogs;
+    StandinAccountService service;
+    QVERIFY(useStandinService(service));
+    const QList<std::pair<QString, QString>> typed = {
+        {QStringLiteral("accountID"), QStringLiteral("newgriller")},
+        {QStringLiteral("password"), QStringLiteral("fire pit 9")},
+        {QStringLiteral("confirmPassword"), QStringLiteral("fire pit 9")},
+        {QStringLiteral("guestPassword"), QStringLiteral("guest 4 2")},
+        {QStringLiteral("confirmGuestPassword"), QStringLiteral("guest 4 2")},
+        {QStringLiteral("email"), QStringLiteral("new@example.com")},
+        {QStringLiteral("name"), QStringLiteral("Nora New")},
+        {QStringLiteral("address"), QStringLiteral("3 Coal St")},
+        {QStringLiteral("cityName"), QStringLiteral("Ashton")},
+        {QStringLiteral("stateName"), QStringLiteral("ID")},
+        {QStringLiteral("countryName"), QStringLiteral("USA")},
+        {QStringLiteral("zipCode"), QStringLiteral("83420")},
+    };
+    {
+        GrilloraApplication application;
+        application.start();
+        click(application.mainWindow()->findChild<QPushButton *>(QStringLiteral("registerGrilloraButton")));
+        click(application.loginViewController()->eulaWindow()->window()->findChild<QPushButton *>(
+            QStringLiteral("buttonAccept")));
+        SetupMenuViewController *setupMenu = application.loginViewController()->setupMenuViewController();
+        QVERIFY(setupMenu);
+        QWidget *pane = setupMenu->accountInfoPane()->view();
+        for (const auto &[field, text] : typed)
+            QTest::keyClicks(pane->findChild<QLineEdit *>(field), text);
+        click(pane->findChild<QPushButton *>(QStringLiteral("saveButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), 1, 20000);
+        QCOMPARE(dialogs.alerts[0],
+                 (ScriptedDialogs::Alert{QStringLiteral("Success!"),
+                                         QStringLiteral("Account Information Saved Successfully. Proceed to "
+                                                        "Register Grillora")}));
+        QCOMPARE(GlobalVariables::getUserIsLoggedIn(), QStringLiteral("1"));
+    }
+
+    GrilloraApplication later;
+    later.start();
+    QTest::keyClicks(later.mainWindow()->findChild<QLineEdit *>(QStringLiteral("accountId")),
+                     QStringLiteral("newgriller"));
+    QTest::keyClicks(later.mainWindow()->findChild<QLineEdit *>(QStringLiteral("password")),
+                     QStringLiteral("fire pit 9"));
+    click(later.mainWindow()->findChild<QPushButton *>(QStringLiteral("loginButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(later.loginViewController()->setupMenuViewController(), 20000);
+    QWidget *pane = later.loginViewController()->setupMenuViewController()->accountInfoPane()->view();
+    for (const auto &[field, text] : typed)
+        QTRY_COMPARE_WITH_TIMEOUT(pane->findChild<QLineEdit *>(field)->text(), text, 20000);
+    QCOMPARE(pane->findChild<QLineEdit *>(QStringLiteral("address2"))->text(), QString());
+    QVERIFY(!pane->findChild<QLineEdit *>(QStringLiteral("accountID"))->isEnabled());
+    QCOMPARE(dialogs.alerts.size(), 1);
 }
 
 QTEST_MAIN(DemoTest)

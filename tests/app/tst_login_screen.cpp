@@ -1,3 +1,4 @@
+#include "AccountInfoViewController.h"
 #include "AppTestSupport.h"
 #include "GlobalVariables.h"
 #include "LoginWindowFixture.h"
@@ -260,6 +261,11 @@ void LoginScreenTest::acceptedLoginOpensSetupWindowAfterDelay() {
     QVERIFY(dialogs.alerts.isEmpty());
     QCOMPARE(service.receivedPaths(),
              QStringList{servicePath + QStringLiteral("validateLogin/demo/s3cret%20pass")});
+    // The setup window's account pane loads the account that logged in.
+    QWidget *accountPane = login.controller->setupMenuViewController()->accountInfoPane()->view();
+    QTRY_COMPARE_WITH_TIMEOUT(accountPane->findChild<QLineEdit *>(QStringLiteral("accountID"))->text(),
+                              QStringLiteral("demo"), 20000);
+    QVERIFY(dialogs.alerts.isEmpty());
 }
 
 void LoginScreenTest::invalidLoginLeavesStateUntouched() {
@@ -344,7 +350,11 @@ void LoginScreenTest::secondAcceptedReplyKeepsOneSetupWindow() {
     QVERIFY(firstSetupWindow);
     QCOMPARE(login.controller->setupMenuViewController()->window(), firstSetupWindow.data());
     QCOMPARE(visibleWindows(), QList<QWidget *>{firstSetupWindow.data()});
-    QCOMPARE(service.receivedPaths().size(), 2);
+    // Both logins, then the one account pane of the one setup window loading the account.
+    const QString loginPath = servicePath + QStringLiteral("validateLogin/demo/s3cret%20pass");
+    QCOMPARE(
+        service.receivedPaths(),
+        QStringList({loginPath, loginPath, servicePath + QStringLiteral("getAccounts/") + demoAccountID}));
 }
 
 QTEST_MAIN(LoginScreenTest)

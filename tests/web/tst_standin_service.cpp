@@ -177,7 +177,7 @@ void StandinServiceTest::getAccountsSaveStoresTheChanges() {
     const QStringList unknown = QStringList{QStringLiteral("999")} +
                                 saveSegmentsAfterAccount(QStringLiteral("x"), QStringLiteral("nil"));
     QCOMPARE(compactJSON(awaitJSON(client, url(WebServiceClient::getAccountsEndpoint, unknown)).reply),
-             idReply(QStringLiteral("0")));
+             QByteArray(R"({"data":[]})"));
     QVERIFY(!service.account(QStringLiteral("999")));
 }
 
