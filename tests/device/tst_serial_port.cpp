@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QTest>
+#include <QTimer>
 #include <fcntl.h>
 #include <memory>
 #include <termios.h>
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void removalDuringAHeldAlertComesLast();
     void hangUpIsTheDevicesRemoval();
     void chunksAreAtMost1024Bytes();
+    void burstsArriveAsChunksOfTheirOwn();
 
 private:
     void openPort();
@@ -114,9 +116,6 @@ void SerialPortTest::lineSettingsAfterOpening() {
     QCOMPARE(settings.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), tcflag_t(0));
     QCOMPARE(settings.c_iflag & (IXON | IXOFF | ICRNL | INLCR | ISTRIP), tcflag_t(0));
     QCOMPARE(settings.c_oflag & OPOST, tcflag_t(0));
-    // Still so after the speed change.
-    QCOMPARE(int(settings.c_cc[VMIN]), 1);
-    QCOMPARE(int(settings.c_cc[VTIME]), 2);
     QCOMPARE(port->speed(), 9600);
 }
 
@@ -487,6 +486,16 @@ void SerialPortTest::chunksAreAtMost1024Bytes() {
     QVERIFY(listener.chunks.size() >= 3);
     for (const QByteArray &chunk : std::as_const(listener.chunks))
         QVERIFY(!chunk.isEmpty() && chunk.size() <= 1024);
+}
+
+// Reads do not wait for the line to fall silent (VTIME does nothing on a non-blocking read): two bursts
+// 50 ms apart are two chunks, not one.
+void SerialPortTest::burstsArriveAsChunksOfTheirOwn() {
+    openPort();
+    peer->write("10.5");
+    QTimer::singleShot(50, peer.get(), [this] { peer->write("\n\r"); });
+    QTRY_COMPARE(listener.receivedData(), QByteArray("10.5\n\r"));
+    QCOMPARE(listener.chunks, (QList<QByteArray>{"10.5", "\n\r"}));
 }
 
 QTEST_GUILESS_MAIN(SerialPortTest)
