@@ -25,6 +25,9 @@ bool NativeLine::applyFixedControlSettings(int descriptor, QString *failure) {
         return false;
     }
     settings.c_cflag |= HUPCL | CLOCAL | CREAD;
+    // Set as the hub's line settings say, but Qt Serial Port reads without blocking, so VTIME groups
+    // nothing: a chunk is whatever one read returns as bytes arrive. Answers may come in any pieces, and
+    // the chunk rules of the panes apply to the chunks as they come.
     settings.c_cc[VMIN] = 1;
     settings.c_cc[VTIME] = 2;
     if (::tcsetattr(descriptor, TCSANOW, &settings) == -1) {

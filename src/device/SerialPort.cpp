@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include <algorithm>
+
 namespace {
 // How long a write may wait for room in a full output queue before it counts as failed.
 constexpr std::chrono::milliseconds writePatience{1000};
@@ -135,23 +137,14 @@ bool SerialPort::pendingReplyTestPasses() const {
 }
 
 void SerialPort::readReceivedChunks() {
-    // A handler may run a nested event loop; chunks that arrive meanwhile wait here, in order.
-    if (readingChunks)
-        return;
     const std::shared_ptr<SerialPort> keepAlive = weak_from_this().lock();
-    readingChunks = true;
     while (line.isOpen() && line.bytesAvailable() > 0)
         handleChunk(line.read(maximumChunkSize));
-    readingChunks = false;
+    deliverEvents();
 }
 
 void SerialPort::handleChunk(const QByteArray &chunk) {
-    const quint64 requestBeforeHandler = startedRequests;
-    if (currentListener)
-        currentListener->didReceiveData(chunk);
-    // A request started by the handler was written after this chunk arrived: the chunk is not its.
-    if (startedRequests != requestBeforeHandler)
-        return;
+    undelivered.push_back({ListenerEvent::Kind::Data, chunk});
     receiveBuffer.append(chunk);
     if (!pending || pending->timedOut || !pendingReplyTestPasses())
         return;
@@ -159,35 +152,74 @@ void SerialPort::handleChunk(const QByteArray &chunk) {
     timeoutTimer.stop();
     const QByteArray reply = receiveBuffer;
     pending.reset();
+    if (!reply.isEmpty())
+        undelivered.push_back({ListenerEvent::Kind::Reply, reply});
     startQueuedRequests();
-    if (currentListener && !reply.isEmpty())
-        currentListener->didReceiveReply(reply);
 }
 
 void SerialPort::handleTimeout() {
     if (!pending || pending->timedOut)
         return;
-    const std::shared_ptr<SerialPort> keepAlive = weak_from_this().lock();
-    // Until the handler has returned (it may hold a modal alert) the request stays pending, so nothing
-    // else is written and late chunks cannot complete it.
+    // Until the listener has handled the time-out (it may hold a modal alert) the request stays pending,
+    // so nothing else is written and late chunks cannot complete it.
     pending->timedOut = true;
-    const quint64 timedOutRequest = pending->number;
-    if (currentListener)
-        currentListener->requestDidTimeOut();
-    if (pending && pending->number == timedOutRequest)
-        pending.reset();
-    startQueuedRequests();
+    undelivered.push_back({ListenerEvent::Kind::TimeOut, {}, pending->number});
+    deliverEvents();
+}
+
+// One event at a time: a handler that runs a nested event loop finishes before the next event is
+// delivered, whatever happened on the line meanwhile.
+void SerialPort::deliverEvents() {
+    if (delivering)
+        return;
+    const std::shared_ptr<SerialPort> keepAlive = weak_from_this().lock();
+    delivering = true;
+    while (!undelivered.empty()) {
+        const ListenerEvent event = std::move(undelivered.front());
+        undelivered.pop_front();
+        deliver(event);
+    }
+    delivering = false;
+}
+
+void SerialPort::deliver(const ListenerEvent &event) {
+    switch (event.kind) {
+    case ListenerEvent::Kind::Data:
+        if (currentListener)
+            currentListener->didReceiveData(event.bytes);
+        return;
+    case ListenerEvent::Kind::Reply:
+        if (currentListener)
+            currentListener->didReceiveReply(event.bytes);
+        return;
+    case ListenerEvent::Kind::TimeOut:
+        if (currentListener)
+            currentListener->requestDidTimeOut();
+        if (pending && pending->number == event.number)
+            pending.reset();
+        startQueuedRequests();
+        return;
+    case ListenerEvent::Kind::Removal:
+        // Opened again since: the device came back under the same path, and its port works.
+        if (currentListener && openings == event.number)
+            currentListener->deviceWasRemoved();
+        return;
+    }
 }
 
 void SerialPort::handleRemoval() {
     const std::shared_ptr<SerialPort> keepAlive = weak_from_this().lock();
-    if (currentListener)
-        currentListener->deviceWasRemoved();
     close();
     timeoutTimer.stop();
     pending.reset();
     waiting.clear();
+    undelivered.erase(
+        std::remove_if(undelivered.begin(), undelivered.end(),
+                       [](const ListenerEvent &event) { return event.kind == ListenerEvent::Kind::TimeOut; }),
+        undelivered.end());
+    undelivered.push_back({ListenerEvent::Kind::Removal, {}, openings});
     Q_EMIT removed();
+    deliverEvents();
 }
 
 // A pseudo-terminal whose other side has closed reads as end of stream, which Qt Serial Port reports

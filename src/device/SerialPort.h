@@ -22,6 +22,11 @@ class DeviceLinkListener;
 // Requests go out one at a time, first in first out. Everything runs on the main thread's event loop:
 // a request's bytes are written before queueRequest returns, and the listener's handlers may queue
 // requests or run nested event loops (modal alerts) inside any event.
+//
+// While a handler runs a nested event loop the port goes on reading, applying the pending request's
+// reply test, stopping its timer and starting the next request; only the events wait, in the order they
+// happened, until the handler has returned. So no handler is entered twice, no event overtakes another,
+// and a reply that arrives while an alert is up is neither lost nor reported as a time-out.
 class SerialPort : public QObject, public std::enable_shared_from_this<SerialPort> {
     Q_OBJECT
 
@@ -62,8 +67,10 @@ public:
     bool hasPendingRequest() const { return pending.has_value(); }
     qsizetype queuedRequestCount() const { return qsizetype(waiting.size()); }
 
-    // The device has gone away: the listener is told, the port closed, its pending and queued requests
-    // dropped (no time-out of theirs reaches anyone), and then removed() is emitted.
+    // The device has gone away: the port is closed, its pending and queued requests are dropped (no
+    // time-out of theirs reaches anyone, not even one already waiting for the listener) and removed() is
+    // emitted, all at once. The listener is told after the events that came before, unless the port has
+    // been opened again by then (the device came back under the same path).
     void handleRemoval();
 
 Q_SIGNALS:
@@ -78,6 +85,15 @@ private:
         bool timedOut = false;
     };
 
+    // An event on its way to the listener. A time-out carries its request's number, a removal the
+    // opening it ended.
+    struct ListenerEvent {
+        enum class Kind { Data, Reply, TimeOut, Removal };
+        Kind kind;
+        QByteArray bytes;
+        quint64 number = 0;
+    };
+
     void applyLineSettings();
     void startQueuedRequests();
     void startRequest(DeviceRequest request);
@@ -86,6 +102,8 @@ private:
     void readReceivedChunks();
     void handleChunk(const QByteArray &chunk);
     void handleTimeout();
+    void deliverEvents();
+    void deliver(const ListenerEvent &event);
     void noticeLineError(QSerialPort::SerialPortError error);
 
     QString devicePath;
@@ -99,7 +117,8 @@ private:
     quint64 startedRequests = 0;
     QTimer timeoutTimer;
 
-    bool readingChunks = false;
+    std::deque<ListenerEvent> undelivered;
+    bool delivering = false;
     bool closing = false;
     quint64 openings = 0;
     quint64 hangUpNoticedForOpening = 0;

@@ -12,6 +12,10 @@ bool isErrorOfHTTPStatusOnly(QNetworkReply::NetworkError error) {
            (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError);
 }
 
+bool isRedirectStatus(int httpStatus) {
+    return httpStatus >= 300 && httpStatus <= 399;
+}
+
 QJsonDocument decodedJSONReply(const std::optional<QByteArray> &body) {
     if (!body || body->isEmpty())
         return {};

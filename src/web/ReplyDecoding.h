@@ -11,6 +11,9 @@
 // True when the reply's error only restates its HTTP status: the service answered, so its body counts.
 bool isErrorOfHTTPStatusOnly(QNetworkReply::NetworkError error);
 
+// 3xx: the service points elsewhere instead of answering.
+bool isRedirectStatus(int httpStatus);
+
 // A null document unless the body is JSON whose top level is an object or an array.
 QJsonDocument decodedJSONReply(const std::optional<QByteArray> &body);
 

@@ -32,6 +32,12 @@ WebServiceClient::WebServiceClient(QObject *parent)
     d->baseURL = QStringLiteral("https://") + QStringLiteral(GRILLORA_SERVICE_HOST) +
                  QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/");
     d->manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    connect(&d->systemAuthorities, &SystemCertificateAuthorities::loaded, this, [this]() {
+        const std::vector<std::function<void()>> waiting = std::move(d->waitingForAuthorities);
+        d->waitingForAuthorities.clear();
+        for (const auto &send : waiting)
+            send();
+    });
 }
 
 WebServiceClient::~WebServiceClient() {
@@ -55,6 +61,7 @@ void WebServiceClient::setServiceBaseURL(const QString &baseURL) {
 void WebServiceClient::addTrustedCertificate(const QSslCertificate &certificate) {
     d->trustedCertificates.append(certificate);
     d->certificateAuthorities.reset();
+    d->systemAuthorities.load();
 }
 
 void WebServiceClient::setRequestTimeout(std::chrono::milliseconds timeout) {

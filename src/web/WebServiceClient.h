@@ -45,7 +45,8 @@ public:
     QString serviceBaseURL() const;
     // Another service (the demo's stand-in, a test's); the base must end in "/".
     void setServiceBaseURL(const QString &baseURL);
-    // Trusted in addition to the system's CA store.
+    // Trusted in addition to the system's CA store, whose certificates are then read without holding up
+    // the event loop; requests made before they are read wait for them.
     void addTrustedCertificate(const QSslCertificate &certificate);
     // 60 seconds unless changed; tests of a silent service shorten it.
     void setRequestTimeout(std::chrono::milliseconds timeout);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SystemCertificateAuthorities.h"
 #include "WebServiceClient.h"
 
 #include <QList>
@@ -7,14 +8,20 @@
 #include <QSslCertificate>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <vector>
 
 struct WebServiceClient::Private {
     QNetworkAccessManager manager;
     QString baseURL;
     QList<QSslCertificate> trustedCertificates;
-    // The system's CA store plus trustedCertificates, gathered at the first request after a change. Left
-    // empty without extra certificates, so that the TLS backend keeps loading the system's store itself.
+    // Read as soon as a certificate is added. Without added certificates the CA list is left unset, so
+    // that the TLS backend keeps looking the system's certificates up itself.
+    SystemCertificateAuthorities systemAuthorities;
+    // The system's CA certificates plus trustedCertificates, gathered at the first request after a change.
     std::optional<QList<QSslCertificate>> certificateAuthorities;
+    // Requests made while the system's CA certificates are still being read; sent once they are.
+    std::vector<std::function<void()>> waitingForAuthorities;
     std::chrono::milliseconds requestTimeout{std::chrono::seconds(60)};
 };

@@ -1,4 +1,5 @@
 #include "ReplyDecoding.h"
+#include "RequestURL.h"
 #include "WebServiceClient.h"
 #include "WebServiceClientPrivate.h"
 
@@ -8,17 +9,11 @@
 #include <QUrl>
 
 namespace {
-// Parsed from the exact encoded text, so that the path on the wire is byte for byte the one given. Only
-// HTTPS to a named host is fetched; anything else gives an invalid URL.
-QUrl requestURL(const QString &url) {
-    const QUrl parsed = QUrl::fromEncoded(url.toUtf8(), QUrl::StrictMode);
-    if (!parsed.isValid() || parsed.scheme() != QStringLiteral("https") || parsed.host().isEmpty())
-        return {};
-    return parsed;
-}
-
 std::optional<QByteArray> bodyOfFinishedReply(QNetworkReply &reply) {
     if (!isErrorOfHTTPStatusOnly(reply.error()))
+        return std::nullopt;
+    // Redirects are not followed (the URL may carry a password), and the body of one is not the answer.
+    if (isRedirectStatus(reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
         return std::nullopt;
     return reply.readAll();
 }
@@ -66,18 +61,27 @@ void WebServiceClient::fetchBody(const QString &url, std::shared_ptr<QObject> sc
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(d->requestTimeout.count()));
 
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!d->trustedCertificates.isEmpty()) {
-        if (!d->certificateAuthorities)
-            d->certificateAuthorities = QSslConfiguration::systemCaCertificates() + d->trustedCertificates;
-        tls.setCaCertificates(*d->certificateAuthorities);
-    }
-    request.setSslConfiguration(tls);
+    const auto send = [this, request, pending]() {
+        QNetworkRequest configured = request;
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        if (!d->trustedCertificates.isEmpty()) {
+            if (!d->certificateAuthorities)
+                d->certificateAuthorities = d->systemAuthorities.certificates() + d->trustedCertificates;
+            tls.setCaCertificates(*d->certificateAuthorities);
+        }
+        configured.setSslConfiguration(tls);
 
-    QNetworkReply *reply = d->manager.get(request);
-    connect(reply, &QNetworkReply::finished, this, [reply, pending]() {
-        reply->deleteLater();
-        pending->finish(bodyOfFinishedReply(*reply));
-    });
+        QNetworkReply *reply = d->manager.get(configured);
+        connect(reply, &QNetworkReply::finished, this, [reply, pending]() {
+            reply->deleteLater();
+            pending->finish(bodyOfFinishedReply(*reply));
+        });
+    };
+    if (!d->trustedCertificates.isEmpty() && !d->systemAuthorities.isLoaded()) {
+        d->waitingForAuthorities.push_back(send);
+        d->systemAuthorities.load();
+        return;
+    }
+    send();
 }

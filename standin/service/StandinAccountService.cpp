@@ -15,6 +15,14 @@
 namespace {
 // A head larger than this is not a request of the service's clients.
 constexpr qsizetype maximumHeadSize = 64 * 1024;
+
+// What arrived on one connection and is not answered yet. Requests are answered one at a time, in order;
+// while an answer is held back (AnswerLate, NeverAnswer) the next ones wait.
+struct ConnectionState : QObject {
+    using QObject::QObject;
+    QByteArray received;
+    bool answering = false;
+};
 } // namespace
 
 struct StandinAccountService::Private {
@@ -26,12 +34,17 @@ struct StandinAccountService::Private {
     Misbehaviour misbehaviour = Misbehaviour::None;
     std::chrono::milliseconds answerDelay{std::chrono::seconds(1)};
     QByteArray fixedBody;
+    int redirectStatus = 302;
+    QByteArray redirectLocation;
+    bool keepConnectionsOpen = true;
+    int connectionsAccepted = 0;
     QStringList receivedPaths;
     QByteArray lastRequestHead;
 
     bool writeCertificate();
     void serve(QSslSocket *socket);
-    void answer(QSslSocket *socket, const RequestHead &head);
+    void readRequests(QSslSocket *socket, ConnectionState *connection);
+    void answer(QSslSocket *socket, ConnectionState *connection, const RequestHead &head);
 };
 
 bool StandinAccountService::Private::writeCertificate() {
@@ -44,27 +57,35 @@ bool StandinAccountService::Private::writeCertificate() {
 }
 
 void StandinAccountService::Private::serve(QSslSocket *socket) {
-    auto received = std::make_shared<QByteArray>();
-    auto readRequest = [this, socket, received]() {
-        received->append(socket->readAll());
-        const RequestHead head = parsedRequestHead(*received);
-        if (head.state == RequestHead::State::Incomplete && received->size() <= maximumHeadSize)
-            return;
-        // One request per connection: whatever follows is dropped unread.
-        QObject::disconnect(socket, &QIODevice::readyRead, nullptr, nullptr);
-        received->clear();
-        answer(socket, head);
-    };
-    QObject::connect(socket, &QIODevice::readyRead, socket, readRequest);
+    ++connectionsAccepted;
+    auto *connection = new ConnectionState(socket);
+    QObject::connect(socket, &QIODevice::readyRead, connection,
+                     [this, socket, connection]() { readRequests(socket, connection); });
     QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
     if (socket->bytesAvailable() > 0)
-        readRequest();
+        readRequests(socket, connection);
 }
 
-void StandinAccountService::Private::answer(QSslSocket *socket, const RequestHead &head) {
+void StandinAccountService::Private::readRequests(QSslSocket *socket, ConnectionState *connection) {
+    if (connection->answering)
+        return;
+    connection->received.append(socket->readAll());
+    while (!connection->answering) {
+        const RequestHead head = parsedRequestHead(connection->received);
+        if (head.state == RequestHead::State::Incomplete && connection->received.size() <= maximumHeadSize)
+            return;
+        connection->received.remove(
+            0, head.state == RequestHead::State::Incomplete ? connection->received.size() : head.size);
+        answer(socket, connection, head);
+    }
+}
+
+void StandinAccountService::Private::answer(QSslSocket *socket, ConnectionState *connection,
+                                            const RequestHead &head) {
     if (head.state != RequestHead::State::Complete) {
         const ServiceAnswer bad = badRequestAnswer();
-        socket->write(httpResponse(bad.status, bad.body));
+        connection->answering = true; // nothing more is read from this connection
+        socket->write(httpResponse(bad.status, bad.body, AfterResponse::Close));
         socket->disconnectFromHost();
         return;
     }
@@ -72,14 +93,21 @@ void StandinAccountService::Private::answer(QSslSocket *socket, const RequestHea
     lastRequestHead = head.whole;
 
     ServiceAnswer serviceAnswer;
+    QByteArray location;
     switch (misbehaviour) {
     case Misbehaviour::CloseWithoutAnswer:
+        connection->answering = true;
         socket->disconnectFromHost();
         return;
     case Misbehaviour::NeverAnswer:
+        connection->answering = true;
         return;
     case Misbehaviour::FixedBody:
         serviceAnswer = {200, fixedBody};
+        break;
+    case Misbehaviour::Redirect:
+        serviceAnswer = {redirectStatus, fixedBody};
+        location = redirectLocation;
         break;
     case Misbehaviour::None:
     case Misbehaviour::AnswerLate:
@@ -87,15 +115,26 @@ void StandinAccountService::Private::answer(QSslSocket *socket, const RequestHea
         break;
     }
 
-    const QByteArray response = httpResponse(serviceAnswer.status, serviceAnswer.body);
-    auto send = [socket, response]() {
+    const AfterResponse after =
+        keepConnectionsOpen && !head.closesConnection ? AfterResponse::KeepOpen : AfterResponse::Close;
+    const QByteArray response = httpResponse(serviceAnswer.status, serviceAnswer.body, after, location);
+    // After a Close answer nothing more is read; otherwise the next request waits until this one is out.
+    connection->answering = true;
+    auto send = [socket, connection, response, after]() {
         socket->write(response);
-        socket->disconnectFromHost();
+        if (after == AfterResponse::Close)
+            socket->disconnectFromHost();
+        else
+            connection->answering = false;
     };
-    if (misbehaviour == Misbehaviour::AnswerLate)
-        QTimer::singleShot(answerDelay, socket, send);
-    else
-        send();
+    if (misbehaviour == Misbehaviour::AnswerLate) {
+        QTimer::singleShot(answerDelay, connection, [this, socket, connection, send]() {
+            send();
+            readRequests(socket, connection);
+        });
+        return;
+    }
+    send();
 }
 
 StandinAccountService::StandinAccountService(QObject *parent)
@@ -176,6 +215,19 @@ void StandinAccountService::setAnswerDelay(std::chrono::milliseconds delay) {
 
 void StandinAccountService::setFixedBody(const QByteArray &body) {
     d->fixedBody = body;
+}
+
+void StandinAccountService::setRedirect(int status, const QByteArray &location) {
+    d->redirectStatus = status;
+    d->redirectLocation = location;
+}
+
+void StandinAccountService::setKeepsConnectionsOpen(bool keep) {
+    d->keepConnectionsOpen = keep;
+}
+
+int StandinAccountService::connectionsAccepted() const {
+    return d->connectionsAccepted;
 }
 
 QStringList StandinAccountService::receivedPaths() const {

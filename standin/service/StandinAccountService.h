@@ -19,7 +19,8 @@ class QSslServer;
 // A stand-in for the maker's account web service: HTTPS on a loopback port chosen at start, with a key
 // and self-signed certificate made fresh at every start, serving the five endpoints over an in-memory
 // store. Used in-process by the demo and the tests; it can be told to misbehave and records every
-// request path it received.
+// request path it received. Connections stay open for further requests, as HTTP/1.1 servers keep them,
+// unless the client asks to close or the service is told to close every connection after its answer.
 class StandinAccountService : public QObject {
     Q_OBJECT
 
@@ -51,6 +52,7 @@ public:
         CloseWithoutAnswer, // closes the connection once the request has arrived
         FixedBody,          // answers every request with fixedBody (status 200)
         NeverAnswer,        // keeps the connection open and says nothing
+        Redirect,           // answers every request with the redirect status and location, and fixedBody
     };
 
     explicit StandinAccountService(QObject *parent = nullptr);
@@ -75,6 +77,12 @@ public:
     void misbehave(Misbehaviour misbehaviour);
     void setAnswerDelay(std::chrono::milliseconds delay);
     void setFixedBody(const QByteArray &body);
+    // 302 and no location unless set.
+    void setRedirect(int status, const QByteArray &location);
+    // True unless changed: connections are kept open after an answer.
+    void setKeepsConnectionsOpen(bool keep);
+    // TLS connections accepted since start.
+    int connectionsAccepted() const;
 
     // Every request path received (as sent: still percent-encoded), in order of arrival.
     QStringList receivedPaths() const;

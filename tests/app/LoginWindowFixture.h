@@ -30,5 +30,11 @@ struct LoginWindowFixture {
         QTest::keyClicks(passwordField, password);
     }
 
+    // As pasted: a tab or a line break goes into the text instead of moving the focus or pressing Return.
+    void paste(const QString &account, const QString &password) {
+        accountField->insert(account);
+        passwordField->insert(password);
+    }
+
     bool isBusy() const { return indicator->isVisible(); }
 };

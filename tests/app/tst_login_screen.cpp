@@ -163,17 +163,32 @@ void LoginScreenTest::urlSent_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("sentPath");
     QTest::addColumn<QString>("accountFieldAfterwards");
+    QTest::addColumn<bool>("pasted");
     QTest::newRow("spaces around the account are trimmed")
         << QStringLiteral("  demo  ") << QStringLiteral("wrong") << QStringLiteral("validateLogin/demo/wrong")
-        << QStringLiteral("demo");
-    QTest::newRow("spaces only: an empty segment") << QStringLiteral("   ") << QStringLiteral("wrong")
-                                                   << QStringLiteral("validateLogin//wrong") << QString();
+        << QStringLiteral("demo") << false;
+    QTest::newRow("spaces only: an empty segment")
+        << QStringLiteral("   ") << QStringLiteral("wrong") << QStringLiteral("validateLogin//wrong")
+        << QString() << false;
+    QTest::newRow("tabs around the account are trimmed")
+        << QStringLiteral("\t demo\t") << QStringLiteral("wrong")
+        << QStringLiteral("validateLogin/demo/wrong") << QStringLiteral("demo") << true;
+    QTest::newRow("no-break spaces (Zs) are trimmed")
+        << QStringLiteral("\u00A0demo\u2003") << QStringLiteral("wrong")
+        << QStringLiteral("validateLogin/demo/wrong") << QStringLiteral("demo") << true;
+    QTest::newRow("a line break is not trimmed, so sent")
+        << QStringLiteral(" demo\n") << QStringLiteral("wrong")
+        << QStringLiteral("validateLogin/demo%0A/wrong") << QStringLiteral("demo\n") << true;
     QTest::newRow("password sent untrimmed")
         << QStringLiteral("demo") << QStringLiteral(" pass word ")
-        << QStringLiteral("validateLogin/demo/%20pass%20word%20") << QStringLiteral("demo");
+        << QStringLiteral("validateLogin/demo/%20pass%20word%20") << QStringLiteral("demo") << false;
+    QTest::newRow("password with a tab sent untrimmed")
+        << QStringLiteral("demo") << QStringLiteral("\tpw\t") << QStringLiteral("validateLogin/demo/%09pw%09")
+        << QStringLiteral("demo") << true;
     QTest::newRow("e-mail keeps its @, slash encoded")
         << QStringLiteral("demo@example.com") << QStringLiteral("a/b?")
-        << QStringLiteral("validateLogin/demo@example.com/a%2Fb%3F") << QStringLiteral("demo@example.com");
+        << QStringLiteral("validateLogin/demo@example.com/a%2Fb%3F") << QStringLiteral("demo@example.com")
+        << false;
 }
 
 void LoginScreenTest::urlSent() {
@@ -181,9 +196,14 @@ void LoginScreenTest::urlSent() {
     QFETCH(QString, password);
     QFETCH(QString, sentPath);
     QFETCH(QString, accountFieldAfterwards);
+    QFETCH(bool, pasted);
     ScriptedDialogs dialogs;
     LoginWindowFixture login;
-    login.type(account, password);
+    if (pasted)
+        login.paste(account, password);
+    else
+        login.type(account, password);
+    QCOMPARE(login.accountField->text(), account);
 
     click(login.loginButton);
     QCOMPARE(login.accountField->text(), accountFieldAfterwards);

@@ -23,12 +23,22 @@ public:
     int removals = 0;
     // "data:<bytes>", "reply:<bytes>", "timeout", "removed", in the order they came.
     QStringList events;
+    // An event arrived while the handler of another was still running.
+    bool handlerReentered = false;
 
     std::function<void(const QByteArray &)> whenReply;
     std::function<void(const QByteArray &)> whenData;
     std::function<void()> whenTimeOut;
     std::function<void()> whenRemoved;
+
+private:
+    void record(const QString &event);
+    void leave() { --handlersRunning; }
+
+    int handlersRunning = 0;
 };
 
 // Runs a nested event loop for a while, as a modal alert does.
 void holdModalAlert(int milliseconds);
+// The same, until dismissed() answers true (asked every 10 ms; at most 30 s).
+void holdModalAlertUntil(const std::function<bool()> &dismissed);

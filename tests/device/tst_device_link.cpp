@@ -43,6 +43,7 @@ private Q_SLOTS:
     void setUpAgainWithTheSamePortKeepsTheListener();
     void adapterArrivingLaterTakesOverFromTheFirstDevice();
     void unplugAndPlugInAgainUnderTheSamePath();
+    void unplugAndPlugInAgainWhileAnAlertIsUp();
     void removalAnnouncedByTheSystem();
     void exitRunsTheRemovalHandlingOfEveryPort();
 
@@ -251,6 +252,40 @@ void DeviceLinkTest::unplugAndPlugInAgainUnderTheSamePath() {
     DeviceCommand::queryThrottle(other.link, other.queryNumber);
     QTRY_COMPARE(listening.replies, QList<QByteArray>{"30\n\r"});
     QVERIFY(other.events.isEmpty());
+}
+
+// The hub is unplugged and plugged in again while the pane holds an alert: the port is open again by the
+// time the alert goes, so the pane keeps it and is not told of a removal that no longer holds.
+void DeviceLinkTest::unplugAndPlugInAgainWhileAnAlertIsUp() {
+    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    QVERIFY(hub);
+    manager->useGivenDevices({hub->devicePath()});
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
+    const std::shared_ptr<SerialPort> port = pane.link.serialPort();
+
+    bool pluggedInAgain = false;
+    pane.whenReply = [&](const QByteArray &) {
+        if (pluggedInAgain)
+            return;
+        hub->unplug();
+        holdModalAlertUntil([&] { return !port->isOpen(); });
+        QVERIFY(manager->devicePaths().isEmpty());
+        QVERIFY(hub->plugIn());
+        manager->announceArrival(hub->devicePath());
+        holdModalAlertUntil([&] { return port->isOpen(); });
+        pluggedInAgain = true;
+    };
+    DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+    QTRY_VERIFY_WITH_TIMEOUT(pluggedInAgain, 30000);
+    QCOMPARE(pane.link.serialPort(), port);
+    QVERIFY(port->isOpen());
+    QCOMPARE(lineSpeed(*hub), speed_t(B9600));
+
+    DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+    QTRY_COMPARE(pane.replies, (QList<QByteArray>{"30\n\r", "30\n\r"}));
+    QCOMPARE(pane.removals, 0);
+    QVERIFY(!pane.handlerReentered);
 }
 
 void DeviceLinkTest::removalAnnouncedByTheSystem() {

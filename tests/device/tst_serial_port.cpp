@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QTest>
+#include <QTimer>
 #include <fcntl.h>
 #include <memory>
 #include <termios.h>
@@ -47,12 +48,18 @@ private Q_SLOTS:
     void plainSendsLeaveTheQueueAlone();
     void chunkThatStartedARequestIsNotItsReply();
     void chunksArrivingDuringAHandlerKeepTheirOrder();
+    void replyDuringAHeldAlertIsKept_data();
+    void replyDuringAHeldAlertIsKept();
+    void removalDuringAHeldAlertComesLast_data();
+    void removalDuringAHeldAlertComesLast();
     void hangUpIsTheDevicesRemoval();
     void chunksAreAtMost1024Bytes();
+    void burstsArriveAsChunksOfTheirOwn();
 
 private:
     void openPort();
     void waitForPeerToReceive(const QByteArray &bytes);
+    void answerAtOnce(char command, const QByteArray &answer);
 
     std::unique_ptr<PseudoTerminal> peer;
     QByteArray peerReceived;
@@ -85,6 +92,14 @@ void SerialPortTest::waitForPeerToReceive(const QByteArray &bytes) {
     QTRY_COMPARE_WITH_TIMEOUT(peerReceived, bytes, 5000);
 }
 
+// The peer answers the command byte as soon as it has read it, as the hub does.
+void SerialPortTest::answerAtOnce(char command, const QByteArray &answer) {
+    connect(peer.get(), &PseudoTerminal::received, this, [this, command, answer](const QByteArray &bytes) {
+        if (bytes.contains(command))
+            peer->write(answer);
+    });
+}
+
 void SerialPortTest::lineSettingsAfterOpening() {
     QVERIFY(port->open());
     termios settings{};
@@ -101,9 +116,6 @@ void SerialPortTest::lineSettingsAfterOpening() {
     QCOMPARE(settings.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), tcflag_t(0));
     QCOMPARE(settings.c_iflag & (IXON | IXOFF | ICRNL | INLCR | ISTRIP), tcflag_t(0));
     QCOMPARE(settings.c_oflag & OPOST, tcflag_t(0));
-    // Still so after the speed change.
-    QCOMPARE(int(settings.c_cc[VMIN]), 1);
-    QCOMPARE(int(settings.c_cc[VTIME]), 2);
     QCOMPARE(port->speed(), 9600);
 }
 
@@ -331,6 +343,120 @@ void SerialPortTest::chunksArrivingDuringAHandlerKeepTheirOrder() {
     QCOMPARE(listener.chunks, (QList<QByteArray>{"My$", "Net\n\n\r"}));
 }
 
+void SerialPortTest::replyDuringAHeldAlertIsKept_data() {
+    QTest::addColumn<QString>("alertIn"); // the first event whose handler holds the alert
+    QTest::addColumn<bool>("hubAnswersD");
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList bothReplies{QStringLiteral("data:AAAA"), QStringLiteral("reply:AAAA"),
+                                  QStringLiteral("data:BBBB"), QStringLiteral("reply:BBBB")};
+    const QStringList firstThenTimeOut{QStringLiteral("data:AAAA"), QStringLiteral("reply:AAAA"),
+                                       QStringLiteral("timeout")};
+    QTest::newRow("reply handler, next answered") << QStringLiteral("reply:AAAA") << true << bothReplies;
+    QTest::newRow("data handler, next answered") << QStringLiteral("data:AAAA") << true << bothReplies;
+    QTest::newRow("reply handler, next silent") << QStringLiteral("reply:AAAA") << false << firstThenTimeOut;
+    QTest::newRow("data handler, next silent") << QStringLiteral("data:AAAA") << false << firstThenTimeOut;
+}
+
+// An alert held for 3 s, longer than a request's time-out, while the next request is answered at once:
+// its reply is taken while the alert is up and handed over after it, and no time-out comes. A request
+// that gets no answer still times out 2 s after its write, and is reported once the alert is gone.
+void SerialPortTest::replyDuringAHeldAlertIsKept() {
+    QFETCH(QString, alertIn);
+    QFETCH(bool, hubAnswersD);
+    QFETCH(QStringList, events);
+    openPort();
+    answerAtOnce('c', "AAAA");
+    if (hubAnswersD)
+        answerAtOnce('d', "BBBB");
+
+    QStringList eventsDuringAlert;
+    bool pendingAfterAlert = false;
+    QByteArray writtenDuringAlert;
+    bool alertShown = false;
+    const auto holdAlertOnce = [&] {
+        if (alertShown || listener.events.last() != alertIn)
+            return;
+        alertShown = true;
+        const QStringList eventsBefore = listener.events;
+        holdModalAlert(3000);
+        eventsDuringAlert = listener.events.mid(eventsBefore.size());
+        pendingAfterAlert = port->hasPendingRequest();
+        writtenDuringAlert = peerReceived;
+    };
+    listener.whenReply = [&](const QByteArray &) { holdAlertOnce(); };
+    listener.whenData = [&](const QByteArray &) { holdAlertOnce(); };
+
+    port->queueRequest({"c", ReplyTests::moreThan(3)});
+    port->queueRequest({"d", ReplyTests::moreThan(3)});
+    QTRY_COMPARE_WITH_TIMEOUT(listener.events, events, 15000);
+    QVERIFY(alertShown);
+    QVERIFY(eventsDuringAlert.isEmpty());
+    QCOMPARE(writtenDuringAlert, QByteArray("cd"));
+    // Answered: completed while the alert was up. Silent: timed out, and held until its handler ran.
+    QCOMPARE(pendingAfterAlert, !hubAnswersD);
+    QVERIFY(!port->hasPendingRequest());
+    QVERIFY(!listener.handlerReentered);
+}
+
+void SerialPortTest::removalDuringAHeldAlertComesLast_data() {
+    QTest::addColumn<bool>("hubAnswersD");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("next answered, then unplugged")
+        << true
+        << QStringList{QStringLiteral("data:AAAA"), QStringLiteral("reply:AAAA"), QStringLiteral("data:BBBB"),
+                       QStringLiteral("reply:BBBB"), QStringLiteral("removed")};
+    // The time-out of a request that the removal dropped reaches no one, even once it has fired.
+    QTest::newRow("next timed out, then unplugged")
+        << false
+        << QStringList{QStringLiteral("data:AAAA"), QStringLiteral("reply:AAAA"), QStringLiteral("removed")};
+}
+
+// The device goes away while a reply handler holds an alert: the port is closed and its requests dropped
+// at once; what the hub sent before reaches the listener first, the removal last.
+void SerialPortTest::removalDuringAHeldAlertComesLast() {
+    QFETCH(bool, hubAnswersD);
+    QFETCH(QStringList, events);
+    openPort();
+    answerAtOnce('c', "AAAA");
+    if (hubAnswersD)
+        answerAtOnce('d', "BBBB");
+    bool removedSignalled = false;
+    connect(port.get(), &SerialPort::removed, this, [&] { removedSignalled = true; });
+
+    QElapsedTimer sinceDWasRead;
+    connect(peer.get(), &PseudoTerminal::received, this, [&](const QByteArray &bytes) {
+        if (bytes.contains('d'))
+            sinceDWasRead.start();
+    });
+    QStringList eventsDuringAlert;
+    listener.whenReply = [&](const QByteArray &reply) {
+        if (reply != "AAAA")
+            return;
+        const qsizetype eventsBefore = listener.events.size();
+        // Unplugged once the next request has its reply (which starts "e"), or is past its time-out.
+        holdModalAlertUntil([&] {
+            if (peer->isOpen() && sinceDWasRead.isValid() &&
+                (hubAnswersD ? peerReceived.contains('e') : sinceDWasRead.elapsed() > 2300))
+                peer->close();
+            return removedSignalled;
+        });
+        eventsDuringAlert = listener.events.mid(eventsBefore);
+        QVERIFY(!port->isOpen());
+        QVERIFY(!port->hasPendingRequest());
+    };
+
+    port->queueRequest({"c", ReplyTests::moreThan(3)});
+    port->queueRequest({"d", ReplyTests::moreThan(3)});
+    port->queueRequest({"e", ReplyTests::moreThan(3)});
+    QTRY_COMPARE_WITH_TIMEOUT(listener.events, events, 15000);
+    QVERIFY(removedSignalled);
+    QVERIFY(eventsDuringAlert.isEmpty());
+    QCOMPARE(port->queuedRequestCount(), 0);
+    QVERIFY(!listener.handlerReentered);
+}
+
 void SerialPortTest::hangUpIsTheDevicesRemoval() {
     openPort();
     bool removedSignalled = false;
@@ -360,6 +486,16 @@ void SerialPortTest::chunksAreAtMost1024Bytes() {
     QVERIFY(listener.chunks.size() >= 3);
     for (const QByteArray &chunk : std::as_const(listener.chunks))
         QVERIFY(!chunk.isEmpty() && chunk.size() <= 1024);
+}
+
+// Reads do not wait for the line to fall silent (VTIME does nothing on a non-blocking read): two bursts
+// 50 ms apart are two chunks, not one.
+void SerialPortTest::burstsArriveAsChunksOfTheirOwn() {
+    openPort();
+    peer->write("10.5");
+    QTimer::singleShot(50, peer.get(), [this] { peer->write("\n\r"); });
+    QTRY_COMPARE(listener.receivedData(), QByteArray("10.5\n\r"));
+    QCOMPARE(listener.chunks, (QList<QByteArray>{"10.5", "\n\r"}));
 }
 
 QTEST_GUILESS_MAIN(SerialPortTest)

@@ -1,33 +1,19 @@
+// The network pre-check: the probe's answer reaches the screens' question, and the platform's probe
+// (GLib's network monitor) loads.
+
 #include "NetworkReachability.h"
 #include "WebServiceClient.h"
 
+#include <QNetworkInformation>
 #include <QTest>
 
 class NetworkReachabilityTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void onlySiteAndOnlineAreReachable_data();
-    void onlySiteAndOnlineAreReachable();
     void probeReplacesThePlatformsAndEmptyRestoresIt();
+    void glibBackendLoads();
 };
-
-void NetworkReachabilityTest::onlySiteAndOnlineAreReachable_data() {
-    QTest::addColumn<QNetworkInformation::Reachability>("reachability");
-    QTest::addColumn<bool>("reachable");
-
-    QTest::newRow("Unknown") << QNetworkInformation::Reachability::Unknown << false;
-    QTest::newRow("Disconnected") << QNetworkInformation::Reachability::Disconnected << false;
-    QTest::newRow("Local") << QNetworkInformation::Reachability::Local << false;
-    QTest::newRow("Site") << QNetworkInformation::Reachability::Site << true;
-    QTest::newRow("Online") << QNetworkInformation::Reachability::Online << true;
-}
-
-void NetworkReachabilityTest::onlySiteAndOnlineAreReachable() {
-    QFETCH(QNetworkInformation::Reachability, reachability);
-    QFETCH(bool, reachable);
-    QCOMPARE(isReachableForRequests(reachability), reachable);
-}
 
 void NetworkReachabilityTest::probeReplacesThePlatformsAndEmptyRestoresIt() {
     const bool platformSays = WebServiceClient::isNetworkConnectionNotReachable();
@@ -39,6 +25,14 @@ void NetworkReachabilityTest::probeReplacesThePlatformsAndEmptyRestoresIt() {
 
     WebServiceClient::setReachabilityProbe({});
     QCOMPARE(WebServiceClient::isNetworkConnectionNotReachable(), platformSays);
+}
+
+// Without it every pre-check would say "not reachable", whatever the routes.
+void NetworkReachabilityTest::glibBackendLoads() {
+    platformReportsInternetReachable();
+    const QNetworkInformation *information = QNetworkInformation::instance();
+    QVERIFY(information);
+    QCOMPARE(information->backendName(), QStringLiteral("glib"));
 }
 
 QTEST_GUILESS_MAIN(NetworkReachabilityTest)

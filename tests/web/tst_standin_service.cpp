@@ -43,24 +43,52 @@ QByteArray idReply(const QString &id) {
     return R"({"data":[{"Id":")" + id.toUtf8() + R"("}]})";
 }
 
-// The whole response as it arrives on a connection of its own (the stand-in runs on this thread, so the
-// socket is driven by the event loop, not by blocking waits).
-QByteArray rawResponse(const StandinAccountService &service, const QByteArray &target) {
+QByteArray getRequest(const QByteArray &target, const QByteArray &extraHeaders = {}) {
+    return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extraHeaders + "\r\n";
+}
+
+// Everything the stand-in sends on one connection of its own after the requests were written, up to
+// the moment it closes it or, when it keeps it open, until expectedSize bytes have come (the stand-in
+// runs on this thread, so the socket is driven by the event loop, not by blocking waits).
+struct RawExchange {
+    QByteArray received;
+    bool closedByService = false;
+};
+
+RawExchange rawExchange(const StandinAccountService &service, const QByteArray &requests,
+                        qsizetype expectedSize = -1) {
     QSslSocket socket;
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates({service.certificate()});
     socket.setSslConfiguration(tls);
-    QByteArray response;
-    bool closed = false;
-    QObject::connect(&socket, &QSslSocket::encrypted, &socket, [&socket, &target]() {
-        socket.write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    });
-    QObject::connect(&socket, &QIODevice::readyRead, &socket, [&]() { response += socket.readAll(); });
-    QObject::connect(&socket, &QAbstractSocket::disconnected, &socket, [&closed]() { closed = true; });
+    RawExchange exchange;
+    QObject::connect(&socket, &QSslSocket::encrypted, &socket,
+                     [&socket, &requests]() { socket.write(requests); });
+    QObject::connect(&socket, &QIODevice::readyRead, &socket,
+                     [&]() { exchange.received += socket.readAll(); });
+    QObject::connect(&socket, &QAbstractSocket::disconnected, &socket,
+                     [&exchange]() { exchange.closedByService = true; });
     socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), service.port());
-    if (!QTest::qWaitFor([&closed]() { return closed; }, 30000))
-        return "not closed";
-    return response;
+    const bool ended = QTest::qWaitFor(
+        [&]() {
+            return exchange.closedByService ||
+                   (expectedSize >= 0 && exchange.received.size() >= expectedSize);
+        },
+        30000);
+    Q_UNUSED(ended);     // the caller compares what came
+    socket.disconnect(); // its own closing below is not the service's
+    return exchange;
+}
+
+// The whole response to one request that asks for the connection to be closed.
+QByteArray rawResponse(const StandinAccountService &service, const QByteArray &target) {
+    const RawExchange exchange = rawExchange(service, getRequest(target, "Connection: close\r\n"));
+    return exchange.closedByService ? exchange.received : QByteArray("not closed");
+}
+
+QByteArray okResponse(const QByteArray &body, const QByteArray &connectionHeader = {}) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n" + connectionHeader + "\r\n" + body;
 }
 } // namespace
 
@@ -82,6 +110,8 @@ private Q_SLOTS:
     void unknownRequestsGet404_data();
     void unknownRequestsGet404();
     void responsesAreHTTP11WithLengthAndClose();
+    void connectionStaysOpenForTheNextRequest_data();
+    void connectionStaysOpenForTheNextRequest();
     void pathsAreRecordedAsSent();
     void answerLateStillAnswers();
 
@@ -301,6 +331,43 @@ void StandinServiceTest::responsesAreHTTP11WithLengthAndClose() {
                                                             "Connection: close\r\n"
                                                             "\r\n"
                                                             "{\"error\":\"Not Found\"}"));
+}
+
+void StandinServiceTest::connectionStaysOpenForTheNextRequest_data() {
+    QTest::addColumn<bool>("keepOpen");
+    QTest::addColumn<QByteArray>("secondRequestHeaders");
+    QTest::addColumn<bool>("secondAnswered");
+    QTest::addColumn<bool>("closedAfterwards");
+
+    QTest::newRow("kept open") << true << QByteArray() << true << false;
+    QTest::newRow("client asks to close after the second")
+        << true << QByteArray("Connection: close\r\n") << true << true;
+    QTest::newRow("service told to close every connection") << false << QByteArray() << false << true;
+}
+
+// Two requests written back to back on one connection: answered in order on it, as HTTP/1.1 servers do,
+// unless one side closes it.
+void StandinServiceTest::connectionStaysOpenForTheNextRequest() {
+    QFETCH(bool, keepOpen);
+    QFETCH(QByteArray, secondRequestHeaders);
+    QFETCH(bool, secondAnswered);
+    QFETCH(bool, closedAfterwards);
+    service.setKeepsConnectionsOpen(keepOpen);
+    const QByteArray base = "/GrilloraAPI/RestServiceImpl.svc/";
+    const QByteArray firmware = R"({"GetLatestFirmwareResult":10.5})";
+    const QByteArray login = idReply(grillerId);
+
+    const QByteArray firstExpected = okResponse(firmware, keepOpen ? QByteArray() : "Connection: close\r\n");
+    const QByteArray secondExpected = okResponse(login, secondRequestHeaders);
+    const RawExchange exchange =
+        rawExchange(service,
+                    getRequest(base + "GetLatestFirmware/10") +
+                        getRequest(base + "validateLogin/griller/pass%20word%2F1", secondRequestHeaders),
+                    closedAfterwards ? -1 : firstExpected.size() + secondExpected.size());
+    service.setKeepsConnectionsOpen(true);
+
+    QCOMPARE(exchange.received, secondAnswered ? firstExpected + secondExpected : firstExpected);
+    QCOMPARE(exchange.closedByService, closedAfterwards);
 }
 
 void StandinServiceTest::pathsAreRecordedAsSent() {

@@ -58,6 +58,13 @@ private Q_SLOTS:
     void screenLivesUntilItsHandlerHasRun_data();
     void screenLivesUntilItsHandlerHasRun();
     void passwordReachesNoLogMessage();
+    void dotSegmentIsAFailedRequestAndNothingIsSent_data();
+    void dotSegmentIsAFailedRequestAndNothingIsSent();
+    void dotsInLongerSegmentsArriveAsBuilt_data();
+    void dotsInLongerSegmentsArriveAsBuilt();
+    void redirectIsAFailedRequest_data();
+    void redirectIsAFailedRequest();
+    void requestsShareOneConnection();
     void requestsOutWhenTheClientGoesEndWithoutHandler();
 
 private:
@@ -296,6 +303,117 @@ void WebFetchTest::passwordReachesNoLogMessage() {
         QVERIFY2(!message.contains(QStringLiteral("Hunter2")), qPrintable(message));
         QVERIFY2(!message.contains(QStringLiteral("validateLogin")), qPrintable(message));
     }
+}
+
+void WebFetchTest::dotSegmentIsAFailedRequestAndNothingIsSent_data() {
+    QTest::addColumn<QString>("url");
+    const auto login = [this](const QString &account, const QString &password) {
+        return client.serviceURL(WebServiceClient::validateLoginEndpoint, {account, password});
+    };
+    QTest::newRow("password ..") << login(QStringLiteral("demo"), QStringLiteral(".."));
+    QTest::newRow("account .") << login(QStringLiteral("."), QStringLiteral("secret"));
+    QTest::newRow("hub name ..") << client.serviceURL(
+        WebServiceClient::insertAccountGrillorasEndpoint,
+        {QStringLiteral("42"), QStringLiteral("AC:67"), QStringLiteral("..")});
+    QTest::newRow("percent-encoded ..") << service.baseURL() + QStringLiteral("validateLogin/demo/%2E%2E");
+    QTest::newRow("percent-encoded . in lower case")
+        << service.baseURL() + QStringLiteral("validateLogin/%2e/x");
+    QTest::newRow("one dot encoded, one not")
+        << service.baseURL() + QStringLiteral("validateLogin/demo/.%2E");
+}
+
+// "validateLogin/demo/.." would reach the service as "validateLogin": another request than the one built.
+void WebFetchTest::dotSegmentIsAFailedRequestAndNothingIsSent() {
+    QFETCH(QString, url);
+    service.clearReceivedPaths();
+    const AwaitedJSON json = awaitJSON(client, url);
+    QVERIFY(!json.calledBeforeReturn);
+    QCOMPARE(json.handlerCalls, 1);
+    QVERIFY(json.reply.isNull());
+    const AwaitedText text = awaitText(client, url);
+    QCOMPARE(text.handlerCalls, 1);
+    QCOMPARE(text.body, std::optional<QString>());
+
+    // A request after them is the first the service sees.
+    awaitJSON(client, validateLoginURL(service.baseURL()));
+    QCOMPARE(service.receivedPaths(),
+             QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/validateLogin/demo/secret")});
+}
+
+void WebFetchTest::dotsInLongerSegmentsArriveAsBuilt_data() {
+    QTest::addColumn<QStringList>("segments");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("three dots") << QStringList{QStringLiteral("demo"), QStringLiteral("...")}
+                                << QStringLiteral("demo/...");
+    QTest::newRow("leading dot") << QStringList{QStringLiteral(".hidden"), QStringLiteral("x")}
+                                 << QStringLiteral(".hidden/x");
+    QTest::newRow("trailing dots") << QStringList{QStringLiteral("a.."), QStringLiteral("b.")}
+                                   << QStringLiteral("a../b.");
+    QTest::newRow("dots and a space")
+        << QStringList{QStringLiteral(". ."), QStringLiteral(" ..")} << QStringLiteral(".%20./%20..");
+    QTest::newRow("typed %2E") << QStringList{QStringLiteral("%2E%2E"), QStringLiteral("x")}
+                               << QStringLiteral("%252E%252E/x");
+    QTest::newRow("empty segment next to dots")
+        << QStringList{QStringLiteral("..x"), QString()} << QStringLiteral("..x/");
+}
+
+void WebFetchTest::dotsInLongerSegmentsArriveAsBuilt() {
+    QFETCH(QStringList, segments);
+    QFETCH(QString, path);
+    service.clearReceivedPaths();
+    const QString url = client.serviceURL(WebServiceClient::validateLoginEndpoint, segments);
+    QCOMPARE(url, service.baseURL() + QStringLiteral("validateLogin/") + path);
+    QCOMPARE(awaitJSON(client, url).handlerCalls, 1);
+    QCOMPARE(service.receivedPaths(),
+             QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/validateLogin/") + path});
+}
+
+void WebFetchTest::redirectIsAFailedRequest_data() {
+    QTest::addColumn<int>("status");
+    QTest::newRow("301") << 301;
+    QTest::newRow("302") << 302;
+    QTest::newRow("307") << 307;
+}
+
+// A body that would decode (as JSON and as text) is still no answer when it comes with a redirect, and
+// the redirect is not followed.
+void WebFetchTest::redirectIsAFailedRequest() {
+    QFETCH(int, status);
+    service.misbehave(Misbehaviour::Redirect);
+    service.setRedirect(status, (service.baseURL() + QStringLiteral("GetLatestFirmware/10")).toUtf8());
+    service.setFixedBody(R"({"GetLatestFirmwareResult":10.5})");
+    service.clearReceivedPaths();
+
+    const QString url = service.baseURL() + QStringLiteral("GetLatestFirmware/9");
+    const AwaitedJSON json = awaitJSON(client, url);
+    QCOMPARE(json.handlerCalls, 1);
+    QVERIFY(json.reply.isNull());
+    const AwaitedText text = awaitText(client, url);
+    QCOMPARE(text.handlerCalls, 1);
+    QCOMPARE(text.body, std::optional<QString>());
+    const QString sent = QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/GetLatestFirmware/9");
+    QCOMPARE(service.receivedPaths(), QStringList({sent, sent}));
+}
+
+// The stand-in keeps connections open, as HTTP/1.1 services do, and the client uses one for many
+// requests. A connection carries the trust it was made with, which is why every test of an untrusted
+// certificate has a server of its own.
+void WebFetchTest::requestsShareOneConnection() {
+    StandinAccountService ownService;
+    QVERIFY(ownService.start());
+    WebServiceClient ownClient;
+    ownClient.addTrustedCertificate(ownService.certificate());
+    const QString url = validateLoginURL(ownService.baseURL());
+    for (int request = 0; request < 5; ++request)
+        QCOMPARE(compactJSON(awaitJSON(ownClient, url).reply), QByteArray(R"({"data":[{"Id":"0"}]})"));
+    QCOMPARE(ownService.connectionsAccepted(), 1);
+
+    ownService.setKeepsConnectionsOpen(false);
+    for (int request = 0; request < 3; ++request)
+        QCOMPARE(compactJSON(awaitJSON(ownClient, url).reply), QByteArray(R"({"data":[{"Id":"0"}]})"));
+    // The first of these still went over the open connection, which its answer then closed.
+    QCOMPARE(ownService.connectionsAccepted(), 3);
 }
 
 void WebFetchTest::requestsOutWhenTheClientGoesEndWithoutHandler() {

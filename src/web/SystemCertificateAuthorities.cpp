@@ -1,0 +1,95 @@
+#include "SystemCertificateAuthorities.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <openssl/x509.h>
+#include <optional>
+
+namespace {
+// Decoding time per turn of the event loop: well below what a user notices as a stall.
+constexpr qint64 decodingPerTurnNs = 4 * 1000 * 1000;
+
+const QByteArray beginLine = "-----BEGIN CERTIFICATE-----";
+const QByteArray endLine = "-----END CERTIFICATE-----";
+
+// Read once per process, on the main thread.
+std::optional<QList<QSslCertificate>> &processWideCertificates() {
+    static std::optional<QList<QSslCertificate>> certificates;
+    return certificates;
+}
+} // namespace
+
+QString systemCertificateBundlePath() {
+    const QByteArray fromEnvironment = qgetenv(X509_get_default_cert_file_env());
+    return QFile::decodeName(fromEnvironment.isEmpty() ? QByteArray(X509_get_default_cert_file())
+                                                       : fromEnvironment);
+}
+
+QList<QByteArray> pemCertificateBlocks(const QByteArray &bundle) {
+    QList<QByteArray> found;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype begin = bundle.indexOf(beginLine, from);
+        if (begin < 0)
+            break;
+        const qsizetype end = bundle.indexOf(endLine, begin + beginLine.size());
+        if (end < 0)
+            break;
+        from = end + endLine.size();
+        found.append(bundle.mid(begin, from - begin));
+    }
+    return found;
+}
+
+SystemCertificateAuthorities::SystemCertificateAuthorities(QObject *parent)
+    : QObject(parent) {}
+
+void SystemCertificateAuthorities::load() {
+    if (reading)
+        return;
+    reading = true;
+    if (processWideCertificates()) {
+        QTimer::singleShot(0, this, [this] { finish(*processWideCertificates()); });
+        return;
+    }
+    QFile bundle(systemCertificateBundlePath());
+    if (bundle.open(QIODevice::ReadOnly))
+        blocks = pemCertificateBlocks(bundle.readAll());
+    QTimer::singleShot(0, this, &SystemCertificateAuthorities::decodeSomeBlocks);
+}
+
+bool SystemCertificateAuthorities::isLoaded() const {
+    return done;
+}
+
+QList<QSslCertificate> SystemCertificateAuthorities::certificates() const {
+    return isLoaded() ? *processWideCertificates() : QList<QSslCertificate>();
+}
+
+void SystemCertificateAuthorities::decodeSomeBlocks() {
+    QElapsedTimer turn;
+    turn.start();
+    while (nextBlock < blocks.size() && turn.nsecsElapsed() < decodingPerTurnNs) {
+        const QSslCertificate certificate(blocks.at(nextBlock++), QSsl::Pem);
+        if (!certificate.isNull())
+            decoded.append(certificate);
+    }
+    if (nextBlock < blocks.size()) {
+        QTimer::singleShot(0, this, &SystemCertificateAuthorities::decodeSomeBlocks);
+        return;
+    }
+    finish(decoded.isEmpty() ? QSslConfiguration::systemCaCertificates() : decoded);
+}
+
+void SystemCertificateAuthorities::finish(const QList<QSslCertificate> &certificates) {
+    // Another client of the process may have finished first; both read the same file.
+    if (!processWideCertificates())
+        processWideCertificates() = certificates;
+    blocks.clear();
+    nextBlock = 0;
+    decoded.clear();
+    done = true;
+    Q_EMIT loaded();
+}
