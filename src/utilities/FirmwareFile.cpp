@@ -3,11 +3,12 @@
 #include "AnswerDecoding.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringView>
 
 FirmwareFile::Reading FirmwareFile::read(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
         return {{}, QStringLiteral("The firmware file could not be read.")};
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
