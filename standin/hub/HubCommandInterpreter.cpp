@@ -58,8 +58,9 @@ QList<QByteArray> HubCommandInterpreter::receive(const QByteArray &bytes, std::c
                 mode = Mode::EndingUpload;
             break;
         case Mode::EndingUpload:
-            // The rest of the end-of-file record's line (its CR) still belongs to the upload.
-            if (now - lastUploadByteAt < firmwareLineGap) {
+            // The CR that ends the end-of-file record's line still belongs to the upload; anything else
+            // is a command again.
+            if (byte == '\r' && now - lastUploadByteAt < firmwareLineGap) {
                 recordUploadByte(byte, now);
                 break;
             }

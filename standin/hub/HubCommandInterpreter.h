@@ -40,7 +40,7 @@ struct FirmwareLine {
 //
 // "7" restarts the hub; a "b" within restartWindow of it enters the bootloader, which prompts ">",
 // answers "u" with "U" and then records the upload until its end-of-file record (":00000001FF") and the
-// rest of that line, after which the hub runs its firmware again. The sender marks the end of each line
+// CR of that line, after which the hub runs its firmware again. The sender marks the end of each line
 // only by pausing, so the bootloader starts a new line when firmwareLineGap has passed since the last
 // byte; an empty line shows only as a longer gap.
 class HubCommandInterpreter {
