@@ -298,6 +298,7 @@ void FirmwareUpdateTest::eventLoopRunsAndControlsAreLockedDuringTheUpload() {
     QByteArray uploaded = file;
     uploaded.replace('\n', "");
     QCOMPARE(fixture.hub.received(), "7bu" + uploaded);
+    QCOMPARE(recordedLines(fixture.hub), file.chopped(1).split('\n'));
 }
 
 // The version check was used, so queryNumber is "4" throughout: the hub's version, sent during the upload,
