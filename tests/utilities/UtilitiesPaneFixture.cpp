@@ -6,6 +6,7 @@
 #include "WebServiceClient.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
@@ -22,6 +23,8 @@ UtilitiesPaneFixture::UtilitiesPaneFixture() {
 
 UtilitiesPaneFixture::~UtilitiesPaneFixture() {
     pane.reset();
+    // A pane that finished an upload or a pause is let go from the event loop: let it go before the hub.
+    QCoreApplication::sendPostedEvents();
     SerialPortManager::shared().useGivenDevices({});
 }
 
