@@ -27,8 +27,8 @@ class UtilitiesViewController;
 // and the firmware update. Every answer of the hub is told apart by queryNumber, the command sent last.
 //
 // The setup window makes a new pane with create() every time its tab is selected and holds it through a
-// shared pointer; a version request the pane has out, and a firmware upload under way, keep it alive after
-// its tab has moved on.
+// shared pointer; a version check (its pauses and its request) and a firmware upload under way keep it
+// alive after its tab has moved on.
 //
 // While a firmware upload runs, and during the version check's two pauses, the hub's chunks, replies and
 // time-outs are held and handled afterwards, in order.

@@ -267,7 +267,7 @@ void FirmwareUpdateTest::finishedUpdateIgnoresPromptsAndStartsAgainAtStageOne() 
 void FirmwareUpdateTest::eventLoopRunsAndControlsAreLockedDuringTheUpload() {
     UtilitiesPaneFixture fixture;
     QVERIFY(fixture.isReady());
-    const QByteArray file = firmwareOfLines(8);
+    const QByteArray file = firmwareOfLines(28);
     int ticksWhileUploading = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&] {
@@ -279,7 +279,7 @@ void FirmwareUpdateTest::eventLoopRunsAndControlsAreLockedDuringTheUpload() {
     startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), file));
     QTRY_VERIFY_WITH_TIMEOUT(fixture.pane->isUploadingFirmware(), patience);
     QVERIFY(fixture.uploadProgress()->isVisible());
-    QCOMPARE(fixture.uploadProgress()->maximum(), 10);
+    QCOMPARE(fixture.uploadProgress()->maximum(), 30);
     const QStringList controls = {QStringLiteral("Power status"),         QStringLiteral("Read throttle"),
                                   QStringLiteral("New network name"),     QStringLiteral("Set network name"),
                                   QStringLiteral("Temperature unit"),     QStringLiteral("Reset hub"),
