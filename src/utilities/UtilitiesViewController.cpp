@@ -1,8 +1,47 @@
 #include "UtilitiesViewController.h"
 
+#include "AnswerAccumulation.h"
+#include "AnswerDecoding.h"
+#include "ChunkRouting.h"
+#include "DeviceCommand.h"
+#include "DeviceCommandSenders.h"
+#include "Dialogs.h"
+#include "FirmwareFile.h"
+#include "FirmwareUpload.h"
+#include "FirmwareVersionCheck.h"
+#include "SettingsChecks.h"
+#include "SystemLog.h"
+#include "UtilitiesAnswers.h"
+#include "WebServiceClient.h"
 #include "ui_UtilitiesViewController.h"
 
+#include <QCoreApplication>
 #include <QWidget>
+#include <chrono>
+#include <utility>
+
+namespace {
+// Before the version check reads the hub's answer, and before it compares it with the latest release.
+constexpr std::chrono::milliseconds versionCheckPauseTime{500};
+
+const QString firstUpdateQuestion = QStringLiteral("Does the Grillora screen display 'PC Connected...' ?");
+const QString secondUpdateQuestion = QStringLiteral(
+    "You must have downloaded the update file(grillora.hex) from " GRILLORA_DOWNLOAD_SITE
+    " downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?");
+const QString firmwareFileCaption = QStringLiteral("Choose the firmware file (grillora.hex)");
+
+const QString bootloaderAwaitingPrompt = QStringLiteral("1");
+const QString bootloaderAwaitingUploadStart = QStringLiteral("2");
+const QString bootloaderUploading = QStringLiteral("3");
+const QString bootloaderPrompt = QStringLiteral(">");
+const QString bootloaderUploadStart = QStringLiteral("U");
+
+QWidget *loadedPane(Ui::UtilitiesViewController &ui) {
+    auto *pane = new QWidget;
+    ui.setupUi(pane);
+    return pane;
+}
+} // namespace
 
 std::shared_ptr<UtilitiesViewController> UtilitiesViewController::create() {
     return std::make_shared<UtilitiesViewController>();
@@ -10,8 +49,25 @@ std::shared_ptr<UtilitiesViewController> UtilitiesViewController::create() {
 
 UtilitiesViewController::UtilitiesViewController()
     : ui(std::make_unique<Ui::UtilitiesViewController>())
-    , paneView(new QWidget) {
-    ui->setupUi(paneView);
+    , paneView(loadedPane(*ui))
+    , busyDisplay(paneView, ui->loginProgressIndicator)
+    , link(*this)
+    , firmwareUpload(std::make_unique<FirmwareUpload>(link)) {
+    ui->firmwareUploadProgress->hide();
+    versionCheckPause.setSingleShot(true);
+    versionCheckPause.setTimerType(Qt::PreciseTimer);
+    versionCheckPause.setInterval(versionCheckPauseTime);
+    connect(&versionCheckPause, &QTimer::timeout, this, [this] {
+        const std::function<void()> step = std::move(afterVersionCheckPause);
+        afterVersionCheckPause = nullptr;
+        letGoWhenDone();
+        step();
+    });
+    connect(firmwareUpload.get(), &FirmwareUpload::progressed, this,
+            &UtilitiesViewController::uploadProgressed);
+    connect(firmwareUpload.get(), &FirmwareUpload::finished, this, &UtilitiesViewController::uploadFinished);
+    connectButtons();
+    awakeFromNib();
 }
 
 UtilitiesViewController::~UtilitiesViewController() {
@@ -20,4 +76,496 @@ UtilitiesViewController::~UtilitiesViewController() {
 
 QWidget *UtilitiesViewController::view() const {
     return paneView;
+}
+
+bool UtilitiesViewController::isUploadingFirmware() const {
+    return firmwareUpload->isRunning();
+}
+
+void UtilitiesViewController::connectButtons() {
+    const auto onClick = [this](QPushButton *button, void (UtilitiesViewController::*action)(QObject *)) {
+        connect(button, &QPushButton::clicked, this, [this, button, action] { (this->*action)(button); });
+    };
+    onClick(ui->buttonPowerStatus, &UtilitiesViewController::buttonPowerStatus);
+    onClick(ui->buttonADC, &UtilitiesViewController::buttonADC);
+    onClick(ui->buttonNetworkConnectivityStatus, &UtilitiesViewController::buttonNetworkConnectivityStatus);
+    onClick(ui->buttonMacAddress, &UtilitiesViewController::buttonMacAddress);
+    onClick(ui->buttonFirmwareVersion, &UtilitiesViewController::buttonFirmwareVersion);
+    onClick(ui->wifiFirmwareQuery, &UtilitiesViewController::wifiFirmwareQuery);
+    onClick(ui->buttonGetSSID, &UtilitiesViewController::buttonGetSSID);
+    onClick(ui->buttonGetNetworkPassword, &UtilitiesViewController::buttonGetNetworkPassword);
+    onClick(ui->buttonGetThrottle, &UtilitiesViewController::buttonGetThrottle);
+    onClick(ui->buttonGetTemperatureUnit, &UtilitiesViewController::buttonGetTemperatureUnit);
+    onClick(ui->buttonSetSSID, &UtilitiesViewController::buttonSetSSID);
+    onClick(ui->buttonSetPassword, &UtilitiesViewController::buttonSetPassword);
+    onClick(ui->buttonSetThrottle, &UtilitiesViewController::buttonSetThrottle);
+    onClick(ui->buttonSetTemperatureUnit, &UtilitiesViewController::buttonSetTemperatureUnit);
+    onClick(ui->resetDevice, &UtilitiesViewController::resetDevice);
+    onClick(ui->resetModem, &UtilitiesViewController::resetModem);
+    onClick(ui->buttonUpdateFirmware, &UtilitiesViewController::buttonUpdateFirmware);
+}
+
+void UtilitiesViewController::awakeFromNib() {
+    link.initializeSerialPortForCommunication();
+    setUpTemperatureDisplayPopupButton();
+}
+
+void UtilitiesViewController::setUpTemperatureDisplayPopupButton() {
+    ui->temperatureDisplayUnitButton->clear();
+    tempDisplayDictionary = UtilitiesAnswers::temperatureDisplayDictionary();
+    const QStringList titles = tempDisplayDictionary.keys();
+    ui->temperatureDisplayUnitButton->addItems(titles);
+    ui->temperatureDisplayUnitButton->setCurrentIndex(
+        ui->temperatureDisplayUnitButton->findText(titles.at(1)));
+}
+
+// Status queries.
+
+void UtilitiesViewController::buttonPowerStatus(QObject *sender) {
+    displayAndStartProgressIndicator(sender);
+    DeviceCommand::queryPowerStatus(link, currentQueryNumber);
+}
+
+void UtilitiesViewController::buttonADC(QObject * /*sender*/) {
+    DeviceCommand::queryADCNumber(link, currentQueryNumber);
+}
+
+void UtilitiesViewController::buttonNetworkConnectivityStatus(QObject * /*sender*/) {
+    DeviceCommand::queryNetworkConnectivity(link, currentQueryNumber);
+}
+
+void UtilitiesViewController::buttonMacAddress(QObject *sender) {
+    displayAndStartProgressIndicator(sender);
+    DeviceCommand::queryMacAddress(link, currentQueryNumber);
+}
+
+void UtilitiesViewController::buttonFirmwareVersion(QObject * /*sender*/) {
+    DeviceCommand::queryFirmwareVersion(link, currentQueryNumber);
+}
+
+void UtilitiesViewController::wifiFirmwareQuery(QObject * /*sender*/) {
+    DeviceCommand::queryWifiFirmwareVersion(link, currentQueryNumber);
+}
+
+void UtilitiesViewController::buttonGetSSID(QObject *sender) {
+    displayAndStartProgressIndicator(sender);
+    DeviceCommand::queryStoredSSID(link, currentQueryNumber);
+}
+
+void UtilitiesViewController::buttonGetNetworkPassword(QObject *sender) {
+    displayAndStartProgressIndicator(sender);
+    DeviceCommand::queryStoredNetworkPassword(link, currentQueryNumber);
+}
+
+void UtilitiesViewController::buttonGetThrottle(QObject *sender) {
+    displayAndStartProgressIndicator(sender);
+    DeviceCommand::queryThrottle(link, currentQueryNumber);
+}
+
+void UtilitiesViewController::buttonGetTemperatureUnit(QObject * /*sender*/) {
+    DeviceCommand::queryTemperatureUnit(link, currentQueryNumber);
+}
+
+// Settings and resets.
+
+void UtilitiesViewController::buttonSetSSID(QObject *sender) {
+    const QString ssid = ui->setSSID->text();
+    const QString problem = SettingsChecks::ssidProblem(ssid);
+    if (!problem.isNull()) {
+        displayAlertWithMessage(problem);
+        return;
+    }
+    displayAndStartProgressIndicator(sender);
+    DeviceCommand::sendSSID(link, currentQueryNumber, ssid);
+}
+
+void UtilitiesViewController::buttonSetPassword(QObject *sender) {
+    const QString password = ui->setPassword->text();
+    const QString problem = SettingsChecks::passwordProblem(password);
+    if (!problem.isNull()) {
+        displayAlertWithMessage(problem);
+        return;
+    }
+    displayAndStartProgressIndicator(sender);
+    DeviceCommand::sendNetworkPassword(link, currentQueryNumber, password);
+}
+
+void UtilitiesViewController::buttonSetThrottle(QObject *sender) {
+    // Also a refused value is the last command: later chunks no longer reach the previous query's display.
+    currentQueryNumber = DeviceCommand::queryText(DeviceCommand::setThrottle);
+    const int throttle = SettingsChecks::readThrottle(ui->setThrottleTextField->text());
+    if (!SettingsChecks::isAcceptedThrottle(throttle)) {
+        showAlert(SettingsChecks::invalidThrottleTitle, SettingsChecks::invalidThrottleMessage);
+        return;
+    }
+    displayAndStartProgressIndicator(sender);
+    DeviceCommand::sendThrottle(link, currentQueryNumber, throttle);
+}
+
+void UtilitiesViewController::buttonSetTemperatureUnit(QObject * /*sender*/) {
+    const int code = UtilitiesAnswers::temperatureUnitCode(tempDisplayDictionary,
+                                                           ui->temperatureDisplayUnitButton->currentText());
+    DeviceCommand::sendTemperatureUnit(link, currentQueryNumber, code);
+}
+
+void UtilitiesViewController::resetDevice(QObject *sender) {
+    displayAndStartProgressIndicator(sender);
+    DeviceCommand::resetHub(link);
+    showAlert(QStringLiteral("Finished Resetting Device"), QStringLiteral("Success"));
+    hideAndStopProgressIndicator(sender);
+}
+
+void UtilitiesViewController::resetModem(QObject *sender) {
+    displayAndStartProgressIndicator(sender);
+    DeviceCommand::resetHubModem(link);
+    showAlert(QStringLiteral("Finished Resetting Modem"), QStringLiteral("Success"));
+    hideAndStopProgressIndicator(sender);
+}
+
+// The link's events. Each goes through the queue, so that one is handled at a time and none while held.
+
+void UtilitiesViewController::didReceiveData(const QByteArray &chunk) {
+    enqueue({HeldEvent::Kind::Chunk, chunk});
+}
+
+void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
+    enqueue({HeldEvent::Kind::Reply, reply});
+}
+
+void UtilitiesViewController::requestDidTimeOut() {
+    enqueue({HeldEvent::Kind::TimeOut, {}});
+}
+
+// The link closes and drops the port itself; an upload under way notices before its next line.
+void UtilitiesViewController::deviceWasRemoved() {}
+
+void UtilitiesViewController::enqueue(HeldEvent event) {
+    queuedEvents.push_back(std::move(event));
+    handleQueuedEvents();
+}
+
+void UtilitiesViewController::handleQueuedEvents() {
+    if (holdingEvents || handlingEvents)
+        return;
+    handlingEvents = true;
+    while (!holdingEvents && !queuedEvents.empty()) {
+        const HeldEvent event = std::move(queuedEvents.front());
+        queuedEvents.pop_front();
+        handleEvent(event);
+    }
+    handlingEvents = false;
+}
+
+void UtilitiesViewController::holdEvents() {
+    holdingEvents = true;
+}
+
+void UtilitiesViewController::releaseHeldEvents() {
+    holdingEvents = false;
+    handleQueuedEvents();
+}
+
+void UtilitiesViewController::handleEvent(const HeldEvent &event) {
+    switch (event.kind) {
+    case HeldEvent::Kind::Chunk:
+        return handleChunk(event.bytes);
+    case HeldEvent::Kind::Reply:
+        return handleReply(event.bytes);
+    case HeldEvent::Kind::TimeOut:
+        return handleTimeOut();
+    }
+}
+
+void UtilitiesViewController::handleChunk(const QByteArray &chunk) {
+    receivedString = AnswerDecoding::decodeUtf8(chunk);
+    if (strBootloaderSequence == bootloaderAwaitingPrompt ||
+        strBootloaderSequence == bootloaderAwaitingUploadStart) {
+        judgeBootloaderAnswer();
+        // The upload has begun: the chunk that started it is routed like the others, once it has ended.
+        if (isUploadingFirmware()) {
+            queuedEvents.push_front({HeldEvent::Kind::Chunk, chunk});
+            return;
+        }
+    }
+    switch (ChunkRouting::displayFor(currentQueryNumber)) {
+    case ChunkRouting::Display::TemperatureUnit:
+        return displayTemperatureUnit();
+    case ChunkRouting::Display::TemperatureUnitSetAlert:
+        return displayTemperatureUnitSetAlert();
+    case ChunkRouting::Display::ADCNumber:
+        return displayADC();
+    case ChunkRouting::Display::NetworkConnectivity:
+        return displayNetworkConnectivity();
+    case ChunkRouting::Display::FirmwareVersion:
+        return displayFirmwareVersion();
+    case ChunkRouting::Display::WifiFirmwareVersion:
+        return displayWifiFirmwareVersion();
+    case ChunkRouting::Display::Nothing:
+        return;
+    }
+}
+
+void UtilitiesViewController::handleReply(const QByteArray &reply) {
+    receivedString = AnswerDecoding::decodeUtf8(reply);
+    if (currentQueryNumber == DeviceCommand::queryText(DeviceCommand::getSSID) && !receivedString.isNull())
+        receivedString = DeviceCommand::replaceDollarSignWithSpaces(receivedString);
+    hideAndStopProgressIndicator(nullptr);
+    if (currentQueryNumber == DeviceCommand::queryText(DeviceCommand::getThrottle)) {
+        displayThrottle();
+        return;
+    }
+    showAlert(receivedString, QStringLiteral("Success"));
+}
+
+void UtilitiesViewController::handleTimeOut() {
+    hideAndStopProgressIndicator(nullptr);
+    displayAlertWithMessage(QStringLiteral("Please try again"));
+}
+
+// Displays.
+
+void UtilitiesViewController::displayADC() {
+    accumulate(adcNumber, QStringLiteral("ADC version number"));
+}
+
+void UtilitiesViewController::displayNetworkConnectivity() {
+    accumulate(connectivityStatus, QStringLiteral("Grillora is Connected to your WIFI Network"));
+}
+
+void UtilitiesViewController::accumulate(std::optional<QString> &accumulator, const QString &alertMessage) {
+    const AnswerAccumulation::Step step = AnswerAccumulation::accumulate(accumulator, receivedString);
+    if (!step.showsAlert) {
+        SystemLog::write(AnswerAccumulation::logLine(step.text));
+        return;
+    }
+    showAlert(step.text, alertMessage);
+}
+
+void UtilitiesViewController::displayFirmwareVersion() {
+    if (readVersion) {
+        checkFirmwareVersion();
+        return;
+    }
+    if (!UtilitiesAnswers::showsFirmwareVersion(receivedString))
+        return;
+    showAlert(receivedString, QStringLiteral("Device Firmware Version"));
+    receivedString = QString();
+}
+
+void UtilitiesViewController::displayWifiFirmwareVersion() {
+    if (!UtilitiesAnswers::showsWifiFirmwareVersion(receivedString))
+        return;
+    showAlert(receivedString, QStringLiteral("Wifi Firmware Version"));
+    receivedString = QString();
+}
+
+void UtilitiesViewController::displayThrottle() {
+    showAlert(AnswerDecoding::throttleDisplayText(receivedString), QStringLiteral("Throttle is displayed"));
+}
+
+void UtilitiesViewController::displayTemperatureUnit() {
+    showAlert(UtilitiesAnswers::temperatureUnitTitle(receivedString), QString());
+}
+
+void UtilitiesViewController::displayTemperatureUnitSetAlert() {
+    if (!UtilitiesAnswers::confirmsTemperatureUnit(receivedString))
+        return;
+    showAlert(receivedString, QString());
+}
+
+// The firmware version check. Its pauses hold the link's events, so no chunk replaces the hub's answer
+// before it has been read, and chunks that arrive during a pause are handled after it, in order.
+
+void UtilitiesViewController::checkFirmwareVersion() {
+    holdEvents();
+    pauseThen([this] {
+        const double version = FirmwareVersionCheck::hubVersion(receivedString);
+        const long long major = FirmwareVersionCheck::majorVersion(version);
+        readVersion = false;
+        fetchLatestFirmware(version, major);
+        releaseHeldEvents();
+    });
+}
+
+void UtilitiesViewController::fetchLatestFirmware(double version, long long major) {
+    WebServiceClient &client = WebServiceClient::shared();
+    const QString url = client.serviceURL(WebServiceClient::getLatestFirmwareEndpoint,
+                                          {FirmwareVersionCheck::majorVersionSegment(major)});
+    client.fetchText(url, weak_from_this().lock(),
+                     [this, version, major](const std::optional<QString> &body) {
+                         data = body.value_or(QString());
+                         const QString slice = FirmwareVersionCheck::latestVersionSlice(data, major);
+                         holdEvents();
+                         pauseThen([this, version, slice] {
+                             // What arrived during the pause comes first, before the update may take the hub
+                             // into its bootloader and judge every chunk as the bootloader's answer.
+                             releaseHeldEvents();
+                             compareWithLatestFirmware(version, slice);
+                         });
+                     });
+}
+
+void UtilitiesViewController::compareWithLatestFirmware(double version, const QString &slice) {
+    const double latest = FirmwareVersionCheck::latestVersion(slice);
+    if (FirmwareVersionCheck::isLatestVersion(version, latest)) {
+        showAlert(FirmwareVersionCheck::latestVersionTitle, FirmwareVersionCheck::latestVersionMessage);
+        hideAndStopProgressIndicator(nullptr);
+    } else {
+        beginUpdate();
+    }
+    receivedString = QString();
+}
+
+void UtilitiesViewController::pauseThen(std::function<void()> step) {
+    afterVersionCheckPause = std::move(step);
+    keepAliveUntilDone();
+    versionCheckPause.start();
+}
+
+void UtilitiesViewController::keepAliveUntilDone() {
+    keptAlive = weak_from_this().lock();
+}
+
+// Dropped from the event loop, after the step that ran last has returned: this may be the last owner.
+void UtilitiesViewController::letGoWhenDone() {
+    if (!keptAlive)
+        return;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [pane = std::exchange(keptAlive, nullptr)] {}, Qt::QueuedConnection);
+}
+
+// The firmware update.
+
+void UtilitiesViewController::buttonUpdateFirmware(QObject *sender) {
+    if (Dialogs::current().askYesNo(firstUpdateQuestion, QString())) {
+        displayAndStartProgressIndicator(sender);
+        readVersion = true;
+        DeviceCommand::queryFirmwareVersion(link, currentQueryNumber);
+        return;
+    }
+    readVersion = false;
+    displayAndStartProgressIndicator(sender);
+    beginUpdate();
+}
+
+void UtilitiesViewController::beginUpdate() {
+    if (!Dialogs::current().askYesNo(secondUpdateQuestion, QString())) {
+        hideAndStopProgressIndicator(nullptr);
+        return;
+    }
+    const QString chosen = Dialogs::current().chooseFile(firmwareFileCaption);
+    if (chosen.isNull()) {
+        hideAndStopProgressIndicator(nullptr);
+        return;
+    }
+    // Read and checked before the hub is touched: a file that yields nothing would otherwise leave the hub
+    // in its bootloader with nothing loaded.
+    const FirmwareFile::Reading reading = FirmwareFile::read(chosen);
+    if (!reading.problem.isNull()) {
+        displayAlertWithMessage(reading.problem);
+        hideAndStopProgressIndicator(nullptr);
+        return;
+    }
+    filename = chosen;
+    firmwareLines = reading.lines;
+    strBootloaderSequence = bootloaderAwaitingPrompt;
+    UpdateFirmwareResetAndEnterBootloader();
+}
+
+void UtilitiesViewController::UpdateFirmwareResetAndEnterBootloader() {
+    if (!DeviceCommand::enterBootloader(link))
+        showAlert(QStringLiteral("Encountered problem with entering bootloader"), QStringLiteral("Error"));
+}
+
+void UtilitiesViewController::judgeBootloaderAnswer() {
+    if (strBootloaderSequence == bootloaderAwaitingPrompt) {
+        if (receivedString == bootloaderPrompt)
+            UpdateFirmwareWrite();
+        else
+            showAlert(QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error"));
+        return;
+    }
+    if (receivedString == bootloaderUploadStart)
+        UpdateFirmwareWrite2();
+    else
+        showAlert(QStringLiteral("Failed to upload data"), QStringLiteral("Error"));
+}
+
+void UtilitiesViewController::UpdateFirmwareWrite() {
+    strBootloaderSequence = bootloaderAwaitingUploadStart;
+    if (!DeviceCommand::beginFirmwareUpload(link))
+        showAlert(QStringLiteral("Encountered problem with uploading data"), QStringLiteral("Error"));
+}
+
+void UtilitiesViewController::UpdateFirmwareWrite2() {
+    strBootloaderSequence = bootloaderUploading;
+    setControlsEnabled(false);
+    ui->firmwareUploadProgress->setRange(0, int(firmwareLines.size()));
+    ui->firmwareUploadProgress->setValue(0);
+    ui->firmwareUploadProgress->show();
+    holdEvents();
+    keepAliveUntilDone();
+    firmwareUpload->start(firmwareLines);
+}
+
+void UtilitiesViewController::uploadProgressed(int linesSent, int lineCount) {
+    ui->firmwareUploadProgress->setRange(0, lineCount);
+    ui->firmwareUploadProgress->setValue(linesSent);
+}
+
+void UtilitiesViewController::uploadFinished(bool completed) {
+    setControlsEnabled(true);
+    if (completed)
+        showAlert(QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success"));
+    else
+        showAlert(QStringLiteral("Problem encountered during final bootloader sequence"),
+                  QStringLiteral("Error"));
+    hideAndStopProgressIndicator(nullptr);
+    ui->firmwareUploadProgress->hide();
+    letGoWhenDone();
+    releaseHeldEvents();
+}
+
+void UtilitiesViewController::setControlsEnabled(bool enabled) {
+    const QList<QWidget *> controls = {
+        ui->buttonPowerStatus,
+        ui->buttonADC,
+        ui->buttonNetworkConnectivityStatus,
+        ui->buttonMacAddress,
+        ui->buttonFirmwareVersion,
+        ui->wifiFirmwareQuery,
+        ui->buttonGetSSID,
+        ui->buttonGetNetworkPassword,
+        ui->buttonGetThrottle,
+        ui->buttonGetTemperatureUnit,
+        ui->setSSID,
+        ui->buttonSetSSID,
+        ui->setPassword,
+        ui->buttonSetPassword,
+        ui->setThrottleTextField,
+        ui->buttonSetThrottle,
+        ui->temperatureDisplayUnitButton,
+        ui->buttonSetTemperatureUnit,
+        ui->resetDevice,
+        ui->resetModem,
+        ui->buttonUpdateFirmware,
+    };
+    for (QWidget *control : controls)
+        control->setEnabled(enabled);
+}
+
+// Progress display and the error alert.
+
+void UtilitiesViewController::displayAndStartProgressIndicator(QObject * /*sender*/) {
+    busyDisplay.start();
+}
+
+void UtilitiesViewController::hideAndStopProgressIndicator(QObject * /*sender*/) {
+    busyDisplay.stop();
+}
+
+void UtilitiesViewController::displayAlertWithMessage(const QString &message) {
+    if (message.isNull())
+        return;
+    showAlert(QStringLiteral("ERROR"), message);
 }

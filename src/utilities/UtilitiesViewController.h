@@ -1,9 +1,22 @@
 #pragma once
 
+#include "BusyDisplay.h"
+#include "DeviceLink.h"
+#include "DeviceLinkListener.h"
+
+#include <QByteArray>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 
+class FirmwareUpload;
 class QWidget;
 
 namespace Ui {
@@ -11,15 +24,21 @@ class UtilitiesViewController;
 }
 
 // The Utilities pane of the setup window: the hub's status values and settings, the firmware version check
-// and the firmware update.
+// and the firmware update. Every answer of the hub is told apart by queryNumber, the command sent last.
 //
 // The setup window makes a new pane with create() every time its tab is selected and holds it through a
-// shared pointer; a request the pane has out keeps it alive after its tab has moved on.
-class UtilitiesViewController : public QObject, public std::enable_shared_from_this<UtilitiesViewController> {
+// shared pointer; a version check (its pauses and its request) and a firmware upload under way keep it
+// alive after its tab has moved on.
+//
+// While a firmware upload runs, and during the version check's two pauses, the hub's chunks, replies and
+// time-outs are held and handled afterwards, in order.
+class UtilitiesViewController : public QObject,
+                                public std::enable_shared_from_this<UtilitiesViewController>,
+                                private DeviceLinkListener {
     Q_OBJECT
 
 public:
-    // A new pane with its view loaded from its form.
+    // A new pane with its view loaded from its form and its link set up.
     static std::shared_ptr<UtilitiesViewController> create();
 
     UtilitiesViewController();
@@ -29,7 +48,113 @@ public:
     // itself; it is null only if something else deleted it first.
     QWidget *view() const;
 
+    const QString &queryNumber() const { return currentQueryNumber; }
+    // The text of the latest chunk or reply (null when it was not UTF-8 text, or once shown).
+    const QString &lastReceivedString() const { return receivedString; }
+    // The stage of the bootloader exchange: null, "1" (awaiting ">"), "2" (awaiting "U"), "3" (uploading
+    // or done).
+    const QString &bootloaderSequence() const { return strBootloaderSequence; }
+    bool isUploadingFirmware() const;
+    const DeviceLink &deviceLink() const { return link; }
+
+    void awakeFromNib();
+    void setUpTemperatureDisplayPopupButton();
+
+    // Status queries.
+    void buttonPowerStatus(QObject *sender);
+    void buttonADC(QObject *sender);
+    void buttonNetworkConnectivityStatus(QObject *sender);
+    void buttonMacAddress(QObject *sender);
+    void buttonFirmwareVersion(QObject *sender);
+    void wifiFirmwareQuery(QObject *sender);
+    void buttonGetSSID(QObject *sender);
+    void buttonGetNetworkPassword(QObject *sender);
+    void buttonGetThrottle(QObject *sender);
+    void buttonGetTemperatureUnit(QObject *sender);
+
+    // Settings and resets.
+    void buttonSetSSID(QObject *sender);
+    void buttonSetPassword(QObject *sender);
+    void buttonSetThrottle(QObject *sender);
+    void buttonSetTemperatureUnit(QObject *sender);
+    void resetDevice(QObject *sender);
+    void resetModem(QObject *sender);
+
+    // Firmware.
+    void buttonUpdateFirmware(QObject *sender);
+    void beginUpdate();
+    void UpdateFirmwareResetAndEnterBootloader();
+    void UpdateFirmwareWrite();
+    void UpdateFirmwareWrite2();
+
+    void displayAndStartProgressIndicator(QObject *sender);
+    void hideAndStopProgressIndicator(QObject *sender);
+    void displayAlertWithMessage(const QString &message);
+
 private:
+    struct HeldEvent {
+        enum class Kind { Chunk, Reply, TimeOut } kind;
+        QByteArray bytes;
+    };
+
+    void didReceiveData(const QByteArray &chunk) override;
+    void didReceiveReply(const QByteArray &reply) override;
+    void requestDidTimeOut() override;
+    void deviceWasRemoved() override;
+
+    void handleEvent(const HeldEvent &event);
+    void handleChunk(const QByteArray &chunk);
+    void handleReply(const QByteArray &reply);
+    void handleTimeOut();
+    void enqueue(HeldEvent event);
+    void handleQueuedEvents();
+    void holdEvents();
+    void releaseHeldEvents();
+    void pauseThen(std::function<void()> step);
+    void keepAliveUntilDone();
+    void letGoWhenDone();
+
+    void judgeBootloaderAnswer();
+    void displayADC();
+    void displayNetworkConnectivity();
+    void accumulate(std::optional<QString> &accumulator, const QString &alertMessage);
+    void displayFirmwareVersion();
+    void displayWifiFirmwareVersion();
+    void displayThrottle();
+    void displayTemperatureUnit();
+    void displayTemperatureUnitSetAlert();
+
+    void checkFirmwareVersion();
+    void fetchLatestFirmware(double version, long long major);
+    void compareWithLatestFirmware(double version, const QString &slice);
+    void uploadProgressed(int linesSent, int lineCount);
+    void uploadFinished(bool completed);
+    void setControlsEnabled(bool enabled);
+    void connectButtons();
+
     std::unique_ptr<Ui::UtilitiesViewController> ui;
     QPointer<QWidget> paneView;
+    BusyDisplay busyDisplay;
+    DeviceLink link;
+    std::unique_ptr<FirmwareUpload> firmwareUpload;
+    QTimer versionCheckPause;
+    std::function<void()> afterVersionCheckPause;
+
+    QString currentQueryNumber;
+    QString receivedString;
+    std::optional<QString> adcNumber;
+    std::optional<QString> connectivityStatus;
+    bool readVersion = false;
+    QMap<QString, int> tempDisplayDictionary;
+    QString data;
+    QString strBootloaderSequence;
+    QString filename;
+    QStringList firmwareLines;
+
+    // Every event of the link is handled from this queue, one at a time, and not at all while held.
+    std::deque<HeldEvent> queuedEvents;
+    bool holdingEvents = false;
+    bool handlingEvents = false;
+    // Set during the version check's pauses and an upload, so that replacing the pane cuts neither short.
+    std::shared_ptr<UtilitiesViewController> keptAlive;
 };

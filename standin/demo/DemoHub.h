@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 
 // The hub the demo talks to: the simulated hub, reached through a link whose path the application
-// recognises as the hub's USB-serial adapter, or a serial device named on the command line.
+// recognises as the hub's USB-serial adapter, or a serial device named on the command line. When the
+// simulated hub's bootloader has taken a firmware upload, the demo prints how many lines it recorded.
 class DemoHub {
 public:
     // Starts the simulated hub when devicePath is empty; in both cases the device list holds just that
@@ -16,7 +17,10 @@ public:
     QString devicePath() const;
 
 private:
+    void reportUpload();
+
     QTemporaryDir deviceFolder;
     SimulatedHub simulatedHub;
     QString path;
+    bool wasInBootloader = false;
 };

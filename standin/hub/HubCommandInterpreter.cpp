@@ -48,13 +48,24 @@ QList<QByteArray> HubCommandInterpreter::receive(const QByteArray &bytes, std::c
         case Mode::BootloaderPrompted:
             if (byte == 'u') {
                 mode = Mode::Uploading;
+                lastUploadByteAt = now;
                 answers.append("U");
             }
             break;
         case Mode::Uploading:
-            upload.append(byte);
+            recordUploadByte(byte, now);
             if (upload.endsWith(endOfFileRecord))
-                mode = Mode::Commands;
+                mode = Mode::EndingUpload;
+            break;
+        case Mode::EndingUpload:
+            // The CR that ends the end-of-file record's line still belongs to the upload; anything else
+            // is a command again.
+            if (byte == '\r' && now - lastUploadByteAt < firmwareLineGap) {
+                recordUploadByte(byte, now);
+                break;
+            }
+            mode = Mode::Commands;
+            receiveCommand(byte, now, answers);
             break;
         }
     }
@@ -87,7 +98,8 @@ void HubCommandInterpreter::receiveCommand(char command, std::chrono::millisecon
         if (justRestarted) {
             mode = Mode::BootloaderPrompted;
             upload.clear();
-            answers.append(">");
+            uploadLines.clear();
+            answer(command, ">", answers);
             return;
         }
         [[fallthrough]];
@@ -144,4 +156,13 @@ void HubCommandInterpreter::answer(char command, const QByteArray &computed,
     const QByteArray chosen = answerOverrides.value(command, computed);
     if (!chosen.isEmpty())
         answers.append(chosen);
+}
+
+void HubCommandInterpreter::recordUploadByte(char byte, std::chrono::milliseconds now) {
+    const std::chrono::milliseconds sinceLastByte = now - lastUploadByteAt;
+    if (uploadLines.isEmpty() || sinceLastByte >= firmwareLineGap)
+        uploadLines.append(FirmwareLine{{}, sinceLastByte});
+    uploadLines.last().bytes.append(byte);
+    upload.append(byte);
+    lastUploadByteAt = now;
 }

@@ -25,21 +25,36 @@ struct HubIdentity {
     QByteArray wifiFirmwareVersion = "WIFI FW 2.4.1";
 };
 
+// One line of a firmware upload as the bootloader saw it: the bytes that came without a pause, and the
+// time from the end of the line before (for the first: from the "U") to its first byte.
+struct FirmwareLine {
+    QByteArray bytes;
+    std::chrono::milliseconds gapBefore{0};
+    bool operator==(const FirmwareLine &other) const {
+        return bytes == other.bytes && gapBefore == other.gapBefore;
+    }
+};
+
 // The hub's side of the command language: takes the bytes received, in order, and gives the answers
 // to send. Line ends are LF CR; stored texts ("c", "d") end LF LF CR.
 //
 // "7" restarts the hub; a "b" within restartWindow of it enters the bootloader, which prompts ">",
-// answers "u" with "U" and then records the upload until its end-of-file record (":00000001FF"),
-// after which the hub runs its firmware again.
+// answers "u" with "U" and then records the upload until its end-of-file record (":00000001FF") and the
+// CR of that line, after which the hub runs its firmware again. The sender marks the end of each line
+// only by pausing, so the bootloader starts a new line when firmwareLineGap has passed since the last
+// byte; an empty line shows only as a longer gap.
 class HubCommandInterpreter {
 public:
     static constexpr std::chrono::milliseconds restartWindow{250};
+    static constexpr std::chrono::milliseconds firmwareLineGap{50};
 
     QList<QByteArray> receive(const QByteArray &bytes, std::chrono::milliseconds now);
 
     bool inBootloader() const { return mode == Mode::BootloaderPrompted || mode == Mode::Uploading; }
     // Every byte received after the bootloader's "U" (the firmware's records).
     const QByteArray &firmwareUpload() const { return upload; }
+    // The upload's lines, as the pauses between them cut it.
+    const QList<FirmwareLine> &firmwareLines() const { return uploadLines; }
     // Replaces the computed answer of a command (the command still has its effect).
     void setAnswer(char command, const QByteArray &answer) { answerOverrides.insert(command, answer); }
     void clearAnswers() { answerOverrides.clear(); }
@@ -48,17 +63,20 @@ public:
     HubIdentity identity;
 
 private:
-    enum class Mode { Commands, CollectingText, AwaitingCode, BootloaderPrompted, Uploading };
+    enum class Mode { Commands, CollectingText, AwaitingCode, BootloaderPrompted, Uploading, EndingUpload };
 
     void receiveCommand(char command, std::chrono::milliseconds now, QList<QByteArray> &answers);
     void finishText(QList<QByteArray> &answers);
     void finishCode(char code, QList<QByteArray> &answers);
     void answer(char command, const QByteArray &computed, QList<QByteArray> &answers) const;
+    void recordUploadByte(char byte, std::chrono::milliseconds now);
 
     Mode mode = Mode::Commands;
     char settingCommand = 0;
     QByteArray collected;
     std::chrono::milliseconds restartedAt{-1};
     QByteArray upload;
+    QList<FirmwareLine> uploadLines;
+    std::chrono::milliseconds lastUploadByteAt{0};
     QHash<char, QByteArray> answerOverrides;
 };

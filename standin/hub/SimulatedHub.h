@@ -47,6 +47,7 @@ public:
     void clearAnswers() { interpreter.clearAnswers(); }
     bool inBootloader() const { return interpreter.inBootloader(); }
     const QByteArray &firmwareUpload() const { return interpreter.firmwareUpload(); }
+    const QList<FirmwareLine> &firmwareLines() const { return interpreter.firmwareLines(); }
 
     AnswerFaults &faults() { return answerFaults; }
 

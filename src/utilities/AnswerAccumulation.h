@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// How the utilities pane gathers the answers to "1" (ADC number) and "2" (connection status), which the
+// hub sends in chunks. The accumulator survives between presses of the buttons and is emptied only when
+// its alert is shown.
+namespace AnswerAccumulation {
+// What the pane does with one chunk: write "The string is <text>" to the system log, or show an alert
+// titled with everything gathered.
+struct Step {
+    bool showsAlert = false;
+    QString text;
+    bool operator==(const Step &other) const { return showsAlert == other.showsAlert && text == other.text; }
+};
+
+// The hub's line end after a status value; a chunk holding it is only added to the log.
+inline const QString logOnlyMark = QStringLiteral("0\n\r");
+
+// One chunk (null when it was not UTF-8 text, which adds nothing):
+// - an empty accumulator takes the chunk and only logs it (receivedString is then cleared);
+// - else the chunk is appended; a chunk holding "0\n\r" only logs the whole, any other one brings the
+//   alert with the whole and empties the accumulator.
+Step accumulate(std::optional<QString> &accumulator, QString &receivedString);
+
+// The system log line of a step that shows no alert.
+QString logLine(const QString &text);
+} // namespace AnswerAccumulation

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The firmware file as the bootloader takes it: text, sent line by line. Its content is not parsed,
+// checked or converted.
+namespace FirmwareFile {
+// The lines of a file, or what is wrong with it (then there are no lines).
+struct Reading {
+    QStringList lines;
+    QString problem; // null when the file was read
+};
+
+// The file read whole, decoded as UTF-8 and cut into lines. A file that cannot be read, is not UTF-8
+// text or is empty has a problem, named for the "ERROR" alert.
+Reading read(const QString &path);
+
+// Cut at every LF, which belongs to no line; a CR before it stays at the end of its line. The text after
+// the last LF is a last line of its own, empty when the text ends with LF.
+QStringList cutIntoLines(const QString &text);
+
+// A line as the writes that send it: one per character, each the character's UTF-8 bytes (one byte for
+// the ASCII text a firmware file holds). An empty line has none.
+QList<QByteArray> characterWrites(const QString &line);
+} // namespace FirmwareFile

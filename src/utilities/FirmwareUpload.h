@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <chrono>
+
+class DeviceLink;
+
+// Sends a firmware file's lines to the hub's bootloader, driven by the event loop so the window keeps
+// working: every character of a line as a write of its own, then a pause of 0.1 s, also after an empty
+// line, which sends nothing. Nothing is awaited from the bootloader and nothing is sent again.
+//
+// The upload fails, and sends nothing more, when the link has no open port or a write fails (the hub was
+// unplugged, for instance).
+class FirmwareUpload : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds pauseAfterLine{100};
+
+    explicit FirmwareUpload(DeviceLink &link, QObject *parent = nullptr);
+
+    // Sends the first line at once; the rest follow from the event loop.
+    void start(const QStringList &lines);
+    bool isRunning() const { return running; }
+
+Q_SIGNALS:
+    // After each line has been written, before its pause.
+    void progressed(int linesSent, int lineCount);
+    // After the last line's pause (completed), or as soon as a line could not be sent.
+    void finished(bool completed);
+
+private:
+    void sendNextLine();
+    void afterPause();
+    void finish(bool completed);
+
+    DeviceLink &link;
+    QStringList lines;
+    int linesSent = 0;
+    bool running = false;
+    QTimer pause;
+};

@@ -1,0 +1,60 @@
+#include "SettingsChecks.h"
+
+#include "DisallowedCharacters.h"
+
+#include <limits>
+
+namespace {
+constexpr qsizetype longestSSID = 32;
+constexpr qsizetype longestPassword = 64;
+constexpr int lowestThrottle = 21;
+constexpr int highestThrottle = 90;
+
+bool isWhiteSpace(QChar character) {
+    const char16_t code = character.unicode();
+    return code == u' ' || (code >= u'\t' && code <= u'\r');
+}
+} // namespace
+
+QString SettingsChecks::ssidProblem(const QString &ssid) {
+    if (ssid.isEmpty())
+        return QStringLiteral("Please enter a valid SSID");
+    if (ssid.size() > longestSSID)
+        return QStringLiteral("Network SSID cannot be greater than 32 characters");
+    if (hasDollarSign(ssid))
+        return QStringLiteral(
+            "SSID cannot have a '$' sign. You will need to change your routers Wifi SSID to "
+            "not include the '$' sign");
+    return QString();
+}
+
+QString SettingsChecks::passwordProblem(const QString &password) {
+    if (password.size() > longestPassword)
+        // The hub's manuals quote this message as it stands.
+        return QStringLiteral("Passwod cannot be greater than 64 characters");
+    return QString();
+}
+
+int SettingsChecks::readThrottle(const QString &text) {
+    qsizetype position = 0;
+    while (position < text.size() && isWhiteSpace(text.at(position)))
+        ++position;
+    bool negative = false;
+    if (position < text.size() && (text.at(position) == u'+' || text.at(position) == u'-')) {
+        negative = text.at(position) == u'-';
+        ++position;
+    }
+    constexpr long long limit = std::numeric_limits<int>::max();
+    long long magnitude = 0;
+    for (; position < text.size() && text.at(position) >= u'0' && text.at(position) <= u'9'; ++position) {
+        if (magnitude <= limit)
+            magnitude = magnitude * 10 + (text.at(position).unicode() - u'0');
+    }
+    if (magnitude > limit)
+        magnitude = negative ? limit + 1 : limit;
+    return int(negative ? -magnitude : magnitude);
+}
+
+bool SettingsChecks::isAcceptedThrottle(int throttle) {
+    return throttle >= lowestThrottle && throttle <= highestThrottle;
+}

@@ -1,0 +1,113 @@
+#include "UtilitiesPaneFixture.h"
+
+#include "SerialPort.h"
+#include "SerialPortManager.h"
+#include "StandinAccountService.h"
+#include "WebServiceClient.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGraphicsOpacityEffect>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+UtilitiesPaneFixture::UtilitiesPaneFixture() {
+    if (hub.start() && hub.placeLinkAt(folder.filePath(QStringLiteral("dev/ttyUSB0"))))
+        SerialPortManager::shared().useGivenDevices({hub.devicePath()});
+    pane = UtilitiesViewController::create();
+    pane->view()->show();
+}
+
+UtilitiesPaneFixture::~UtilitiesPaneFixture() {
+    pane.reset();
+    // A pane that finished an upload or a pause is let go from the event loop: let it go before the hub.
+    QCoreApplication::sendPostedEvents();
+    SerialPortManager::shared().useGivenDevices({});
+}
+
+bool UtilitiesPaneFixture::isReady() const {
+    const std::shared_ptr<SerialPort> &port = pane->deviceLink().serialPort();
+    return hub.isPluggedIn() && port && port->isOpen();
+}
+
+QWidget *UtilitiesPaneFixture::control(const QString &accessibleName) const {
+    QWidget *found = nullptr;
+    const QList<QWidget *> widgets = pane->view()->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->accessibleName() != accessibleName)
+            continue;
+        if (found)
+            return nullptr;
+        found = widget;
+    }
+    return found;
+}
+
+void UtilitiesPaneFixture::press(const QString &accessibleName) {
+    auto *button = qobject_cast<QPushButton *>(control(accessibleName));
+    QVERIFY2(button, qPrintable(accessibleName));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void UtilitiesPaneFixture::type(const QString &accessibleName, const QString &text) {
+    auto *field = qobject_cast<QLineEdit *>(control(accessibleName));
+    QVERIFY2(field, qPrintable(accessibleName));
+    field->clear();
+    // Key by key, as typed; QTest::keyClicks knows only ASCII.
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    QCOMPARE(field->text(), text);
+}
+
+void UtilitiesPaneFixture::selectTemperatureUnit(const QString &title) {
+    auto *popup = qobject_cast<QComboBox *>(control(QStringLiteral("Temperature unit")));
+    QVERIFY(popup);
+    popup->setCurrentIndex(popup->findText(title));
+    QCOMPARE(popup->currentText(), title);
+}
+
+bool UtilitiesPaneFixture::isBusy() const {
+    const auto *indicator = pane->view()->findChild<QProgressBar *>(QStringLiteral("loginProgressIndicator"));
+    return indicator && indicator->isVisible();
+}
+
+double UtilitiesPaneFixture::opacity() const {
+    const auto *effect = qobject_cast<const QGraphicsOpacityEffect *>(pane->view()->graphicsEffect());
+    return effect ? effect->opacity() : 1.0;
+}
+
+QProgressBar *UtilitiesPaneFixture::uploadProgress() const {
+    return qobject_cast<QProgressBar *>(control(QStringLiteral("Firmware upload")));
+}
+
+QString UtilitiesPaneFixture::writeFile(const QString &name, const QByteArray &content) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return QString();
+    return path;
+}
+
+bool UtilitiesPaneFixture::sendMarkerAndWait() {
+    const qsizetype before = hub.received().size();
+    press(QStringLiteral("Read temperature unit"));
+    return QTest::qWaitFor([&] { return hub.received().size() > before && hub.received().endsWith('h'); },
+                           20000);
+}
+
+QByteArray UtilitiesPaneFixture::receivedBeforeMarker() const {
+    return hub.received().chopped(1);
+}
+
+bool connectClientTo(StandinAccountService &service) {
+    if (!service.start())
+        return false;
+    WebServiceClient &client = WebServiceClient::shared();
+    client.setServiceBaseURL(service.baseURL());
+    client.addTrustedCertificate(service.certificate());
+    WebServiceClient::setReachabilityProbe([] { return true; });
+    return true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CapturedSystemLog.h"
+#include "ScriptedDialogs.h"
+#include "SimulatedHub.h"
+#include "UtilitiesViewController.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+class QProgressBar;
+class QWidget;
+class StandinAccountService;
+
+// A utilities pane on screen, linked to a simulated hub on a pseudo-terminal that is the only serial
+// device; alerts, questions and the file chooser scripted, the system log captured.
+class UtilitiesPaneFixture {
+public:
+    UtilitiesPaneFixture();
+    ~UtilitiesPaneFixture();
+
+    // The hub was started and the pane holds its port, open.
+    bool isReady() const;
+
+    // The pane's control with that accessible name; null when there is none (or more than one).
+    QWidget *control(const QString &accessibleName) const;
+    // Clicks the button with that accessible name.
+    void press(const QString &accessibleName);
+    // Replaces the text of the field with that accessible name, as typed.
+    void type(const QString &accessibleName, const QString &text);
+    // Selects the item with that title in the temperature pop-up.
+    void selectTemperatureUnit(const QString &title);
+
+    bool isBusy() const;
+    double opacity() const;
+    QProgressBar *uploadProgress() const;
+
+    // A file in the fixture's folder with exactly these bytes; its path.
+    QString writeFile(const QString &name, const QByteArray &content);
+    // Presses "Read temperature unit" and waits until the hub has received its "h": everything the
+    // hub received before it was sent before the marker. False when the "h" did not arrive.
+    bool sendMarkerAndWait();
+    // What the hub received before the marker.
+    QByteArray receivedBeforeMarker() const;
+
+    QTemporaryDir folder;
+    SimulatedHub hub;
+    ScriptedDialogs dialogs;
+    CapturedSystemLog log;
+    std::shared_ptr<UtilitiesViewController> pane;
+};
+
+// Starts the service and points the shared web client at it, trusting its certificate.
+bool connectClientTo(StandinAccountService &service);

@@ -1,0 +1,365 @@
+// The firmware update against the simulated hub and its bootloader: the questions, the file, the
+// bootloader exchange, the upload's bytes, lines and pauses, the locked pane, and the failures.
+
+#include "HubCommandInterpreter.h"
+#include "SimulatedHub.h"
+#include "StandinAccountService.h"
+#include "UtilitiesPaneFixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
+
+namespace {
+using Alert = ScriptedDialogs::Alert;
+constexpr int patience = 20000;
+const QString firstQuestion = QStringLiteral("Does the Grillora screen display 'PC Connected...' ?");
+const QString secondQuestion = QStringLiteral(
+    "You must have downloaded the update file(grillora.hex) from " GRILLORA_DOWNLOAD_SITE
+    " downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?");
+const Alert finished{QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success")};
+const Alert uploadProblem{QStringLiteral("Problem encountered during final bootloader sequence"),
+                          QStringLiteral("Error")};
+const QByteArray endOfFile = ":00000001FF";
+
+QList<QByteArray> recordedLines(const SimulatedHub &hub) {
+    QList<QByteArray> lines;
+    for (const FirmwareLine &line : hub.firmwareLines())
+        lines.append(line.bytes);
+    return lines;
+}
+
+// The firmware file of n records and the end-of-file record, lines ending with LF.
+QByteArray firmwareOfLines(int records) {
+    QByteArray file;
+    for (int record = 0; record < records; ++record)
+        file += ":10" + QByteArray::number(record).rightJustified(4, '0') +
+                "00214601360121470136007EFE09D2190140\n";
+    return file + endOfFile + '\n';
+}
+
+// The update with No to the first question (no version check) and Yes to the second, up to the file.
+void startUpdate(UtilitiesPaneFixture &fixture, const QString &file) {
+    fixture.dialogs.answerNextQuestion(false);
+    fixture.dialogs.answerNextQuestion(true);
+    fixture.dialogs.chooseNextFile(file);
+    fixture.press(QStringLiteral("Update firmware"));
+}
+} // namespace
+
+class FirmwareUpdateTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void noToBothQuestionsSendsNothing();
+    void cancelledChooserSendsNothing();
+    void refusedFiles_data();
+    void refusedFiles();
+    void upload_data();
+    void upload();
+    void fourLinesMeanFourPauses();
+    void promptWithALineEndWaitsForAPlainPrompt();
+    void finishedUpdateIgnoresPromptsAndStartsAgainAtStageOne();
+    void eventLoopRunsAndControlsAreLockedDuringTheUpload();
+    void chunksDuringTheUploadAreHandledAfterIt();
+    void unpluggedMidUploadEndsWithAnAlert();
+    void noPortMeansNoBootloader();
+};
+
+void FirmwareUpdateTest::noToBothQuestionsSendsNothing() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.dialogs.answerNextQuestion(false);
+    fixture.dialogs.answerNextQuestion(false);
+    fixture.press(QStringLiteral("Update firmware"));
+
+    QCOMPARE(fixture.dialogs.questions,
+             (QList<Alert>{{firstQuestion, QString()}, {secondQuestion, QString()}}));
+    QCOMPARE(fixture.dialogs.unansweredPrompts, 0);
+    QVERIFY(!fixture.isBusy());
+    QVERIFY(fixture.sendMarkerAndWait());
+    QCOMPARE(fixture.receivedBeforeMarker(), QByteArray());
+    QCOMPARE(fixture.pane->bootloaderSequence(), QString());
+}
+
+void FirmwareUpdateTest::cancelledChooserSendsNothing() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    startUpdate(fixture, QString());
+
+    QCOMPARE(fixture.dialogs.questions.size(), 2);
+    QVERIFY(!fixture.isBusy());
+    QCOMPARE(fixture.dialogs.alerts, QList<Alert>{});
+    QVERIFY(fixture.sendMarkerAndWait());
+    QCOMPARE(fixture.receivedBeforeMarker(), QByteArray());
+    QCOMPARE(fixture.pane->bootloaderSequence(), QString());
+}
+
+// A file that yields no firmware is refused before the hub is reset.
+void FirmwareUpdateTest::refusedFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // null: no such file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QStringLiteral("missing.hex") << QByteArray()
+                             << QStringLiteral("The firmware file could not be read.");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray()
+                              << QStringLiteral("The firmware file could not be read.");
+    QTest::newRow("not UTF-8") << QStringLiteral("latin1.hex") << QByteArray(":10\xE9\n:00000001FF\n")
+                               << QStringLiteral("The firmware file is not UTF-8 text.");
+    QTest::newRow("empty") << QStringLiteral("empty.hex") << QByteArray("")
+                           << QStringLiteral("The firmware file is empty.");
+}
+
+void FirmwareUpdateTest::refusedFiles() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    QString path = fixture.folder.filePath(name);
+    if (name == QStringLiteral("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (!content.isNull())
+        path = fixture.writeFile(name, content);
+
+    startUpdate(fixture, path);
+
+    QCOMPARE(fixture.dialogs.alerts, QList<Alert>{(Alert{QStringLiteral("ERROR"), message})});
+    QVERIFY(!fixture.isBusy());
+    QVERIFY(fixture.sendMarkerAndWait());
+    QCOMPARE(fixture.receivedBeforeMarker(), QByteArray());
+    QCOMPARE(fixture.pane->bootloaderSequence(), QString());
+}
+
+// The file's lines go out without their LF, a CR kept; the bootloader sees the lines that hold bytes.
+void FirmwareUpdateTest::upload_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("uploaded");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<int>("lineCount");
+    QTest::newRow("CR LF: each line with its CR")
+        << QByteArray(":0300300002337A1E\r\n:00000001FF\r\n")
+        << QByteArray(":0300300002337A1E\r:00000001FF\r")
+        << QList<QByteArray>{":0300300002337A1E\r", ":00000001FF\r"} << 3;
+    QTest::newRow("LF: no line end at all")
+        << QByteArray(":0300300002337A1E\n:00000001FF\n") << QByteArray(":0300300002337A1E:00000001FF")
+        << QList<QByteArray>{":0300300002337A1E", ":00000001FF"} << 3;
+    QTest::newRow("no LF after the last line")
+        << QByteArray(":0300300002337A1E\n:00000001FF") << QByteArray(":0300300002337A1E:00000001FF")
+        << QList<QByteArray>{":0300300002337A1E", ":00000001FF"} << 2;
+    QTest::newRow("an empty line inside")
+        << QByteArray(":0300300002337A1E\n\n:00000001FF\n") << QByteArray(":0300300002337A1E:00000001FF")
+        << QList<QByteArray>{":0300300002337A1E", ":00000001FF"} << 4;
+}
+
+void FirmwareUpdateTest::upload() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, uploaded);
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(int, lineCount);
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    int largestProgress = -1;
+    int progressMaximum = -1;
+    connect(fixture.uploadProgress(), &QProgressBar::valueChanged, this, [&](int value) {
+        largestProgress = std::max(largestProgress, value);
+        progressMaximum = fixture.uploadProgress()->maximum();
+    });
+
+    startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), file));
+    QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("1"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
+    QCOMPARE(fixture.dialogs.alerts.constFirst(), finished);
+    QVERIFY(!fixture.isBusy());
+    QCOMPARE(fixture.hub.received(), "7bu" + uploaded);
+    QCOMPARE(fixture.hub.firmwareUpload(), uploaded);
+    QCOMPARE(recordedLines(fixture.hub), lines);
+    QVERIFY(!fixture.hub.inBootloader());
+    QCOMPARE(largestProgress, lineCount);
+    QCOMPARE(progressMaximum, lineCount);
+    QVERIFY(!fixture.uploadProgress()->isVisible());
+    QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("3"));
+    QVERIFY(!fixture.pane->isUploadingFirmware());
+    QCOMPARE(fixture.pane->queryNumber(), QString());
+}
+
+// Three lines and a final LF are four lines, the last empty: each is followed by its pause of 0.1 s, so
+// the upload cannot end sooner than 0.4 s after the bootloader's "U".
+void FirmwareUpdateTest::fourLinesMeanFourPauses() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    QElapsedTimer sinceUploadStart;
+    connect(&fixture.hub, &SimulatedHub::answerPieceSent, this, [&](const QByteArray &bytes) {
+        if (bytes == "U")
+            sinceUploadStart.start();
+    });
+    qint64 uploadTime = -1;
+    fixture.dialogs.whileAlertIsShown([&](const Alert &) { uploadTime = sinceUploadStart.elapsed(); });
+    int progressMaximum = -1;
+    connect(fixture.uploadProgress(), &QProgressBar::valueChanged, this,
+            [&] { progressMaximum = fixture.uploadProgress()->maximum(); });
+
+    startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), ":A\n:B\n" + endOfFile + '\n'));
+
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
+    QCOMPARE(fixture.dialogs.alerts.constFirst(), finished);
+    QCOMPARE(progressMaximum, 4);
+    QCOMPARE(recordedLines(fixture.hub), (QList<QByteArray>{":A", ":B", endOfFile}));
+    QVERIFY2(uploadTime >= 4 * 100, qPrintable(QString::number(uploadTime)));
+}
+
+// The bootloader's prompt with a line end in the same chunk is not the prompt; a later ">" alone is.
+void FirmwareUpdateTest::promptWithALineEndWaitsForAPlainPrompt() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.hub.setAnswer('b', ">\n\r");
+    startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), endOfFile + "\r\n"));
+
+    const Alert notEntered{QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error")};
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{notEntered}, patience);
+    QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("1"));
+    QVERIFY(fixture.isBusy());
+    QCOMPARE(fixture.hub.received(), QByteArray("7b"));
+
+    fixture.hub.sendUnprompted(">");
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
+    QCOMPARE(fixture.dialogs.alerts.last(), finished);
+    QCOMPARE(fixture.hub.received(), "7bu" + endOfFile + '\r');
+    QCOMPARE(recordedLines(fixture.hub), QList<QByteArray>{endOfFile + '\r'});
+}
+
+// Once the upload has been made the stage stays "3": prompts no longer do anything, and the next update
+// starts again at stage "1".
+void FirmwareUpdateTest::finishedUpdateIgnoresPromptsAndStartsAgainAtStageOne() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    const QString path = fixture.writeFile(QStringLiteral("grillora.hex"), ":AB\n" + endOfFile + '\n');
+    startUpdate(fixture, path);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
+    QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("3"));
+
+    fixture.hub.sendUnprompted(">");
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.pane->lastReceivedString(), QStringLiteral(">"), patience);
+    fixture.hub.sendUnprompted("U");
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.pane->lastReceivedString(), QStringLiteral("U"), patience);
+    QCOMPARE(fixture.dialogs.alerts, QList<Alert>{finished});
+    // A "u" would have gone out before this request.
+    fixture.hub.clearReceived();
+    fixture.press(QStringLiteral("Power status"));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
+    QCOMPARE(fixture.hub.received(), QByteArray("0"));
+
+    fixture.dialogs.alerts.clear();
+    fixture.hub.clearReceived();
+    startUpdate(fixture, path);
+    QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
+    QCOMPARE(fixture.dialogs.alerts.constFirst(), finished);
+    QCOMPARE(fixture.hub.received(), "7bu:AB" + endOfFile);
+    QCOMPARE(recordedLines(fixture.hub), (QList<QByteArray>{":AB", endOfFile}));
+}
+
+void FirmwareUpdateTest::eventLoopRunsAndControlsAreLockedDuringTheUpload() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    const QByteArray file = firmwareOfLines(28);
+    int ticksWhileUploading = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        if (fixture.pane->isUploadingFirmware())
+            ++ticksWhileUploading;
+    });
+    ticker.start(10);
+
+    startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), file));
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.pane->isUploadingFirmware(), patience);
+    QVERIFY(fixture.uploadProgress()->isVisible());
+    QCOMPARE(fixture.uploadProgress()->maximum(), 30);
+    const QStringList controls = {QStringLiteral("Power status"),         QStringLiteral("Read throttle"),
+                                  QStringLiteral("New network name"),     QStringLiteral("Set network name"),
+                                  QStringLiteral("Temperature unit"),     QStringLiteral("Reset hub"),
+                                  QStringLiteral("Reset modem"),          QStringLiteral("Update firmware"),
+                                  QStringLiteral("New throttle"),         QStringLiteral("Set throttle"),
+                                  QStringLiteral("Read network password")};
+    for (const QString &name : controls)
+        QVERIFY2(!fixture.control(name)->isEnabled(), qPrintable(name));
+    // A press on a locked button sends nothing in between the lines.
+    fixture.press(QStringLiteral("Power status"));
+    QTRY_VERIFY_WITH_TIMEOUT(ticksWhileUploading >= 3, patience);
+
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
+    for (const QString &name : controls)
+        QVERIFY2(fixture.control(name)->isEnabled(), qPrintable(name));
+    QByteArray uploaded = file;
+    uploaded.replace('\n', "");
+    QCOMPARE(fixture.hub.received(), "7bu" + uploaded);
+    QCOMPARE(recordedLines(fixture.hub), file.chopped(1).split('\n'));
+}
+
+// The version check was used, so queryNumber is "4" throughout: the hub's version, sent during the upload,
+// is shown once the upload has ended.
+void FirmwareUpdateTest::chunksDuringTheUploadAreHandledAfterIt() {
+    StandinAccountService service;
+    QVERIFY(connectClientTo(service));
+    service.setLatestFirmware(10, QStringLiteral("10.6"));
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.dialogs.answerNextQuestion(true);
+    fixture.dialogs.answerNextQuestion(true);
+    fixture.dialogs.chooseNextFile(fixture.writeFile(QStringLiteral("grillora.hex"), firmwareOfLines(6)));
+    fixture.press(QStringLiteral("Update firmware"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.pane->isUploadingFirmware(), patience);
+    QCOMPARE(fixture.pane->queryNumber(), QStringLiteral("4"));
+    fixture.hub.sendUnprompted("10.5\n\r");
+
+    const Alert version{QStringLiteral("10.5\n\r"), QStringLiteral("Device Firmware Version")};
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, (QList<Alert>{finished, version}), patience);
+    QCOMPARE(fixture.dialogs.questions.size(), 2);
+    QCOMPARE(fixture.hub.firmwareLines().size(), 7);
+}
+
+void FirmwareUpdateTest::unpluggedMidUploadEndsWithAnAlert() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    connect(fixture.uploadProgress(), &QProgressBar::valueChanged, this, [&](int value) {
+        if (value == 2)
+            fixture.hub.unplug();
+    });
+
+    startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), firmwareOfLines(20)));
+
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{uploadProblem}, patience);
+    QVERIFY(!fixture.pane->isUploadingFirmware());
+    QVERIFY(!fixture.isBusy());
+    QVERIFY(!fixture.uploadProgress()->isVisible());
+    QVERIFY(fixture.control(QStringLiteral("Update firmware"))->isEnabled());
+    // Nothing after the unplugging reached the hub.
+    QVERIFY(fixture.hub.firmwareLines().size() <= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.pane->deviceLink().serialPort(), patience);
+    QCOMPARE(fixture.dialogs.alerts, QList<Alert>{uploadProblem});
+}
+
+// With no port, "7" and "b" cannot be written: the update says so instead of waiting for a prompt that
+// cannot come.
+void FirmwareUpdateTest::noPortMeansNoBootloader() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.hub.unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.pane->deviceLink().serialPort(), patience);
+
+    startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), endOfFile + '\n'));
+
+    QCOMPARE(fixture.dialogs.alerts,
+             QList<Alert>{(Alert{QStringLiteral("Encountered problem with entering bootloader"),
+                                 QStringLiteral("Error")})});
+    QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("1"));
+}
+
+QTEST_MAIN(FirmwareUpdateTest)
+#include "tst_firmware_update.moc"
