@@ -1,11 +1,10 @@
 #include "SettingsChecks.h"
 
-#include "DisallowedCharacters.h"
+#include "WifiSettingsChecks.h"
 
 #include <limits>
 
 namespace {
-constexpr qsizetype longestSSID = 32;
 constexpr qsizetype longestPassword = 64;
 constexpr int lowestThrottle = 21;
 constexpr int highestThrottle = 90;
@@ -17,15 +16,7 @@ bool isWhiteSpace(QChar character) {
 } // namespace
 
 QString SettingsChecks::ssidProblem(const QString &ssid) {
-    if (ssid.isEmpty())
-        return QStringLiteral("Please enter a valid SSID");
-    if (ssid.size() > longestSSID)
-        return QStringLiteral("Network SSID cannot be greater than 32 characters");
-    if (hasDollarSign(ssid))
-        return QStringLiteral(
-            "SSID cannot have a '$' sign. You will need to change your routers Wifi SSID to "
-            "not include the '$' sign");
-    return QString();
+    return WifiSettingsChecks::ssidRefusal(ssid);
 }
 
 QString SettingsChecks::passwordProblem(const QString &password) {
