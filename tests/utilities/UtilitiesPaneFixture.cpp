@@ -2,8 +2,6 @@
 
 #include "SerialPort.h"
 #include "SerialPortManager.h"
-#include "StandinAccountService.h"
-#include "WebServiceClient.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -100,14 +98,4 @@ bool UtilitiesPaneFixture::sendMarkerAndWait() {
 
 QByteArray UtilitiesPaneFixture::receivedBeforeMarker() const {
     return hub.received().chopped(1);
-}
-
-bool connectClientTo(StandinAccountService &service) {
-    if (!service.start())
-        return false;
-    WebServiceClient &client = WebServiceClient::shared();
-    client.setServiceBaseURL(service.baseURL());
-    client.addTrustedCertificate(service.certificate());
-    WebServiceClient::setReachabilityProbe([] { return true; });
-    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppTestSupport.h"
 #include "CapturedSystemLog.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedHub.h"
@@ -52,5 +53,4 @@ public:
     std::shared_ptr<UtilitiesViewController> pane;
 };
 
-// Starts the service and points the shared web client at it, trusting its certificate.
-bool connectClientTo(StandinAccountService &service);
+using AppTestSupport::connectClientTo;
