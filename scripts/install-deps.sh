@@ -8,6 +8,7 @@ packages=(
     libqt6network6 libqt6dbus6 libqt6serialport6
     libudev-dev libssl-dev
     dbus fonts-dejavu-core
+    xvfb curl clang libclang-rt-14-dev
 )
 
 missing=()
