@@ -57,8 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     const int number = input.takeByte() % 40;
     const int chunksBefore = input.takeByte() % 3;
     QList<QByteArray> chunks;
-    while (!input.atEnd() && chunks.size() < maximumChunks)
-        chunks.append(input.takeSizedPiece());
+    while (!input.atEnd() && chunks.size() < maximumChunks) {
+        const QByteArray chunk = input.takeSizedPiece();
+        if (!chunk.isEmpty()) // the input ran out inside its length
+            chunks.append(chunk);
+    }
 
     DeviceChunkFeeder &feeder = DeviceChunkFeeder::shared();
     std::shared_ptr<SerialPort> port = feeder.openPort();

@@ -1,0 +1,165 @@
+// The device link when things go wrong: the hub unplugged at each stage of an exchange (one removal, no
+// time-out or reply after it, nothing queued written later, the port found again when the hub comes
+// back), and a long run of requests queued at once (every one written in order, every reply its own).
+
+#include "DeviceCommandSenders.h"
+#include "DeviceLink.h"
+#include "RecordingListener.h"
+#include "ReplyTests.h"
+#include "SerialPort.h"
+#include "SerialPortManager.h"
+#include "SimulatedHub.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+struct Pane : RecordingListener {
+    DeviceLink link{*this};
+    QString queryNumber;
+};
+
+enum class Stage { Idle, RequestWritten, AnswerHalfReceived, RequestsQueuedBehind, PlainSendHalfAnswered };
+
+// Long enough for any time-out of a request written before the removal to have fired.
+constexpr int pastTheTimeOutMs = 2300;
+constexpr int longRunTimeoutMs = 120000;
+} // namespace
+
+Q_DECLARE_METATYPE(Stage)
+
+class DeviceFaultsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void unplugAtEachStageOfAnExchange_data();
+    void unplugAtEachStageOfAnExchange();
+    void thousandRequestsQueuedAtOnceGoOutInOrder();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<SimulatedHub> hub;
+    SerialPortManager *manager = nullptr;
+};
+
+void DeviceFaultsTest::init() {
+    folder = std::make_unique<QTemporaryDir>();
+    hub = std::make_unique<SimulatedHub>();
+    QVERIFY(hub->start());
+    QVERIFY(hub->placeLinkAt(folder->filePath(QStringLiteral("dev/ttyUSB0"))));
+    hub->setAnswer('0', "PWR OK\n\r");
+    hub->setAnswer('1', "512\n\r");
+    hub->setAnswer('f', "30\n\r");
+    manager = &SerialPortManager::shared();
+    manager->useGivenDevices({hub->devicePath()});
+}
+
+void DeviceFaultsTest::cleanup() {
+    manager->useGivenDevices({});
+    hub.reset();
+    folder.reset();
+}
+
+void DeviceFaultsTest::unplugAtEachStageOfAnExchange_data() {
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QStringList>("eventsBeforeRemoval");
+
+    QTest::newRow("nothing out") << Stage::Idle << QByteArray() << QStringList{};
+    QTest::newRow("request written, no answer yet")
+        << Stage::RequestWritten << QByteArray("f") << QStringList{};
+    QTest::newRow("half the answer received")
+        << Stage::AnswerHalfReceived << QByteArray("f") << QStringList{QStringLiteral("data:30")};
+    QTest::newRow("requests queued behind the pending one")
+        << Stage::RequestsQueuedBehind << QByteArray("8My$Net\0", 8) << QStringList{};
+    QTest::newRow("plain send, half answered")
+        << Stage::PlainSendHalfAnswered << QByteArray("1") << QStringList{QStringLiteral("data:5")};
+}
+
+void DeviceFaultsTest::unplugAtEachStageOfAnExchange() {
+    QFETCH(Stage, stage);
+    QFETCH(QByteArray, written);
+    QFETCH(QStringList, eventsBeforeRemoval);
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
+    const SerialPort *portBefore = pane.link.serialPort().get();
+    QVERIFY(portBefore && portBefore->isOpen());
+
+    switch (stage) {
+    case Stage::Idle:
+        break;
+    case Stage::RequestWritten:
+        hub->faults().silent = true;
+        DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+        break;
+    case Stage::AnswerHalfReceived:
+        hub->faults().pieceSizes = {2};
+        hub->faults().pieceGap = std::chrono::minutes(1);
+        DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+        QTRY_COMPARE(pane.chunks, QList<QByteArray>{"30"});
+        break;
+    case Stage::RequestsQueuedBehind:
+        hub->faults().silent = true;
+        DeviceCommand::sendSSID(pane.link, pane.queryNumber, QStringLiteral("My Net"));
+        DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+        QCOMPARE(pane.link.serialPort()->queuedRequestCount(), 1);
+        break;
+    case Stage::PlainSendHalfAnswered:
+        hub->faults().pieceSizes = {1};
+        hub->faults().pieceGap = std::chrono::minutes(1);
+        QVERIFY(DeviceCommand::queryADCNumber(pane.link, pane.queryNumber));
+        QTRY_COMPARE(pane.chunks, QList<QByteArray>{"5"});
+        break;
+    }
+    QTRY_COMPARE(hub->received(), written);
+
+    hub->unplug();
+    QTRY_COMPARE(pane.removals, 1);
+    QVERIFY(!pane.link.serialPort());
+    QTest::qWait(pastTheTimeOutMs);
+    QCOMPARE(pane.events, eventsBeforeRemoval + QStringList{QStringLiteral("removed")});
+
+    hub->faults() = AnswerFaults{};
+    hub->clearReceived();
+    QVERIFY(hub->plugIn());
+    manager->announceArrival(hub->devicePath());
+    QTRY_VERIFY(pane.link.serialPort());
+    QCOMPARE(pane.link.serialPort().get(), portBefore);
+    QVERIFY(portBefore->isOpen());
+    pane.events.clear();
+    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    QTRY_COMPARE(pane.replies, QList<QByteArray>{"PWR OK\n\r"});
+    // Nothing that was queued before the removal went out afterwards.
+    QCOMPARE(hub->received(), QByteArray("0"));
+    QCOMPARE(pane.events,
+             (QStringList{QStringLiteral("data:PWR OK\n\r"), QStringLiteral("reply:PWR OK\n\r")}));
+}
+
+void DeviceFaultsTest::thousandRequestsQueuedAtOnceGoOutInOrder() {
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
+    QByteArray expectedWritten;
+    QList<QByteArray> expectedReplies;
+    for (int request = 0; request < 1000; ++request) {
+        const bool power = request % 2 == 0;
+        pane.link.queueRequest(power ? QByteArrayLiteral("0") : QByteArrayLiteral("f"),
+                               ReplyTests::moreThan(3));
+        expectedWritten.append(power ? '0' : 'f');
+        expectedReplies.append(power ? QByteArrayLiteral("PWR OK\n\r") : QByteArrayLiteral("30\n\r"));
+    }
+    // One written, the others waiting behind it.
+    QVERIFY(pane.link.serialPort()->hasPendingRequest());
+    QCOMPARE(pane.link.serialPort()->queuedRequestCount(), 999);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.replies.size(), 1000, longRunTimeoutMs);
+    QCOMPARE(pane.replies, expectedReplies);
+    QCOMPARE(hub->received(), expectedWritten);
+    QCOMPARE(pane.timeOuts, 0);
+    QVERIFY(!pane.link.serialPort()->hasPendingRequest());
+}
+
+QTEST_GUILESS_MAIN(DeviceFaultsTest)
+#include "tst_device_faults.moc"
