@@ -90,7 +90,7 @@ std::optional<Launch> launch(const QString &program, const QProcessEnvironment &
 }
 
 void printIdle(const QString &name, const Launch &idle) {
-    out << "  " << name << ": main-thread wake-ups " << idle.figures.value("idle_main_wakeups")
+    out << "  " << name << ": event dispatcher awake() calls " << idle.figures.value("idle_main_wakeups")
         << ", context switches of all threads " << idle.figures.value("idle_switches") << ", CPU ticks "
         << idle.figures.value("idle_cpu_ticks") << ", threads " << idle.figures.value("threads") << '\n';
     for (auto figure = idle.figures.cbegin(); figure != idle.figures.cend(); ++figure) {
