@@ -86,8 +86,7 @@ void DeviceFaultsTest::unplugAtEachStageOfAnExchange() {
     QFETCH(QStringList, eventsBeforeRemoval);
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    const SerialPort *portBefore = pane.link.serialPort().get();
-    QVERIFY(portBefore && portBefore->isOpen());
+    QVERIFY(pane.link.serialPort() && pane.link.serialPort()->isOpen());
 
     switch (stage) {
     case Stage::Idle:
@@ -127,9 +126,10 @@ void DeviceFaultsTest::unplugAtEachStageOfAnExchange() {
     hub->clearReceived();
     QVERIFY(hub->plugIn());
     manager->announceArrival(hub->devicePath());
+    // No other pane held the old port object, so the hub comes back with a new one.
     QTRY_VERIFY(pane.link.serialPort());
-    QCOMPARE(pane.link.serialPort().get(), portBefore);
-    QVERIFY(portBefore->isOpen());
+    QVERIFY(pane.link.serialPort()->isOpen());
+    QVERIFY(hub->isHeldExclusively());
     pane.events.clear();
     DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
     QTRY_COMPARE(pane.replies, QList<QByteArray>{"PWR OK\n\r"});
