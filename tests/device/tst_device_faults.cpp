@@ -1,6 +1,7 @@
 // The device link when things go wrong: the hub unplugged at each stage of an exchange (one removal, no
 // time-out or reply after it, nothing queued written later, the port found again when the hub comes
-// back), and a long run of requests queued at once (every one written in order, every reply its own).
+// back), a long run of requests queued at once (every one written in order, every reply its own), and a
+// hub that sends bytes without end (the time-out still comes).
 
 #include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
@@ -10,14 +11,55 @@
 #include "SerialPortManager.h"
 #include "SimulatedHub.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 struct Pane : RecordingListener {
     DeviceLink link{*this};
     QString queryNumber;
+};
+
+// A hub that never stops talking: a process of its own writing a kilobyte of "x" every millisecond to the
+// controller side of a pseudo-terminal, until it is destroyed.
+class ChatteringHub {
+public:
+    bool start() {
+        controller = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (controller < 0 || ::grantpt(controller) != 0 || ::unlockpt(controller) != 0)
+            return false;
+        devicePath = QString::fromLocal8Bit(::ptsname(controller));
+        writer = ::fork();
+        if (writer == 0) {
+            const QByteArray chatter(1024, 'x');
+            for (;;) {
+                [[maybe_unused]] const ssize_t written = ::write(controller, chatter.constData(), 1024);
+                ::usleep(1000);
+            }
+        }
+        return writer > 0;
+    }
+
+    ~ChatteringHub() {
+        if (writer > 0) {
+            ::kill(writer, SIGKILL);
+            ::waitpid(writer, nullptr, 0);
+        }
+        if (controller >= 0)
+            ::close(controller);
+    }
+
+    QString devicePath;
+
+private:
+    int controller = -1;
+    pid_t writer = -1;
 };
 
 enum class Stage { Idle, RequestWritten, AnswerHalfReceived, RequestsQueuedBehind, PlainSendHalfAnswered };
@@ -39,6 +81,7 @@ private Q_SLOTS:
     void unplugAtEachStageOfAnExchange_data();
     void unplugAtEachStageOfAnExchange();
     void thousandRequestsQueuedAtOnceGoOutInOrder();
+    void timeOutComesWhileTheHubSendsWithoutEnd();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -159,6 +202,40 @@ void DeviceFaultsTest::thousandRequestsQueuedAtOnceGoOutInOrder() {
     QCOMPARE(hub->received(), expectedWritten);
     QCOMPARE(pane.timeOuts, 0);
     QVERIFY(!pane.link.serialPort()->hasPendingRequest());
+}
+
+void DeviceFaultsTest::timeOutComesWhileTheHubSendsWithoutEnd() {
+    ChatteringHub chattering;
+    QVERIFY(chattering.start());
+    auto port = std::make_shared<SerialPort>(chattering.devicePath);
+    RecordingListener listener;
+    port->setListener(&listener);
+    QVERIFY(port->open());
+    port->setSpeed(9600);
+
+    QElapsedTimer sinceWrite;
+    sinceWrite.start();
+    // The chatter never ends in LF LF CR; the request after it is content with any 4 bytes.
+    port->queueRequest({"c", ReplyTests::endsWithLfLfCr(4)});
+    port->queueRequest({"0", ReplyTests::moreThan(3)});
+    qint64 timedOutAfter = -1;
+    qsizetype chunksBeforeTimeOut = 0;
+    qsizetype repliesBeforeTimeOut = -1;
+    listener.whenTimeOut = [&] {
+        timedOutAfter = sinceWrite.elapsed();
+        chunksBeforeTimeOut = listener.chunks.size();
+        repliesBeforeTimeOut = listener.replies.size();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(listener.timeOuts, 1, longRunTimeoutMs);
+    QVERIFY2(timedOutAfter >= 1990, QByteArray::number(timedOutAfter));
+    QVERIFY(chunksBeforeTimeOut > 0);
+    QCOMPARE(repliesBeforeTimeOut, 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(listener.replies.size(), 1, longRunTimeoutMs);
+    QVERIFY(listener.replies.first().size() > 3);
+    QCOMPARE(listener.replies.first(), QByteArray(listener.replies.first().size(), 'x'));
+    QCOMPARE(listener.timeOuts, 1);
+    port->close();
 }
 
 QTEST_GUILESS_MAIN(DeviceFaultsTest)
