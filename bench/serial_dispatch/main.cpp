@@ -1,7 +1,8 @@
 // Serial dispatch benchmark: requests with the reply test moreThan 3 through the device link over a
 // pseudo-terminal, against a plain termios poll/read loop doing the same exchange with the same peer. The
 // peer is a process of its own that answers every byte at once with four bytes. Prints the time from the
-// request's write to its reply, p50 and p99, of both.
+// request's write to its reply, p50 and p99, of both; then the resident memory around 1,000 requests queued
+// at once (as rapid button presses would), before, at the peak and after they have drained.
 
 #include "BenchStatistics.h"
 #include "DeviceLink.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QTextStream>
 #include <QTimer>
 #include <chrono>
@@ -34,6 +36,17 @@ double nowMicroseconds() {
                       std::chrono::steady_clock::now().time_since_epoch())
                       .count()) /
            1000.0;
+}
+
+qint64 statusKiB(const QByteArray &field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
 }
 
 // The hub's side: every byte received is answered at once with one write of four bytes.
@@ -100,6 +113,23 @@ bool plainExchanges(const QString &path, int count, std::vector<double> &latenci
 // The device link: the next request is queued from the reply handler, as a pane does.
 class TimingPane : public DeviceLinkListener {
 public:
+    // Queues count requests at once and runs the loop until every reply has come.
+    bool burst(DeviceLink &link, int count, qint64 &peakKiB) {
+        std::vector<double> latencies;
+        remaining = count;
+        samples = &latencies;
+        failed = false;
+        chained = false;
+        QEventLoop loop;
+        finished = [&loop] { loop.quit(); };
+        for (int request = 0; request < count; ++request)
+            link.queueRequest(QByteArrayLiteral("0"), ReplyTests::moreThan(3));
+        peakKiB = statusKiB("VmRSS");
+        loop.exec();
+        chained = true;
+        return !failed;
+    }
+
     bool run(DeviceLink &link, int count, std::vector<double> &latencies) {
         remaining = count;
         samples = &latencies;
@@ -117,7 +147,8 @@ public:
             finished();
             return;
         }
-        sendNext(*currentLink);
+        if (chained)
+            sendNext(*currentLink);
     }
 
     void requestDidTimeOut() override {
@@ -138,6 +169,7 @@ private:
     double writtenAt = 0;
     int remaining = 0;
     bool failed = false;
+    bool chained = true;
 };
 } // namespace
 
@@ -184,6 +216,12 @@ int main(int argc, char *argv[]) {
             all.insert(all.end(), sample.begin(), sample.end());
         }
     }
+    constexpr int burstRequests = 1000;
+    const qint64 beforeBurstKiB = statusKiB("VmRSS");
+    qint64 queuedKiB = 0;
+    link.initializeSerialPortForCommunication();
+    ok = ok && pane.burst(link, burstRequests, queuedKiB);
+    const qint64 afterBurstKiB = statusKiB("VmRSS");
     ::kill(peer, SIGKILL);
     ::waitpid(peer, nullptr, 0);
     ::close(heldDevice);
@@ -208,6 +246,9 @@ int main(int argc, char *argv[]) {
         << '\n'
         << "  p99 of the device link: " << QString::number(linkP99Ms, 'f', 3) << " ms (goal under "
         << QString::number(p99LimitMs, 'f', 1) << " ms: " << (linkP99Ms < p99LimitMs ? "met" : "missed")
-        << ")\n";
+        << ")\n"
+        << "  resident memory around " << burstRequests << " requests queued at once: before "
+        << beforeBurstKiB << " KiB, all queued " << queuedKiB << " KiB, drained " << afterBurstKiB
+        << " KiB\n";
     return 0;
 }
