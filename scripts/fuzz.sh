@@ -2,7 +2,8 @@
 # Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-fuzz/) and runs each for a bounded time: scripts/fuzz.sh [SECONDS-EACH] [TARGET...]. Each starts
 # from its committed corpus (tests/fuzz/corpus/<target>/); new inputs go to build-fuzz/corpus/<target>/ and
-# any crashing input to build-fuzz/artifacts/<target>/. Exits non-zero when a target found a fault.
+# any crashing input to build-fuzz/artifacts/<target>/; tests/fuzz/corpus/<target>.dict, where there is one, is
+# the target's dictionary. Exits non-zero when a target found a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,9 +30,10 @@ for target in "${targets[@]}"; do
     corpus=build-fuzz/corpus/$target
     artifacts=build-fuzz/artifacts/$target
     mkdir -p "$corpus" "$artifacts"
+    options=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$artifacts/")
+    [[ -f tests/fuzz/corpus/$target.dict ]] && options+=(-dict="tests/fuzz/corpus/$target.dict")
     echo "== $target: $seconds s"
-    if ! "build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$artifacts/" "$corpus" "tests/fuzz/corpus/$target"; then
+    if ! "build-fuzz/tests/fuzz/$target" "${options[@]}" "$corpus" "tests/fuzz/corpus/$target"; then
         echo "== $target found a fault; the input is in $artifacts/"
         status=1
     fi
