@@ -9,6 +9,7 @@ packages=(
     libudev-dev libssl-dev
     dbus fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file librsvg2-bin xvfb xauth qt6-qpa-plugins
+    curl clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,0 +1,150 @@
+// Linked into the two programs that the start-up benchmark launches (the application's own main and a bare
+// window): reports on standard output when the first top-level window was exposed, when the event loop
+// first went idle after that, the peak resident memory then, and optionally what the process did while
+// left idle. The application is unchanged: this file only adds a start-up function and an event filter.
+//
+// GRILLORA_BENCH_IDLE_SECONDS: seconds to stay idle and count wake-ups before exiting (0 or unset: exit
+// at once when idle).
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QMap>
+#include <QTimer>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+qint64 monotonicNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QByteArray procFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+qint64 statusField(const QByteArray &status, const QByteArray &name) {
+    for (const QByteArray &line : status.split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Per thread (named "<comm>#<tid>"): voluntary plus involuntary context switches so far, that is how often
+// it went to sleep or was put aside, roughly its wake-ups.
+QMap<QString, qint64> contextSwitchesPerThread() {
+    QMap<QString, qint64> switches;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QByteArray status = procFile(tasks.filePath(tid + QStringLiteral("/status")));
+        const QString name =
+            QString::fromLocal8Bit(procFile(tasks.filePath(tid + QStringLiteral("/comm")))).trimmed();
+        switches.insert(name + QLatin1Char('#') + tid, statusField(status, "voluntary_ctxt_switches") +
+                                                           statusField(status, "nonvoluntary_ctxt_switches"));
+    }
+    return switches;
+}
+
+// User plus system CPU time of the whole process, in clock ticks.
+qint64 processCpuTicks() {
+    const QByteArray stat = procFile(QStringLiteral("/proc/self/stat"));
+    // The fields after the command name, which is in parentheses and may hold spaces.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+
+void report(const QByteArray &line) {
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+class StartupProbe : public QObject {
+public:
+    StartupProbe() {
+        idleSeconds = qEnvironmentVariableIntValue("GRILLORA_BENCH_IDLE_SECONDS");
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (mappedAt == 0 && event->type() == QEvent::Expose) {
+            const auto *window = qobject_cast<QWindow *>(watched);
+            if (window && window->isTopLevel() && window->isExposed()) {
+                mappedAt = monotonicNanoseconds();
+                watchForIdle();
+            }
+        }
+        return false;
+    }
+
+private:
+    void watchForIdle() {
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this, dispatcher] {
+            if (idleAt != 0)
+                return;
+            idleAt = monotonicNanoseconds();
+            QObject::disconnect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, nullptr);
+            reportStartUp();
+            if (idleSeconds <= 0)
+                std::_Exit(0);
+            // Deferred: the loop is about to block, and this must not wake it.
+            QMetaObject::invokeMethod(
+                this, [this] { startIdleWatch(); }, Qt::QueuedConnection);
+        });
+    }
+
+    void reportStartUp() {
+        const QByteArray status = procFile(QStringLiteral("/proc/self/status"));
+        report("mapped_ns=" + QByteArray::number(mappedAt));
+        report("idle_ns=" + QByteArray::number(idleAt));
+        report("peak_rss_kb=" + QByteArray::number(statusField(status, "VmHWM")));
+        report("threads=" + QByteArray::number(statusField(status, "Threads")));
+    }
+
+    void startIdleWatch() {
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        switchesBefore = contextSwitchesPerThread();
+        cpuBefore = processCpuTicks();
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { ++mainThreadWakeUps; });
+        QTimer::singleShot(std::chrono::seconds(idleSeconds), this, [this] { reportIdle(); });
+    }
+
+    void reportIdle() {
+        const qint64 cpuAfter = processCpuTicks();
+        const QMap<QString, qint64> switchesAfter = contextSwitchesPerThread();
+        qint64 total = 0;
+        for (auto thread = switchesAfter.cbegin(); thread != switchesAfter.cend(); ++thread) {
+            const qint64 delta = thread.value() - switchesBefore.value(thread.key(), 0);
+            total += delta;
+            report("idle_thread_switches " + thread.key().toLocal8Bit() + '=' + QByteArray::number(delta));
+        }
+        // The wake-up that ends the watch is the watch's own.
+        report("idle_main_wakeups=" + QByteArray::number(mainThreadWakeUps - 1));
+        report("idle_switches=" + QByteArray::number(total));
+        report("idle_cpu_ticks=" + QByteArray::number(cpuAfter - cpuBefore));
+        std::_Exit(0);
+    }
+
+    int idleSeconds = 0;
+    qint64 mappedAt = 0;
+    qint64 idleAt = 0;
+    qint64 mainThreadWakeUps = 0;
+    qint64 cpuBefore = 0;
+    QMap<QString, qint64> switchesBefore;
+};
+
+void installStartupProbe() {
+    new StartupProbe();
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installStartupProbe)
