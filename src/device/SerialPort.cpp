@@ -5,13 +5,15 @@
 #include "NativeLine.h"
 #include "OpenFailure.h"
 
-#include <cerrno>
-
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 // How long a write may wait for room in a full output queue before it counts as failed.
 constexpr std::chrono::milliseconds writePatience{1000};
+// The most of a pending request's reply kept: far beyond any answer of the hub. A line that sends without
+// end keeps only its newest bytes, which is all the reply tests read beyond the count.
+constexpr qsizetype receiveBufferLimit = 64 * 1024;
 } // namespace
 
 SerialPort::SerialPort(const QString &path)
@@ -145,8 +147,13 @@ void SerialPort::readReceivedChunks() {
 
 void SerialPort::handleChunk(const QByteArray &chunk) {
     undelivered.push_back({ListenerEvent::Kind::Data, chunk});
+    // Bytes with no request waiting for them belong to no reply: the next request starts afresh.
+    if (!pending || pending->timedOut)
+        return;
     receiveBuffer.append(chunk);
-    if (!pending || pending->timedOut || !pendingReplyTestPasses())
+    if (receiveBuffer.size() > receiveBufferLimit)
+        receiveBuffer.remove(0, receiveBuffer.size() - receiveBufferLimit);
+    if (!pendingReplyTestPasses())
         return;
 
     timeoutTimer.stop();

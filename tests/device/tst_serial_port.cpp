@@ -41,6 +41,7 @@ private Q_SLOTS:
     void requestsBackToBackOnlyTheLastWaits();
     void nextRequestWrittenBeforeTheReplyIsHandled();
     void replyIsTheBufferUpToTheChunkThatPassed();
+    void endlessAnswerKeepsOnlyItsNewestBytes();
     void timeOutHandlerHoldsTheNextRequestBack();
     void requestThatNeedsNoReplyRaisesNoEvent_data();
     void requestThatNeedsNoReplyRaisesNoEvent();
@@ -224,6 +225,26 @@ void SerialPortTest::replyIsTheBufferUpToTheChunkThatPassed() {
     peer->write("Z");
     QTRY_COMPARE(listener.replies.size(), 2);
     QCOMPARE(listener.replies.last(), QByteArray("Z"));
+}
+
+// A hub that sends far more than any answer before its line end: the reply is the newest 64 KiB, still
+// ending in the line end that completed it.
+void SerialPortTest::endlessAnswerKeepsOnlyItsNewestBytes() {
+    openPort();
+    port->queueRequest({"c", ReplyTests::endsWithLfLfCr(4)});
+    waitForPeerToReceive("c");
+    QByteArray sent;
+    for (int piece = 0; piece < 100; ++piece) {
+        const QByteArray bytes = QByteArray(1000, char('A' + piece % 26));
+        sent += bytes;
+        peer->write(bytes);
+    }
+    sent += "\n\n\r";
+    peer->write("\n\n\r");
+    QTRY_COMPARE_WITH_TIMEOUT(listener.replies.size(), 1, 5000);
+    QCOMPARE(listener.replies.constFirst().size(), 64 * 1024);
+    QVERIFY(listener.replies.constFirst() == sent.right(64 * 1024));
+    QCOMPARE(listener.timeOuts, 0);
 }
 
 void SerialPortTest::timeOutHandlerHoldsTheNextRequestBack() {
