@@ -7,7 +7,7 @@
 
 namespace {
 // How much of a body Qt's network thread reads ahead of the event loop that takes it.
-constexpr qint64 readAheadSize = 64 * 1024;
+constexpr qint64 readAheadSize = 256 * 1024;
 
 struct ReplyProgress {
     QByteArray body;

@@ -264,10 +264,14 @@ void StandinAccountService::setKeepsConnectionsOpen(bool keep) {
 }
 
 void StandinAccountService::closeIdleConnections() {
-    const QList<ConnectionState *> connections = d->server.findChildren<ConnectionState *>();
-    for (ConnectionState *connection : connections) {
-        if (!connection->answering && connection->received.isEmpty())
-            static_cast<QSslSocket *>(connection->parent())->disconnectFromHost();
+    const QList<QSslSocket *> sockets = d->server.findChildren<QSslSocket *>(Qt::FindDirectChildrenOnly);
+    for (QSslSocket *socket : sockets) {
+        for (QObject *child : socket->children()) {
+            // ConnectionState has no meta-object of its own, so qobject_cast cannot find it.
+            const auto *connection = dynamic_cast<const ConnectionState *>(child);
+            if (connection && !connection->answering && connection->received.isEmpty())
+                socket->disconnectFromHost();
+        }
     }
 }
 
