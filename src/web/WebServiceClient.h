@@ -17,8 +17,9 @@ class QNetworkAccessManager;
 // Every request to the account web service: the URL form, an asynchronous GET, the decoding, and the
 // network pre-check that screens run before a request the user asked for.
 //
-// All arguments travel as path segments; the client sets no header, keeps no cache or cookie and never
-// retries. Handlers run on the main thread exactly once. The URL of a login carries the password, so the
+// All arguments travel as path segments; the client sets no header, keeps no cache or cookie, sends each
+// request once (see ReplyReading.h) and reads no body bigger than 1 MiB. Handlers run on the main thread
+// exactly once. The URL of a login carries the password, so the
 // client never logs a URL or a network error text.
 class WebServiceClient : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "ReplyDecoding.h"
+#include "ReplyReading.h"
 #include "RequestURL.h"
 #include "WebServiceClient.h"
 #include "WebServiceClientPrivate.h"
@@ -9,15 +9,6 @@
 #include <QUrl>
 
 namespace {
-std::optional<QByteArray> bodyOfFinishedReply(QNetworkReply &reply) {
-    if (!isErrorOfHTTPStatusOnly(reply.error()))
-        return std::nullopt;
-    // Redirects are not followed (the URL may carry a password), and the body of one is not the answer.
-    if (isRedirectStatus(reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
-        return std::nullopt;
-    return reply.readAll();
-}
-
 // Holds the screen and the handler until the handler has returned, and calls it at most once.
 class PendingFetch {
 public:
@@ -72,11 +63,8 @@ void WebServiceClient::fetchBody(const QString &url, std::shared_ptr<QObject> sc
         }
         configured.setSslConfiguration(tls);
 
-        QNetworkReply *reply = d->manager.get(configured);
-        connect(reply, &QNetworkReply::finished, this, [reply, pending]() {
-            reply->deleteLater();
-            pending->finish(bodyOfFinishedReply(*reply));
-        });
+        readReplyOnce(d->manager.get(configured), this,
+                      [pending](const std::optional<QByteArray> &body) { pending->finish(body); });
     };
     if (!d->trustedCertificates.isEmpty() && !d->systemAuthorities.isLoaded()) {
         d->waitingForAuthorities.push_back(send);

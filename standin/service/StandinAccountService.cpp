@@ -11,6 +11,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 // A head larger than this is not a request of the service's clients.
@@ -23,6 +24,17 @@ struct ConnectionState : QObject {
     QByteArray received;
     bool answering = false;
 };
+
+// A piece of the endless JSON array, the first after the response head.
+constexpr qsizetype endlessBodyPieceSize = 64 * 1024;
+
+QByteArray endlessBodyPiece() {
+    return QByteArray("0,").repeated(endlessBodyPieceSize / 2);
+}
+
+QByteArray cutAnswer(const QByteArray &answer, qsizetype cut) {
+    return cut >= 0 ? answer.left(cut) : answer.left(std::max<qsizetype>(0, answer.size() + cut));
+}
 } // namespace
 
 struct StandinAccountService::Private {
@@ -36,6 +48,7 @@ struct StandinAccountService::Private {
     QByteArray fixedBody;
     int redirectStatus = 302;
     QByteArray redirectLocation;
+    qsizetype answerCut = 0;
     bool keepConnectionsOpen = true;
     int connectionsAccepted = 0;
     QStringList receivedPaths;
@@ -45,6 +58,7 @@ struct StandinAccountService::Private {
     void serve(QSslSocket *socket);
     void readRequests(QSslSocket *socket, ConnectionState *connection);
     void answer(QSslSocket *socket, ConnectionState *connection, const RequestHead &head);
+    void sendEndlessBody(QSslSocket *socket);
 };
 
 bool StandinAccountService::Private::writeCertificate() {
@@ -102,6 +116,15 @@ void StandinAccountService::Private::answer(QSslSocket *socket, ConnectionState 
     case Misbehaviour::NeverAnswer:
         connection->answering = true;
         return;
+    case Misbehaviour::CloseMidAnswer:
+        connection->answering = true;
+        socket->write(cutAnswer(httpResponse(200, fixedBody, AfterResponse::KeepOpen), answerCut));
+        socket->disconnectFromHost();
+        return;
+    case Misbehaviour::EndlessBody:
+        connection->answering = true;
+        sendEndlessBody(socket);
+        return;
     case Misbehaviour::FixedBody:
         serviceAnswer = {200, fixedBody};
         break;
@@ -135,6 +158,16 @@ void StandinAccountService::Private::answer(QSslSocket *socket, ConnectionState 
         return;
     }
     send();
+}
+
+// No length and no end: the client alone can end it, by closing the connection.
+void StandinAccountService::Private::sendEndlessBody(QSslSocket *socket) {
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n[" +
+                  endlessBodyPiece());
+    QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, [socket]() {
+        if (socket->bytesToWrite() == 0 && socket->encryptedBytesToWrite() == 0)
+            socket->write(endlessBodyPiece());
+    });
 }
 
 StandinAccountService::StandinAccountService(QObject *parent)
@@ -222,12 +255,35 @@ void StandinAccountService::setRedirect(int status, const QByteArray &location) 
     d->redirectLocation = location;
 }
 
+void StandinAccountService::setAnswerCut(qsizetype bytes) {
+    d->answerCut = bytes;
+}
+
 void StandinAccountService::setKeepsConnectionsOpen(bool keep) {
     d->keepConnectionsOpen = keep;
 }
 
+void StandinAccountService::closeIdleConnections() {
+    const QList<QSslSocket *> sockets = d->server.findChildren<QSslSocket *>(Qt::FindDirectChildrenOnly);
+    for (QSslSocket *socket : sockets) {
+        for (QObject *child : socket->children()) {
+            // ConnectionState has no meta-object of its own, so qobject_cast cannot find it.
+            const auto *connection = dynamic_cast<const ConnectionState *>(child);
+            if (connection && !connection->answering && connection->received.isEmpty())
+                socket->disconnectFromHost();
+        }
+    }
+}
+
 int StandinAccountService::connectionsAccepted() const {
     return d->connectionsAccepted;
+}
+
+int StandinAccountService::openConnections() const {
+    const QList<QSslSocket *> sockets = d->server.findChildren<QSslSocket *>(Qt::FindDirectChildrenOnly);
+    return int(std::count_if(sockets.cbegin(), sockets.cend(), [](const QSslSocket *socket) {
+        return socket->state() == QAbstractSocket::ConnectedState;
+    }));
 }
 
 QStringList StandinAccountService::receivedPaths() const {

@@ -53,6 +53,8 @@ public:
         FixedBody,          // answers every request with fixedBody (status 200)
         NeverAnswer,        // keeps the connection open and says nothing
         Redirect,           // answers every request with the redirect status and location, and fixedBody
+        CloseMidAnswer,     // sends part of the FixedBody answer (see setAnswerCut), then closes
+        EndlessBody,        // answers 200 with a JSON array that never ends, as fast as the client reads
     };
 
     explicit StandinAccountService(QObject *parent = nullptr);
@@ -79,10 +81,17 @@ public:
     void setFixedBody(const QByteArray &body);
     // 302 and no location unless set.
     void setRedirect(int status, const QByteArray &location);
+    // How much of its answer CloseMidAnswer sends: the first bytes, or when negative all but the last.
+    void setAnswerCut(qsizetype bytes);
     // True unless changed: connections are kept open after an answer.
     void setKeepsConnectionsOpen(bool keep);
+    // Closes every open connection that is not in the middle of a request, as services do with idle
+    // keep-alive connections.
+    void closeIdleConnections();
     // TLS connections accepted since start.
     int connectionsAccepted() const;
+    // TLS connections open now (closed by either side once they are gone).
+    int openConnections() const;
 
     // Every request path received (as sent: still percent-encoded), in order of arrival.
     QStringList receivedPaths() const;

@@ -119,6 +119,7 @@ private Q_SLOTS:
 
     void savedAccountLoadsInTheNextPane();
     void replyAfterTheTabWasReplacedFillsTheOldPane();
+    void saveReplyAfterTheTabWasReplacedReachesTheOldPane();
 
 private:
     StandinAccountService service;
@@ -736,6 +737,41 @@ void AccountPaneTest::replyAfterTheTabWasReplacedFillsTheOldPane() {
         setupMenu.accountInfoPane()->view()->findChild<QLineEdit *>(QStringLiteral("accountID"));
     QTRY_COMPARE_WITH_TIMEOUT(newAccountID->text(), QStringLiteral("editor"), 20000);
     QVERIFY(dialogs.alerts.isEmpty());
+}
+
+// A save still out when its tab is replaced is handled by the old pane, which lives until its handler has
+// run: the success alert, the new account's login state. The sanitizer build catches any use after free.
+void AccountPaneTest::saveReplyAfterTheTabWasReplacedReachesTheOldPane() {
+    service.misbehave(Misbehaviour::AnswerLate);
+    service.setAnswerDelay(std::chrono::milliseconds(1500));
+    ScriptedDialogs dialogs;
+    SetupMenuViewController setupMenu;
+    setupMenu.showWindow();
+    std::weak_ptr<AccountInfoViewController> oldPane = setupMenu.accountInfoPane();
+    QWidget *oldView = setupMenu.accountInfoPane()->view();
+    const AccountFields typed = validAccountFieldsWith({{F::accountID, QStringLiteral("lateSaver")}});
+    for (const AccountField field : accountFieldsInFormOrder)
+        oldView->findChild<QLineEdit *>(fieldObjectName(field))->setText(fieldText(typed, field));
+    click(oldView->findChild<QPushButton *>(QStringLiteral("saveButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(service.receivedPaths().size(), 1, 20000);
+
+    selectTab(setupMenu, 1);
+    selectTab(setupMenu, 0);
+    QVERIFY(setupMenu.accountInfoPane().get() != oldPane.lock().get());
+    QVERIFY(!oldPane.expired());
+    QVERIFY(dialogs.alerts.isEmpty());
+
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<Alert>{success}, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(oldPane.expired(), 20000);
+    QCOMPARE(service.receivedPaths(),
+             QStringList{servicePath + QStringLiteral("insertAccount/lateSaver//secret1/g@example.com/"
+                                                      "Gina%20Griller/1%20Main%20St/Apt%202/Springfield/OR/"
+                                                      "USA/97477/guest12")});
+    QCOMPARE(GlobalVariables::getUserIsLoggedIn(), QStringLiteral("1"));
+    const std::optional<StandinAccountService::Account> stored =
+        service.account(GlobalVariables::getGlobalAccountID());
+    QVERIFY(stored);
+    QCOMPARE(stored->accountLogin, QStringLiteral("lateSaver"));
 }
 
 QTEST_MAIN(AccountPaneTest)

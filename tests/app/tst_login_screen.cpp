@@ -279,7 +279,8 @@ void LoginScreenTest::acceptedLoginOpensSetupWindowAfterDelay() {
     QCOMPARE(visibleWindows(), QList<QWidget *>{setupWindow});
     QVERIFY(!login.window.isVisible());
     QVERIFY(dialogs.alerts.isEmpty());
-    // The setup window's account pane loads the account that logged in.
+    // The setup window's account pane loads the account that logged in (its request may already have
+    // reached the service when the window is there).
     QWidget *accountPane = login.controller->setupMenuViewController()->accountInfoPane()->view();
     QTRY_COMPARE_WITH_TIMEOUT(accountPane->findChild<QLineEdit *>(QStringLiteral("accountID"))->text(),
                               QStringLiteral("demo"), 20000);

@@ -9,12 +9,15 @@
 #include "ScriptedDialogs.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
+#include "SetupMenuViewController.h"
 #include "SimulatedHub.h"
 #include "StandinAccountService.h"
 #include "WebServiceClient.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -54,6 +57,7 @@ private Q_SLOTS:
     void refusedBeforeSending_data();
     void refusedBeforeSending();
     void failedRequest();
+    void replyAfterTheTabWasReplacedReachesTheOldPane();
 
 private:
     // The hub plugged in under linkName in the test's folder, as the one serial device.
@@ -285,6 +289,41 @@ void RegisterGrilloraTest::failedRequest() {
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{failed}, 20000);
     QCOMPARE(service.receivedPaths(),
              QStringList{registerPath + accountID + QStringLiteral("/AC:67:B2:1F:3C:90/Patio")});
+}
+
+// A registration still out when its tab is replaced is handled by the old pane, which lives until its
+// handler has run. The sanitizer build catches any use after free.
+void RegisterGrilloraTest::replyAfterTheTabWasReplacedReachesTheOldPane() {
+    QVERIFY(plugInHub(QStringLiteral("dev/ttyUSB0")));
+    GlobalVariables::setUserIsLoggedIn(QStringLiteral("0")); // the account pane then sends nothing
+    SetupMenuViewController setupMenu;
+    setupMenu.showWindow();
+    QTabBar *tabBar = setupMenu.tabView()->tabBar();
+    const auto selectTab = [tabBar](int index) {
+        QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(index).center());
+    };
+    selectTab(1);
+    std::weak_ptr<RegisterGrilloraViewController> oldPane = setupMenu.registerGrilloraPane();
+    QVERIFY(!oldPane.expired());
+    QTRY_VERIFY_WITH_TIMEOUT(!oldPane.lock()->macAddressString().isNull(), 10000);
+    service.misbehave(Misbehaviour::AnswerLate);
+    service.setAnswerDelay(std::chrono::milliseconds(1500));
+    save(*oldPane.lock(), QStringLiteral("Patio"));
+    const QString path = registerPath + accountID + QStringLiteral("/AC:67:B2:1F:3C:90/Patio");
+    QTRY_COMPARE_WITH_TIMEOUT(service.receivedPaths(), QStringList{path}, 20000);
+
+    selectTab(0);
+    selectTab(1);
+    QVERIFY(setupMenu.registerGrilloraPane().get() != oldPane.lock().get());
+    QVERIFY(!oldPane.expired());
+    QVERIFY(dialogs->alerts.isEmpty());
+
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{successAlert}, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(oldPane.expired(), 20000);
+    QCOMPARE(service.receivedPaths(), QStringList{path});
+    const QList<StandinAccountService::RegisteredHub> hubs = service.registeredHubs();
+    QVERIFY(!hubs.isEmpty());
+    QCOMPARE(hubs.constLast().name, QStringLiteral("Patio"));
 }
 
 QTEST_MAIN(RegisterGrilloraTest)

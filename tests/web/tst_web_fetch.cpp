@@ -66,6 +66,13 @@ private Q_SLOTS:
     void redirectIsAFailedRequest();
     void requestsShareOneConnection();
     void requestsOutWhenTheClientGoesEndWithoutHandler();
+    void requestIsSentOnceWhenTheConnectionCloses_data();
+    void requestIsSentOnceWhenTheConnectionCloses();
+    void idleConnectionClosedByTheServiceIsNotUsed();
+    void answerCutShortIsAFailedRequest_data();
+    void answerCutShortIsAFailedRequest();
+    void bodyOverTheLimitIsAFailedRequest_data();
+    void bodyOverTheLimitIsAFailedRequest();
 
 private:
     QString validateLoginURL(const QString &baseURL) const;
@@ -435,6 +442,152 @@ void WebFetchTest::requestsOutWhenTheClientGoesEndWithoutHandler() {
     QTest::qWait(100);
     QCOMPARE(handlerCalls, 0);
     QVERIFY(watchedScreen.isNull());
+}
+
+void WebFetchTest::requestIsSentOnceWhenTheConnectionCloses_data() {
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<QStringList>("segments");
+    QTest::addColumn<bool>("overAnOpenConnection");
+
+    const QList<std::pair<QString, QStringList>> requests{
+        {WebServiceClient::validateLoginEndpoint, {QStringLiteral("demo"), QStringLiteral("secret")}},
+        {WebServiceClient::getAccountsEndpoint, {QStringLiteral("1")}},
+        {WebServiceClient::insertAccountEndpoint,
+         {QStringLiteral("new"), QStringLiteral("pw"), QStringLiteral("guest"), QStringLiteral("a@b.example"),
+          QStringLiteral("Ann"), QStringLiteral("1 Main St"), QString(), QStringLiteral("Austin"),
+          QStringLiteral("TX"), QStringLiteral("USA"), QStringLiteral("78701")}},
+        {WebServiceClient::insertAccountGrillorasEndpoint,
+         {QStringLiteral("1"), QStringLiteral("AC:67:B2:1F:3C:90"), QStringLiteral("Patio")}},
+        {WebServiceClient::getLatestFirmwareEndpoint, {QStringLiteral("10")}},
+    };
+    for (const auto &[endpoint, segments] : requests) {
+        QTest::addRow("%s, new connection", qPrintable(endpoint)) << endpoint << segments << false;
+        QTest::addRow("%s, connection kept open", qPrintable(endpoint)) << endpoint << segments << true;
+    }
+}
+
+// The service may have acted on a request whose connection then closed; sending it again could make a
+// second account or register the hub twice. The HTTP stack would send it again over a new connection.
+void WebFetchTest::requestIsSentOnceWhenTheConnectionCloses() {
+    QFETCH(QString, endpoint);
+    QFETCH(QStringList, segments);
+    QFETCH(bool, overAnOpenConnection);
+    WebServiceClient rowClient;
+    rowClient.setServiceBaseURL(service.baseURL());
+    rowClient.addTrustedCertificate(service.certificate());
+    if (overAnOpenConnection)
+        QCOMPARE(awaitJSON(rowClient, validateLoginURL(service.baseURL())).handlerCalls, 1);
+    service.clearReceivedPaths();
+    service.misbehave(Misbehaviour::CloseWithoutAnswer);
+
+    const QString url = rowClient.serviceURL(endpoint, segments);
+    const AwaitedJSON json = awaitJSON(rowClient, url);
+    QCOMPARE(json.handlerCalls, 1);
+    QVERIFY(json.reply.isNull());
+    const QString path = url.mid(url.indexOf(QStringLiteral("/GrilloraAPI/")));
+    QCOMPARE(service.receivedPaths(), QStringList{path});
+
+    // The client is not stuck: the next request is answered.
+    service.misbehave(Misbehaviour::None);
+    QCOMPARE(compactJSON(awaitJSON(rowClient, validateLoginURL(service.baseURL())).reply),
+             QByteArray(R"({"data":[{"Id":"0"}]})"));
+}
+
+// An idle connection the service has closed is not used again: the next request goes out once, over a new
+// connection, and is answered.
+void WebFetchTest::idleConnectionClosedByTheServiceIsNotUsed() {
+    StandinAccountService ownService;
+    QVERIFY(ownService.start());
+    WebServiceClient ownClient;
+    ownClient.addTrustedCertificate(ownService.certificate());
+    const QString url = validateLoginURL(ownService.baseURL());
+    QCOMPARE(compactJSON(awaitJSON(ownClient, url).reply), QByteArray(R"({"data":[{"Id":"0"}]})"));
+    QCOMPARE(ownService.openConnections(), 1);
+
+    ownService.closeIdleConnections();
+    QTRY_COMPARE_WITH_TIMEOUT(ownService.openConnections(), 0, 30000);
+    // The HTTP stack notices the close on its own thread and tells nobody. A request made in the same
+    // moment is written to the closed connection, cannot be told from one the service received, and
+    // fails rather than being sent again.
+    QTest::qWait(1000);
+    ownService.clearReceivedPaths();
+    QCOMPARE(compactJSON(awaitJSON(ownClient, url).reply), QByteArray(R"({"data":[{"Id":"0"}]})"));
+    QCOMPARE(ownService.receivedPaths(),
+             QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/validateLogin/demo/secret")});
+    QCOMPARE(ownService.connectionsAccepted(), 2);
+}
+
+void WebFetchTest::answerCutShortIsAFailedRequest_data() {
+    QTest::addColumn<qsizetype>("cut");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<std::optional<QString>>("text");
+
+    // White space after the object, so that the body without its last bytes is still a JSON object.
+    const QByteArray body = QByteArray(R"({"data":[{"Id":"7"}]})") + "        ";
+    QTest::newRow("in the status line") << qsizetype(9) << QByteArray("null") << std::optional<QString>();
+    QTest::newRow("in the header lines") << qsizetype(40) << QByteArray("null") << std::optional<QString>();
+    QTest::newRow("head whole, no body") << -body.size() << QByteArray("null") << std::optional<QString>();
+    QTest::newRow("body without its last bytes")
+        << qsizetype(-3) << QByteArray("null") << std::optional<QString>();
+    QTest::newRow("whole answer, then closed") << qsizetype(1000) << QByteArray(R"({"data":[{"Id":"7"}]})")
+                                               << std::optional<QString>(QString::fromLatin1(body));
+}
+
+// Nothing of an answer cut short is handed on, and the request is not sent again.
+void WebFetchTest::answerCutShortIsAFailedRequest() {
+    QFETCH(qsizetype, cut);
+    QFETCH(QByteArray, json);
+    QFETCH(std::optional<QString>, text);
+    service.misbehave(Misbehaviour::CloseMidAnswer);
+    service.setFixedBody(QByteArray(R"({"data":[{"Id":"7"}]})") + "        ");
+    service.setAnswerCut(cut);
+    service.clearReceivedPaths();
+
+    const QString url = service.baseURL() + QStringLiteral("getAccounts/7");
+    const AwaitedJSON fetchedJSON = awaitJSON(client, url);
+    QCOMPARE(fetchedJSON.handlerCalls, 1);
+    QCOMPARE(compactJSON(fetchedJSON.reply), json);
+    const AwaitedText fetchedText = awaitText(client, url);
+    QCOMPARE(fetchedText.handlerCalls, 1);
+    QCOMPARE(fetchedText.body, text);
+    const QString path = QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/getAccounts/7");
+    QCOMPARE(service.receivedPaths(), QStringList({path, path}));
+}
+
+void WebFetchTest::bodyOverTheLimitIsAFailedRequest_data() {
+    QTest::addColumn<Misbehaviour>("misbehaviour");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("reply");
+
+    const qsizetype limit = 1024 * 1024;
+    const auto arrayOfSize = [](qsizetype size) { return '[' + QByteArray(size - 2, ' ') + ']'; };
+    QTest::newRow("1 MiB") << Misbehaviour::FixedBody << arrayOfSize(limit) << QByteArray("[]");
+    QTest::newRow("1 MiB and one byte")
+        << Misbehaviour::FixedBody << arrayOfSize(limit + 1) << QByteArray("null");
+    QTest::newRow("10 MB") << Misbehaviour::FixedBody << arrayOfSize(10'000'000) << QByteArray("null");
+    QTest::newRow("endless, no length given")
+        << Misbehaviour::EndlessBody << QByteArray() << QByteArray("null");
+}
+
+// A body over 1 MiB is not read on: the reply is a failed request and its connection is dropped. A body
+// within the limit is taken, and its connection kept.
+void WebFetchTest::bodyOverTheLimitIsAFailedRequest() {
+    QFETCH(Misbehaviour, misbehaviour);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, reply);
+    StandinAccountService ownService;
+    QVERIFY(ownService.start());
+    ownService.misbehave(misbehaviour);
+    ownService.setFixedBody(body);
+    WebServiceClient ownClient;
+    ownClient.addTrustedCertificate(ownService.certificate());
+
+    const AwaitedJSON fetched = awaitJSON(ownClient, ownService.baseURL() + QStringLiteral("getAccounts/1"));
+    QCOMPARE(fetched.handlerCalls, 1);
+    QCOMPARE(compactJSON(fetched.reply), reply);
+    QCOMPARE(ownService.receivedPaths(),
+             QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/getAccounts/1")});
+    QTRY_COMPARE_WITH_TIMEOUT(ownService.openConnections(), reply == "null" ? 0 : 1, 30000);
 }
 
 QTEST_GUILESS_MAIN(WebFetchTest)
