@@ -3,13 +3,23 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSslConfiguration>
+#include <QStringList>
 #include <QTimer>
-#include <openssl/x509.h>
 #include <optional>
 
 namespace {
 // Decoding time per turn of the event loop: well below what a user notices as a stall.
 constexpr qint64 decodingPerTurnNs = 4 * 1000 * 1000;
+
+// Where the systems' CA bundles lie, OpenSSL's own default on Debian first. Linking OpenSSL only to ask it
+// would load libcrypto at start-up, 1.5 MiB before the first request needs it.
+const QStringList usualBundlePaths = {
+    QStringLiteral("/usr/lib/ssl/cert.pem"),
+    QStringLiteral("/etc/ssl/certs/ca-certificates.crt"),
+    QStringLiteral("/etc/pki/tls/certs/ca-bundle.crt"),
+    QStringLiteral("/etc/ssl/ca-bundle.pem"),
+    QStringLiteral("/etc/ssl/cert.pem"),
+};
 
 const QByteArray beginLine = "-----BEGIN CERTIFICATE-----";
 const QByteArray endLine = "-----END CERTIFICATE-----";
@@ -22,9 +32,14 @@ std::optional<QList<QSslCertificate>> &processWideCertificates() {
 } // namespace
 
 QString systemCertificateBundlePath() {
-    const QByteArray fromEnvironment = qgetenv(X509_get_default_cert_file_env());
-    return QFile::decodeName(fromEnvironment.isEmpty() ? QByteArray(X509_get_default_cert_file())
-                                                       : fromEnvironment);
+    const QString fromEnvironment = qEnvironmentVariable("SSL_CERT_FILE");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    for (const QString &candidate : usualBundlePaths) {
+        if (QFile::exists(candidate))
+            return candidate;
+    }
+    return QString();
 }
 
 QList<QByteArray> pemCertificateBlocks(const QByteArray &bundle) {

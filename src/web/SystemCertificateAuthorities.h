@@ -6,8 +6,9 @@
 #include <QSslCertificate>
 #include <QString>
 
-// The file of CA certificates that OpenSSL itself trusts by default: $SSL_CERT_FILE when set, else its
-// build's bundle (on Debian /usr/lib/ssl/cert.pem, the system's ca-certificates bundle).
+// The file of CA certificates that OpenSSL itself trusts by default: $SSL_CERT_FILE when set, else the
+// first of the usual bundles that exists (on Debian /usr/lib/ssl/cert.pem, the system's ca-certificates
+// bundle); empty when there is none.
 QString systemCertificateBundlePath();
 
 // The PEM certificate blocks of a bundle, each from its BEGIN line to its END line, in order; text
