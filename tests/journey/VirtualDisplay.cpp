@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <poll.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +50,8 @@ bool VirtualDisplay::start() {
     if (server < 0)
         return false;
     if (server == 0) {
+        // A test that aborts must not leave its server behind (holding the output ctest waits on).
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         ::close(pipeEnds[0]);
         const std::string fd = std::to_string(pipeEnds[1]);
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
