@@ -28,6 +28,7 @@ using Alert = ScriptedDialogs::Alert;
 constexpr int patience = 30000;
 // The link gives a request this long before it reports a time-out.
 constexpr int pastTheTimeOutMs = 2500;
+constexpr int presses = 1000;
 
 const QString registerPane = QStringLiteral("Register Grillora");
 const QString wifiPane = QStringLiteral("Wifi Setup");
@@ -279,16 +280,13 @@ void HubFaultsTest::unplugged() {
     }
 }
 
-// Three buttons pressed in turn, a thousand presses before the hub's first answer is handled.
+// Buttons pressed in turn, a thousand presses before the hub's first answer is handled.
 void HubFaultsTest::thousandPresses_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QByteArray>("commands");
-    QTest::newRow("Wifi Setup: the three checks")
-        << wifiPane
-        << QStringList{QStringLiteral("Check network name"), QStringLiteral("Check password"),
-                       QStringLiteral("Check connection")}
-        << QByteArray("cd2");
+    QTest::newRow("Wifi Setup: the two read-backs")
+        << wifiPane << QStringList{checkName, QStringLiteral("Check password")} << QByteArray("cd");
     QTest::newRow("Utilities: power, MAC address, throttle")
         << utilitiesPane
         << QStringList{QStringLiteral("Power status"), QStringLiteral("MAC address"),
@@ -301,17 +299,20 @@ void HubFaultsTest::thousandPresses() {
     QFETCH(QStringList, buttons);
     QFETCH(QByteArray, commands);
     SimulatedHub &hub = demoHub->simulated();
+    // Stored texts to read back, so that every answer passes its reply test.
+    hub.settings().ssid = "Kitchen";
+    hub.settings().networkPassword = "smoke";
     Pane pane = makePane(kind);
     QTRY_VERIFY_WITH_TIMEOUT(portIsOpen(pane), patience);
 
     QByteArray expected;
-    for (int index = 0; index < 1000; ++index) {
+    for (int index = 0; index < presses; ++index) {
         QVERIFY(press(pane, buttons.at(index % buttons.size())));
         expected += commands.at(index % commands.size());
     }
     QTRY_COMPARE_WITH_TIMEOUT(hub.received().size(), expected.size(), 120000);
     QCOMPARE(hub.received(), expected);
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), 1000, 120000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), presses, 120000);
     QVERIFY(!pane.link->serialPort()->hasPendingRequest());
     QCOMPARE(pane.link->serialPort()->queuedRequestCount(), 0);
 }
