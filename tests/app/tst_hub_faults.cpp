@@ -232,9 +232,11 @@ void HubFaultsTest::unplugged() {
         // The rest of the answer would come long after the hub is gone.
         hub.faults().pieceGap = std::chrono::milliseconds(60000);
         int pieces = 0;
-        connect(&hub, &SimulatedHub::answerPieceSent, this, [&pieces] { ++pieces; });
+        const QMetaObject::Connection counting =
+            connect(&hub, &SimulatedHub::answerPieceSent, this, [&pieces] { ++pieces; });
         pane = start(kind, button);
         QTRY_COMPARE_WITH_TIMEOUT(pieces, 1, patience);
+        disconnect(counting);
         QCOMPARE(hub.received(), sent);
         hub.unplug();
         break;
