@@ -15,6 +15,8 @@ public:
     bool start(const QString &devicePath);
     // The path the application opens.
     QString devicePath() const;
+    // The simulated hub, for tests that check what it was sent; not started when a device was named.
+    SimulatedHub &simulated() { return simulatedHub; }
 
 private:
     void reportUpload();

@@ -37,13 +37,12 @@ public:
         , window(window)
         , label(window->statusBar()->findChild<QLabel *>(QStringLiteral("hubStatusLabel"))) {}
 
-    // Waits for the status line to start with the text, then saves the status bar (or the whole window).
-    bool take(const QString &name, const QString &start, bool wholeWindow = false) {
+    // Waits for the status line to start with the text, then saves the status bar.
+    bool take(const QString &name, const QString &start) {
         if (!QTest::qWaitFor([&] { return label->text().startsWith(start); }, 10000))
             return fail(qPrintable(QStringLiteral("%1: the status line is \"%2\"").arg(name, label->text())));
         QTest::qWait(200); // let the window paint the new line
-        QWidget *shown = wholeWindow ? static_cast<QWidget *>(window) : window->statusBar();
-        return shown->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        return window->statusBar()->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
 private:
@@ -76,11 +75,8 @@ int main(int argc, char *argv[]) {
     {
         PaneWithLink pane;
         pane.link.initializeSerialPortForCommunication();
-        done =
-            done &&
-            shots.take(QStringLiteral("status-open"), QStringLiteral("Serial device %1: open").arg(path)) &&
-            shots.take(QStringLiteral("setup-window"), QStringLiteral("Serial device %1: open").arg(path),
-                       true);
+        done = done &&
+               shots.take(QStringLiteral("status-open"), QStringLiteral("Serial device %1: open").arg(path));
     }
 
     // Closed (as for sleep), then held by another program when a pane opens it again.

@@ -1,0 +1,323 @@
+// The three panes that talk to the hub, with the hub unplugged at each stage of their exchanges (before the
+// press, with the request written, with half the answer in, while the answer's alert is up): no crash, no
+// hang, at most the one alert the exchange itself gives, and the port found again once the hub is back.
+// Then a thousand presses in a row: every request reaches the hub, in the order of the presses.
+
+#include "DemoHub.h"
+#include "DeviceLink.h"
+#include "RegisterGrilloraViewController.h"
+#include "ScriptedDialogs.h"
+#include "SerialPort.h"
+#include "SerialPortManager.h"
+#include "SimulatedHub.h"
+#include "UtilitiesViewController.h"
+#include "WifiSetupViewController.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
+
+namespace {
+using Alert = ScriptedDialogs::Alert;
+constexpr int patience = 30000;
+// The link gives a request this long before it reports a time-out.
+constexpr int pastTheTimeOutMs = 2500;
+constexpr int presses = 1000;
+
+const QString registerPane = QStringLiteral("Register Grillora");
+const QString wifiPane = QStringLiteral("Wifi Setup");
+const QString utilitiesPane = QStringLiteral("Utilities");
+// The exchange the Register Grillora pane makes as it is made: the MAC address query.
+const QString whenMade = QString();
+const QString checkName = QStringLiteral("Check network name");
+
+enum class Stage { BeforeThePress, Written, HalfAnswered, AlertUp };
+
+// A pane of any of the three kinds, as the setup window holds it.
+struct Pane {
+    std::shared_ptr<QObject> controller;
+    QWidget *view = nullptr;
+    const DeviceLink *link = nullptr;
+};
+
+Pane makePane(const QString &kind) {
+    Pane pane;
+    if (kind == registerPane) {
+        auto made = RegisterGrilloraViewController::create();
+        pane = {made, made->view(), &made->deviceLink()};
+    } else if (kind == wifiPane) {
+        auto made = WifiSetupViewController::create();
+        pane = {made, made->view(), &made->deviceLink()};
+    } else {
+        auto made = UtilitiesViewController::create();
+        pane = {made, made->view(), &made->deviceLink()};
+    }
+    pane.view->show();
+    return pane;
+}
+
+QWidget *named(QWidget *root, const QString &accessibleName) {
+    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->accessibleName() == accessibleName)
+            return widget;
+    }
+    return nullptr;
+}
+
+bool press(const Pane &pane, const QString &button) {
+    auto *found = qobject_cast<QPushButton *>(named(pane.view, button));
+    if (!found)
+        return false;
+    QTest::mouseClick(found, Qt::LeftButton);
+    return true;
+}
+
+bool portIsOpen(const Pane &pane) {
+    const std::shared_ptr<SerialPort> &port = pane.link->serialPort();
+    return port && port->isOpen();
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Stage)
+
+class HubFaultsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void unplugged_data();
+    void unplugged();
+    void thousandPresses_data();
+    void thousandPresses();
+
+private:
+    // Starts the exchange: the pane is made (the Register Grillora pane asks at once), then the button.
+    Pane start(const QString &kind, const QString &button);
+
+    std::unique_ptr<DemoHub> demoHub;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    QTemporaryDir folder;
+};
+
+void HubFaultsTest::init() {
+    dialogs = std::make_unique<ScriptedDialogs>();
+    demoHub = std::make_unique<DemoHub>();
+    QVERIFY(demoHub->start(QString()));
+}
+
+void HubFaultsTest::cleanup() {
+    // Panes let go from the event loop go before the hub.
+    QCoreApplication::sendPostedEvents();
+    SerialPortManager::shared().useGivenDevices({});
+    demoHub.reset();
+    dialogs.reset();
+}
+
+Pane HubFaultsTest::start(const QString &kind, const QString &button) {
+    Pane pane = makePane(kind);
+    if (kind == wifiPane)
+        qobject_cast<QLineEdit *>(named(pane.view, QStringLiteral("Network name")))
+            ->setText(QStringLiteral("Kitchen"));
+    if (button == QStringLiteral("Update firmware")) {
+        const QString file = folder.filePath(QStringLiteral("grillora.hex"));
+        QFile hex(file);
+        if (hex.open(QIODevice::WriteOnly))
+            hex.write(":00000001FF\n");
+        dialogs->answerNextQuestion(false);
+        dialogs->answerNextQuestion(true);
+        dialogs->chooseNextFile(file);
+    }
+    if (!button.isEmpty() && !press(pane, button))
+        qWarning("no button \"%s\"", qPrintable(button));
+    return pane;
+}
+
+void HubFaultsTest::unplugged_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QList<Alert>>("alerts");
+    // The alert that checks the port is back, from the same pane.
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<Alert>("probeAlert");
+
+    const QList<Alert> none;
+    const Alert powerOK{QStringLiteral("POWER OK\n\r"), QStringLiteral("Success")};
+    const Alert kitchen{QStringLiteral("Kitchen\n\n\r"), QStringLiteral("Success")};
+    const QString powerStatus = QStringLiteral("Power status");
+
+    const struct {
+        const char *name;
+        QString kind;
+        QString button;
+        QByteArray sent;
+        QList<Stage> stages;
+        // The alert the hub's whole answer gives: the one shown while the hub is unplugged.
+        Alert answered;
+    } exchanges[] = {
+        // clang-format off
+        {"MAC address at load", registerPane, whenMade, "3",
+         {Stage::BeforeThePress, Stage::Written, Stage::HalfAnswered}, {}},
+        {"send network name", wifiPane, QStringLiteral("Send network name"), QByteArray("8Kitchen\0", 9),
+         {Stage::BeforeThePress, Stage::Written, Stage::HalfAnswered, Stage::AlertUp},
+         {QStringLiteral("SSID SAVED\n\r"), QStringLiteral("Success")}},
+        {"check network name", wifiPane, checkName, "c",
+         {Stage::Written, Stage::HalfAnswered, Stage::AlertUp}, kitchen},
+        {"power status", utilitiesPane, powerStatus, "0",
+         {Stage::BeforeThePress, Stage::Written, Stage::HalfAnswered, Stage::AlertUp}, powerOK},
+        {"ADC number", utilitiesPane, QStringLiteral("ADC number"), "1",
+         {Stage::BeforeThePress, Stage::Written, Stage::HalfAnswered}, {}},
+        {"firmware version", utilitiesPane, QStringLiteral("Firmware version"), "4",
+         {Stage::Written, Stage::HalfAnswered, Stage::AlertUp},
+         {QStringLiteral("10.5\n\r"), QStringLiteral("Device Firmware Version")}},
+        {"bootloader", utilitiesPane, QStringLiteral("Update firmware"), "7b", {Stage::Written}, {}},
+        // clang-format on
+    };
+    const char *stageNames[] = {"before the press", "written", "half answered", "alert up"};
+    for (const auto &exchange : exchanges) {
+        for (const Stage stage : exchange.stages) {
+            const QString probe = exchange.kind == registerPane ? whenMade
+                                  : exchange.kind == wifiPane   ? checkName
+                                                                : powerStatus;
+            // The hub comes back still in its bootloader, which does not answer "0".
+            const Alert stillInBootloader{QStringLiteral("ERROR"), QStringLiteral("Please try again")};
+            const Alert probeAlert = exchange.kind == registerPane ? Alert{}
+                                     : exchange.kind == wifiPane   ? kitchen
+                                     : exchange.sent == "7b"       ? stillInBootloader
+                                                                   : powerOK;
+            const QList<Alert> shown = stage == Stage::AlertUp ? QList<Alert>{exchange.answered} : none;
+            QTest::addRow("%s, %s", exchange.name, stageNames[int(stage)])
+                << exchange.kind << exchange.button << exchange.sent << stage << shown << probe << probeAlert;
+        }
+    }
+}
+
+void HubFaultsTest::unplugged() {
+    QFETCH(QString, kind);
+    QFETCH(QString, button);
+    QFETCH(QByteArray, sent);
+    QFETCH(Stage, stage);
+    QFETCH(QList<Alert>, alerts);
+    QFETCH(QString, probe);
+    QFETCH(Alert, probeAlert);
+    SimulatedHub &hub = demoHub->simulated();
+    hub.settings().ssid = "Kitchen";
+    SerialPortManager &manager = SerialPortManager::shared();
+
+    Pane pane;
+    switch (stage) {
+    case Stage::BeforeThePress:
+        hub.unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(manager.devicePaths().isEmpty(), patience);
+        pane = start(kind, button);
+        QCOMPARE(hub.received(), QByteArray());
+        break;
+    case Stage::Written:
+        hub.faults().silent = true;
+        pane = start(kind, button);
+        QTRY_COMPARE_WITH_TIMEOUT(hub.received(), sent, patience);
+        hub.unplug();
+        break;
+    case Stage::HalfAnswered: {
+        hub.faults().pieceSizes = {2};
+        // The rest of the answer would come long after the hub is gone.
+        hub.faults().pieceGap = std::chrono::milliseconds(60000);
+        int pieces = 0;
+        const QMetaObject::Connection counting =
+            connect(&hub, &SimulatedHub::answerPieceSent, this, [&pieces] { ++pieces; });
+        pane = start(kind, button);
+        QTRY_COMPARE_WITH_TIMEOUT(pieces, 1, patience);
+        disconnect(counting);
+        QCOMPARE(hub.received(), sent);
+        hub.unplug();
+        break;
+    }
+    case Stage::AlertUp: {
+        bool unpluggedDuringAlert = false;
+        dialogs->whileAlertIsShown([&](const Alert &) {
+            if (unpluggedDuringAlert)
+                return;
+            unpluggedDuringAlert = true;
+            hub.unplug();
+            // The event loop runs, as under a modal alert, until the port has seen the hang-up; the pane
+            // hears of the removal once the alert is gone.
+            const std::shared_ptr<SerialPort> port = pane.link->serialPort();
+            (void)QTest::qWaitFor([&] { return !port || !port->isOpen(); }, patience);
+        });
+        pane = start(kind, button);
+        QTRY_VERIFY_WITH_TIMEOUT(unpluggedDuringAlert, patience);
+        dialogs->whileAlertIsShown({});
+        break;
+    }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!pane.link->serialPort(), patience);
+    // Whatever the exchange left would have timed out by now; nothing is there to be waited for.
+    QTest::qWait(pastTheTimeOutMs);
+    QCOMPARE(dialogs->alerts, alerts);
+    QCOMPARE(dialogs->unansweredPrompts, 0);
+
+    hub.faults() = AnswerFaults();
+    hub.clearReceived();
+    QVERIFY(hub.plugIn());
+    QTRY_VERIFY_WITH_TIMEOUT(portIsOpen(pane), patience);
+    dialogs->alerts.clear();
+    if (kind == registerPane) {
+        // The pane asks only as it is made: the next one made asks the hub that is back.
+        auto next = RegisterGrilloraViewController::create();
+        QTRY_COMPARE_WITH_TIMEOUT(next->macAddressString(), QStringLiteral("AC:67:B2:1F:3C:90\n\r"),
+                                  patience);
+    } else {
+        QVERIFY(press(pane, probe));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{probeAlert}, patience);
+        QCOMPARE(hub.received(), probe == checkName ? QByteArray("c") : QByteArray("0"));
+    }
+}
+
+// Buttons pressed in turn, a thousand presses before the hub's first answer is handled.
+void HubFaultsTest::thousandPresses_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QByteArray>("commands");
+    QTest::newRow("Wifi Setup: the two read-backs")
+        << wifiPane << QStringList{checkName, QStringLiteral("Check password")} << QByteArray("cd");
+    QTest::newRow("Utilities: power, MAC address, throttle")
+        << utilitiesPane
+        << QStringList{QStringLiteral("Power status"), QStringLiteral("MAC address"),
+                       QStringLiteral("Read throttle")}
+        << QByteArray("03f");
+}
+
+void HubFaultsTest::thousandPresses() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, buttons);
+    QFETCH(QByteArray, commands);
+    SimulatedHub &hub = demoHub->simulated();
+    // Stored texts to read back, so that every answer passes its reply test.
+    hub.settings().ssid = "Kitchen";
+    hub.settings().networkPassword = "smoke";
+    Pane pane = makePane(kind);
+    QTRY_VERIFY_WITH_TIMEOUT(portIsOpen(pane), patience);
+
+    QByteArray expected;
+    for (int index = 0; index < presses; ++index) {
+        QVERIFY(press(pane, buttons.at(index % buttons.size())));
+        expected += commands.at(index % commands.size());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(hub.received().size(), expected.size(), 120000);
+    QCOMPARE(hub.received(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), presses, 120000);
+    QVERIFY(!pane.link->serialPort()->hasPendingRequest());
+    QCOMPARE(pane.link->serialPort()->queuedRequestCount(), 0);
+}
+
+QTEST_MAIN(HubFaultsTest)
+#include "tst_hub_faults.moc"

@@ -1,0 +1,577 @@
+// A new owner's way through the application in real windows on an X server, in the demo's configuration
+// (the stand-in account service, the simulated hub, the stand-in NetworkManager): the agreement, a new
+// account, the hub registered, the home network given and read back, every status query, a setting and a
+// firmware update. Each step checks what the hub and the service received and every alert shown, and
+// saves a picture of the window; at the end, nothing written to the logs holds a password or a request's
+// path.
+
+#include "AccountInfoViewController.h"
+#include "CapturedSystemLog.h"
+#include "DemoHub.h"
+#include "DemoNetworks.h"
+#include "DemoService.h"
+#include "EULAWindowViewController.h"
+#include "GlobalVariables.h"
+#include "GrilloraApplication.h"
+#include "LoginViewController.h"
+#include "MainWindow.h"
+#include "RegisterGrilloraViewController.h"
+#include "ScriptedDialogs.h"
+#include "SetupMenuViewController.h"
+#include "StandinAccountService.h"
+#include "UtilitiesViewController.h"
+#include "VirtualDisplay.h"
+#include "WifiSetupViewController.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <cstdio>
+#include <memory>
+
+namespace {
+using Alert = ScriptedDialogs::Alert;
+
+// Generous: the machine may be busy with other builds.
+constexpr int patience = 30000;
+
+const QString newLogin = QStringLiteral("newgriller");
+const QString accountPassword = QStringLiteral("fire pit 9");
+const QString guestPassword = QStringLiteral("guest 4 2");
+const QString networkPassword = QStringLiteral("smoke signals");
+const QString hubName = QStringLiteral("Patio grill");
+const QByteArray firmwareEnd = ":00000001FF";
+
+// Everything the application wrote through Qt's message handler while the journey ran.
+QStringList qtMessages;
+QtMessageHandler testLogHandler = nullptr;
+
+void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    qtMessages.append(message);
+    if (testLogHandler)
+        testLogHandler(type, context, message);
+}
+
+// A firmware file of that many data records and the end-of-file record, lines ending with LF.
+QByteArray firmwareOfRecords(int records) {
+    QByteArray file;
+    for (int record = 0; record < records; ++record)
+        file += ":10" + QByteArray::number(record * 16, 16).toUpper().rightJustified(4, '0') +
+                "00214601360121470136007EFE09D2190140\n";
+    return file + firmwareEnd + '\n';
+}
+} // namespace
+
+class JourneyTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void loginWindow();
+    void agreementAccepted();
+    void newAccountSaved();
+    void hubRegistered();
+    void homeNetworkGivenAndReadBack();
+    void everyStatusQuery();
+    void aSetting();
+    void firmwareUpdate();
+    void logsHoldNoPasswordNorPath();
+
+private:
+    // The one widget shown in root with that accessible name; null when there is none or more than one.
+    static QWidget *named(QWidget *root, const QString &accessibleName);
+    template <typename Widget> static Widget *named(QWidget *root, const QString &accessibleName) {
+        return qobject_cast<Widget *>(named(root, accessibleName));
+    }
+    static bool press(QWidget *root, const QString &buttonName);
+    static bool type(QWidget *root, const QString &fieldName, const QString &text);
+    // Picks the item by typing the start of its title into the pop-up list, as a keyboard user does.
+    static bool pick(QWidget *root, const QString &listName, const QString &start, const QString &title);
+    // Clicks the tab with that label in the setup window's tab bar.
+    bool selectTab(const QString &label);
+    // Saves a picture of the window, once it is on screen and painted, into the build folder.
+    bool shoot(QWidget *window, const QString &name);
+    // The alerts shown since the last call.
+    QList<Alert> newAlerts();
+    // What the hub received since the last call.
+    QByteArray hubReceived();
+    // The service's request paths since the last call.
+    QStringList servicePaths();
+    // Presses the button, waits for one more alert and gives it; a null alert when none came.
+    Alert alertAfterPressing(QWidget *pane, const QString &buttonName);
+
+    SetupMenuViewController *setupMenu() const {
+        return application->loginViewController()->setupMenuViewController();
+    }
+    SimulatedHub &hub() { return demoHub.simulated(); }
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<CapturedSystemLog> systemLog;
+    StandinAccountService service;
+    DemoHub demoHub;
+    DemoNetworks networks;
+    std::unique_ptr<GrilloraApplication> application;
+    QTemporaryDir folder;
+    QString accountId;
+    qsizetype alertsSeen = 0;
+    qsizetype pathsSeen = 0;
+    QStringList allPaths;
+};
+
+QWidget *JourneyTest::named(QWidget *root, const QString &accessibleName) {
+    if (!root)
+        return nullptr;
+    QWidget *found = nullptr;
+    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->accessibleName() != accessibleName || !widget->isVisible())
+            continue;
+        if (found)
+            return nullptr;
+        found = widget;
+    }
+    return found;
+}
+
+bool JourneyTest::press(QWidget *root, const QString &buttonName) {
+    auto *button = named<QPushButton>(root, buttonName);
+    if (!button || !button->isEnabled()) {
+        qWarning("no button \"%s\" to press", qPrintable(buttonName));
+        return false;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+bool JourneyTest::type(QWidget *root, const QString &fieldName, const QString &text) {
+    auto *field = named<QLineEdit>(root, fieldName);
+    if (!field || !field->isEnabled()) {
+        qWarning("no field \"%s\" to type into", qPrintable(fieldName));
+        return false;
+    }
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    return field->text() == text;
+}
+
+bool JourneyTest::pick(QWidget *root, const QString &listName, const QString &start, const QString &title) {
+    auto *list = named<QComboBox>(root, listName);
+    if (!list)
+        return false;
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(list, start);
+    return list->currentText() == title;
+}
+
+bool JourneyTest::selectTab(const QString &label) {
+    QTabWidget *tabs = setupMenu()->tabView();
+    for (int index = 0; index < tabs->count(); ++index) {
+        if (tabs->tabText(index) != label)
+            continue;
+        QTabBar *bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        return tabs->currentIndex() == index;
+    }
+    return false;
+}
+
+bool JourneyTest::shoot(QWidget *window, const QString &name) {
+    if (!QTest::qWaitForWindowExposed(window, patience))
+        return false;
+    // A pane that needs more room makes the window ask the X server for a new size: wait until the window
+    // has its size and its layout has been given it.
+    const bool settled = QTest::qWaitFor(
+        [window] {
+            QCoreApplication::sendPostedEvents();
+            // A menu bar lies above the layout's own part.
+            const QRect laidOut = window->layout() ? window->layout()->geometry() : QRect();
+            return laidOut.bottomRight() == window->rect().bottomRight() &&
+                   window->size() == window->windowHandle()->size();
+        },
+        patience);
+    if (!settled)
+        return false;
+    // The status bar names the simulated hub's device by its temporary folder; it has pictures of its own.
+    QRect shown = window->rect();
+    if (const auto *statusBar = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly))
+        shown.setBottom(statusBar->geometry().top() - 1);
+    const QString path = QDir(QStringLiteral(JOURNEY_SCREENSHOT_DIR)).filePath(name + QStringLiteral(".png"));
+    return QDir().mkpath(QStringLiteral(JOURNEY_SCREENSHOT_DIR)) && window->grab(shown).save(path);
+}
+
+QList<Alert> JourneyTest::newAlerts() {
+    const QList<Alert> alerts = dialogs->alerts.mid(alertsSeen);
+    alertsSeen = dialogs->alerts.size();
+    return alerts;
+}
+
+QByteArray JourneyTest::hubReceived() {
+    const QByteArray received = hub().received();
+    hub().clearReceived();
+    return received;
+}
+
+QStringList JourneyTest::servicePaths() {
+    const QStringList paths = service.receivedPaths();
+    const QStringList since = paths.mid(pathsSeen);
+    pathsSeen = paths.size();
+    allPaths += since;
+    return since;
+}
+
+Alert JourneyTest::alertAfterPressing(QWidget *pane, const QString &buttonName) {
+    const qsizetype before = dialogs->alerts.size();
+    if (!press(pane, buttonName))
+        return {};
+    if (!QTest::qWaitFor([&] { return dialogs->alerts.size() > before; }, patience))
+        return {};
+    const Alert alert = dialogs->alerts.constLast();
+    alertsSeen = dialogs->alerts.size();
+    return alert;
+}
+
+void JourneyTest::initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY(folder.isValid());
+    testLogHandler = qInstallMessageHandler(keepMessage);
+    systemLog = std::make_unique<CapturedSystemLog>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+
+    // As the demo starts: the stand-in service with its demo account, the simulated hub, the networks.
+    QVERIFY(useStandinService(service));
+    // A newer release than the hub's 10.5 is out, so the update goes past the version check.
+    service.setLatestFirmware(10, QStringLiteral("10.6"));
+    QVERIFY(demoHub.start(QString()));
+    QVERIFY(networks.start());
+    application = std::make_unique<GrilloraApplication>();
+    application->start();
+}
+
+void JourneyTest::cleanupTestCase() {
+    application.reset();
+    QCoreApplication::sendPostedEvents();
+    systemLog.reset();
+    dialogs.reset();
+    qInstallMessageHandler(testLogHandler);
+}
+
+void JourneyTest::loginWindow() {
+    MainWindow *window = application->mainWindow();
+    QVERIFY(window->isVisible());
+    QVERIFY(named<QLineEdit>(window, QStringLiteral("Account ID or e-mail")));
+    QVERIFY(named<QLineEdit>(window, QStringLiteral("Password")));
+    QVERIFY(shoot(window, QStringLiteral("login-window")));
+}
+
+void JourneyTest::agreementAccepted() {
+    QVERIFY(press(application->mainWindow(), QStringLiteral("Register")));
+    EULAWindowViewController *agreement = application->loginViewController()->eulaWindow();
+    QVERIFY(agreement);
+    QDialog *sheet = agreement->window();
+    QTRY_VERIFY_WITH_TIMEOUT(sheet->isVisible(), patience);
+    QVERIFY(shoot(sheet, QStringLiteral("licence-agreement")));
+
+    QVERIFY(press(sheet, QStringLiteral("Accept")));
+    QTRY_VERIFY_WITH_TIMEOUT(setupMenu(), patience);
+    QMainWindow *window = setupMenu()->window();
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && !application->mainWindow()->isVisible(), patience);
+    QCOMPARE(setupMenu()->tabView()->currentIndex(), 0);
+    QVERIFY(
+        named<QLineEdit>(setupMenu()->accountInfoPane()->view(), QStringLiteral("Account ID"))->isEnabled());
+    QVERIFY(shoot(window, QStringLiteral("setup-window")));
+    QCOMPARE(newAlerts(), QList<Alert>());
+    QCOMPARE(servicePaths(), QStringList());
+}
+
+// The first save meets a service answering nonsense, the second goes through.
+void JourneyTest::newAccountSaved() {
+    QWidget *pane = setupMenu()->accountInfoPane()->view();
+    const QList<std::pair<QString, QString>> typed = {
+        {QStringLiteral("Account ID"), newLogin},
+        {QStringLiteral("Password"), accountPassword},
+        {QStringLiteral("Confirm password"), accountPassword},
+        {QStringLiteral("Guest password"), guestPassword},
+        {QStringLiteral("Confirm guest password"), guestPassword},
+        {QStringLiteral("E-mail"), QStringLiteral("new@example.com")},
+        {QStringLiteral("Name"), QStringLiteral("Nora New")},
+        {QStringLiteral("Address"), QStringLiteral("3 Coal St")},
+        {QStringLiteral("City"), QStringLiteral("Ashton")},
+        {QStringLiteral("State"), QStringLiteral("ID")},
+        {QStringLiteral("Country"), QStringLiteral("USA")},
+        {QStringLiteral("Postal code"), QStringLiteral("83420")},
+    };
+    for (const auto &[field, text] : typed)
+        QVERIFY2(type(pane, field, text), qPrintable(field));
+
+    service.misbehave(StandinAccountService::Misbehaviour::FixedBody);
+    service.setFixedBody("[]");
+    QCOMPARE(alertAfterPressing(pane, QStringLiteral("Save")),
+             (Alert{QStringLiteral("ERROR"), QStringLiteral("Failed to Save. Please Try Again")}));
+    service.misbehave(StandinAccountService::Misbehaviour::None);
+    QCOMPARE(alertAfterPressing(pane, QStringLiteral("Save")),
+             (Alert{QStringLiteral("Success!"),
+                    QStringLiteral("Account Information Saved Successfully. Proceed to Register Grillora")}));
+
+    // The account, an empty segment, the fields in the service's order, "nil" for the empty address line.
+    const QString insert =
+        QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/insertAccount/newgriller//"
+                       "fire%20pit%209/new@example.com/Nora%20New/3%20Coal%20St/nil/Ashton/"
+                       "ID/USA/83420/guest%204%202");
+    QCOMPARE(servicePaths(), (QStringList{insert, insert}));
+    accountId = GlobalVariables::getGlobalAccountID();
+    QVERIFY(!accountId.isEmpty());
+    const std::optional<StandinAccountService::Account> stored = service.account(accountId);
+    QVERIFY(stored);
+    QCOMPARE(stored->accountLogin, newLogin);
+    QCOMPARE(stored->password, accountPassword);
+    QCOMPARE(stored->guestPassword, guestPassword);
+    QCOMPARE(stored->email, QStringLiteral("new@example.com"));
+    QCOMPARE(stored->zipCode, QStringLiteral("83420"));
+    QCOMPARE(GlobalVariables::getUserIsLoggedIn(), QStringLiteral("1"));
+    // The pane's logged-in look.
+    QTRY_VERIFY_WITH_TIMEOUT(!named<QLineEdit>(pane, QStringLiteral("Account ID"))->isEnabled(), patience);
+    QVERIFY(shoot(setupMenu()->window(), QStringLiteral("account-information")));
+    QCOMPARE(hubReceived(), QByteArray());
+}
+
+void JourneyTest::hubRegistered() {
+    QVERIFY(selectTab(SetupMenuViewController::registerGrilloraLabel));
+    RegisterGrilloraViewController *registration = setupMenu()->registerGrilloraPane().get();
+    QVERIFY(registration);
+    QTRY_COMPARE_WITH_TIMEOUT(registration->macAddressString(), QStringLiteral("AC:67:B2:1F:3C:90\n\r"),
+                              patience);
+    QCOMPARE(hubReceived(), QByteArray("3"));
+
+    QWidget *pane = registration->view();
+    QVERIFY(type(pane, QStringLiteral("Hub name"), hubName));
+    QVERIFY(shoot(setupMenu()->window(), QStringLiteral("register-grillora")));
+    QCOMPARE(alertAfterPressing(pane, QStringLiteral("Save")),
+             (Alert{QStringLiteral("Success"),
+                    QStringLiteral("Device Successfully Registered. Proceed to WiFi Setup.")}));
+    QCOMPARE(servicePaths(),
+             (QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/insertAccountGrilloras/") +
+                          accountId + QStringLiteral("/AC:67:B2:1F:3C:90/Patio%20grill")}));
+    const QList<StandinAccountService::RegisteredHub> hubs = service.registeredHubs();
+    QCOMPARE(hubs.size(), 1);
+    QCOMPARE(hubs.constFirst().accountId, accountId);
+    QCOMPARE(hubs.constFirst().name, hubName);
+    QCOMPARE(hubReceived(), QByteArray());
+}
+
+// A network picked from the list of nearby ones, WPA2, its password; then both read back.
+void JourneyTest::homeNetworkGivenAndReadBack() {
+    QVERIFY(selectTab(SetupMenuViewController::wifiSetupLabel));
+    WifiSetupViewController *wifi = setupMenu()->wifiSetupPane().get();
+    QVERIFY(wifi);
+    QWidget *pane = wifi->view();
+    auto *list = named<QComboBox>(pane, QStringLiteral("Nearby networks"));
+    QVERIFY(list);
+    QStringList titles;
+    for (int index = 0; index < list->count(); ++index)
+        titles.append(list->itemText(index));
+    QCOMPARE(titles, (QStringList{QStringLiteral("Backyard BBQ"), QStringLiteral("Neighbours 5G"),
+                                  QStringLiteral("Home Network"), QStringLiteral(u"Café Corner")}));
+
+    QVERIFY(
+        pick(pane, QStringLiteral("Nearby networks"), QStringLiteral("Caf"), QStringLiteral(u"Café Corner")));
+    QVERIFY(press(pane, QStringLiteral("Use selected network")));
+    QCOMPARE(named<QLineEdit>(pane, QStringLiteral("Network name"))->text(), QStringLiteral(u"Café Corner"));
+    QVERIFY(pick(pane, QStringLiteral("Security type"), QStringLiteral("WPA2"), QStringLiteral("WPA2")));
+    QCOMPARE(wifi->selectedSecurityKey(), std::optional<int>(4));
+    QVERIFY(!named<QLineEdit>(pane, QStringLiteral("WEP key"))->isEnabled());
+    QVERIFY(type(pane, QStringLiteral("Network password"), networkPassword));
+
+    const QString success = QStringLiteral("Success");
+    const QList<std::pair<QString, Alert>> steps = {
+        {QStringLiteral("Send network name"), {QStringLiteral("SSID SAVED\n\r"), success}},
+        {QStringLiteral("Send security type"), {QStringLiteral("SECURITY SAVED\n\r"), success}},
+        {QStringLiteral("Send password"), {QStringLiteral("PASSWORD SAVED\n\r"), success}},
+        {QStringLiteral("Check network name"), {QStringLiteral(u"Café Corner\n\n\r"), success}},
+        {QStringLiteral("Check password"), {networkPassword + QStringLiteral("\n\n\r"), success}},
+    };
+    for (const auto &[button, alert] : steps) {
+        QCOMPARE(alertAfterPressing(pane, button), alert);
+        QTRY_VERIFY_WITH_TIMEOUT(!wifi->isBusy(), patience);
+    }
+    // The security type goes as its code in one byte.
+    QCOMPARE(hubReceived(), QByteArray("8Caf\xC3\xA9$Corner\0"
+                                       "a\x04"
+                                       "9smoke signals\0"
+                                       "cd",
+                                       33));
+    QCOMPARE(hub().settings().ssid, QByteArray("Caf\xC3\xA9$Corner"));
+    QCOMPARE(hub().settings().securityCode, 4);
+    QCOMPARE(hub().settings().networkPassword, networkPassword.toUtf8());
+    QVERIFY(shoot(setupMenu()->window(), QStringLiteral("wifi-setup")));
+    QCOMPARE(newAlerts(), QList<Alert>());
+    QCOMPARE(servicePaths(), QStringList());
+}
+
+// Each status button in turn. The two that gather the hub's pieces show their alert with a later piece:
+// the first press only logs what came, the second shows both answers gathered.
+void JourneyTest::everyStatusQuery() {
+    QVERIFY(selectTab(SetupMenuViewController::utilitiesLabel));
+    UtilitiesViewController *utilities = setupMenu()->utilitiesPane().get();
+    QVERIFY(utilities);
+    QWidget *pane = utilities->view();
+    const QString success = QStringLiteral("Success");
+    const QList<std::pair<QString, Alert>> steps = {
+        {QStringLiteral("Power status"), {QStringLiteral("POWER OK\n\r"), success}},
+        {QStringLiteral("MAC address"), {QStringLiteral("AC:67:B2:1F:3C:90\n\r"), success}},
+        {QStringLiteral("Firmware version"),
+         {QStringLiteral("10.5\n\r"), QStringLiteral("Device Firmware Version")}},
+        {QStringLiteral("Wi-Fi firmware version"),
+         {QStringLiteral("WIFI FW 2.4.1\n\r"), QStringLiteral("Wifi Firmware Version")}},
+        {QStringLiteral("Read network name"), {QStringLiteral(u"Café Corner\n\n\r"), success}},
+        {QStringLiteral("Read network password"), {networkPassword + QStringLiteral("\n\n\r"), success}},
+        {QStringLiteral("Read throttle"), {QStringLiteral("45"), QStringLiteral("Throttle is displayed")}},
+        {QStringLiteral("Read temperature unit"), {QStringLiteral("Fahrenheit"), QString()}},
+    };
+    for (const auto &[button, alert] : steps) {
+        QCOMPARE(alertAfterPressing(pane, button), alert);
+    }
+    QCOMPARE(hubReceived(), QByteArray("0345cdfh"));
+
+    const QList<std::pair<QString, Alert>> gathering = {
+        {QStringLiteral("ADC number"),
+         {QStringLiteral("ADC 0512\n\rADC 0512\n\r"), QStringLiteral("ADC version number")}},
+        {QStringLiteral("Connection status"),
+         {QStringLiteral("CONNECTED\n\rCONNECTED\n\r"),
+          QStringLiteral("Grillora is Connected to your WIFI Network")}},
+    };
+    for (const auto &[button, alert] : gathering) {
+        const qsizetype logged = systemLog->lines.size();
+        QVERIFY(press(pane, button));
+        QTRY_COMPARE_WITH_TIMEOUT(systemLog->lines.size(), logged + 1, patience);
+        QCOMPARE(alertAfterPressing(pane, button), alert);
+    }
+    QCOMPARE(systemLog->lines.mid(systemLog->lines.size() - 2),
+             (QStringList{QStringLiteral("The string is ADC 0512\n\r"),
+                          QStringLiteral("The string is CONNECTED\n\r")}));
+    QCOMPARE(hubReceived(), QByteArray("1122"));
+    QCOMPARE(newAlerts(), QList<Alert>());
+    QCOMPARE(servicePaths(), QStringList());
+}
+
+// The throttle set to 60 is stored as its code 40 and read back as 60; the unit set to Celsius.
+void JourneyTest::aSetting() {
+    QWidget *pane = setupMenu()->utilitiesPane()->view();
+    QVERIFY(type(pane, QStringLiteral("New throttle"), QStringLiteral("60")));
+    QCOMPARE(alertAfterPressing(pane, QStringLiteral("Set throttle")),
+             (Alert{QStringLiteral("THROTTLE SAVED\n\r"), QStringLiteral("Success")}));
+    QCOMPARE(alertAfterPressing(pane, QStringLiteral("Read throttle")),
+             (Alert{QStringLiteral("60"), QStringLiteral("Throttle is displayed")}));
+    // The throttle's code goes in one byte.
+    QCOMPARE(hubReceived(), QByteArray("e") + char(40) + QByteArray("f"));
+    QCOMPARE(hub().settings().throttleCode, 40);
+    QVERIFY(shoot(setupMenu()->window(), QStringLiteral("utilities")));
+}
+
+// Yes to both questions: the version check finds the newer release, then the file goes to the bootloader
+// line by line, with the pane locked until the end.
+void JourneyTest::firmwareUpdate() {
+    QWidget *pane = setupMenu()->utilitiesPane()->view();
+    const QByteArray firmware = firmwareOfRecords(11);
+    const QString path = folder.filePath(QStringLiteral("grillora.hex"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(firmware) == firmware.size());
+    file.close();
+    dialogs->answerNextQuestion(true);
+    dialogs->answerNextQuestion(true);
+    dialogs->chooseNextFile(path);
+
+    bool shot = false;
+    auto *progress = named<QProgressBar>(pane, QStringLiteral("Firmware upload"));
+    QVERIFY(!progress);
+    QVERIFY(press(pane, QStringLiteral("Update firmware")));
+    QTRY_VERIFY_WITH_TIMEOUT((progress = named<QProgressBar>(pane, QStringLiteral("Firmware upload"))),
+                             patience);
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 4, patience);
+    QVERIFY(!named<QPushButton>(pane, QStringLiteral("Power status"))->isEnabled());
+    shot = shoot(setupMenu()->window(), QStringLiteral("firmware-upload"));
+    QVERIFY(shot);
+
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), alertsSeen + 1, patience);
+    QCOMPARE(newAlerts(),
+             (QList<Alert>{{QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success")}}));
+    const QString downloadSite = QStringLiteral(GRILLORA_DOWNLOAD_SITE);
+    QCOMPARE(
+        dialogs->questions,
+        (QList<Alert>{
+            {QStringLiteral("Does the Grillora screen display 'PC Connected...' ?"), QString()},
+            {QStringLiteral("You must have downloaded the update file(grillora.hex) from ") + downloadSite +
+                 QStringLiteral(" downloads before proceeding. Do you want to proceed with updating the "
+                                "Grillora Firmware?"),
+             QString()}}));
+    QCOMPARE(dialogs->unansweredPrompts, 0);
+    QCOMPARE(servicePaths(),
+             QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/GetLatestFirmware/10")});
+
+    QByteArray upload = firmware;
+    upload.replace('\n', QByteArray());
+    QCOMPARE(hubReceived(), "47bu" + upload);
+    QList<QByteArray> lines;
+    for (const FirmwareLine &line : hub().firmwareLines())
+        lines.append(line.bytes);
+    QCOMPARE(lines, firmware.chopped(1).split('\n'));
+    QVERIFY(!hub().inBootloader());
+    QTRY_VERIFY_WITH_TIMEOUT(named<QPushButton>(pane, QStringLiteral("Power status")) &&
+                                 named<QPushButton>(pane, QStringLiteral("Power status"))->isEnabled(),
+                             patience);
+}
+
+// Everything logged on the way: the system log and Qt's messages.
+void JourneyTest::logsHoldNoPasswordNorPath() {
+    QVERIFY(!systemLog->lines.isEmpty());
+    QVERIFY(systemLog->lines.constFirst().startsWith(QStringLiteral("Exception: ")));
+    const QStringList logged = systemLog->lines + qtMessages;
+    QStringList secrets = {accountPassword,
+                           QStringLiteral("fire%20pit%209"),
+                           guestPassword,
+                           QStringLiteral("guest%204%202"),
+                           networkPassword,
+                           QStringLiteral("smoke$signals"),
+                           QStringLiteral("RestServiceImpl.svc")};
+    servicePaths();
+    for (const QString &path : std::as_const(allPaths)) {
+        secrets.append(path);
+        // What follows the endpoint, where it has segments of its own.
+        const QString segments = path.section(QLatin1Char('/'), 4);
+        if (segments.contains(QLatin1Char('/')))
+            secrets.append(segments);
+    }
+    for (const QString &line : logged) {
+        for (const QString &secret : std::as_const(secrets))
+            QVERIFY2(!line.contains(secret),
+                     qPrintable(QStringLiteral("\"%1\" holds \"%2\"").arg(line, secret)));
+    }
+}
+
+int main(int argc, char *argv[]) {
+    VirtualDisplay display;
+    if (!display.start()) {
+        std::fputs("No X server: DISPLAY is not set and Xvfb did not start.\n", stderr);
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    JourneyTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_journey.moc"
