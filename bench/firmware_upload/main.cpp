@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProgressBar>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -64,11 +66,15 @@ Round uploadOnce(const QByteArray &file) {
             round.lineOverheadMs.push_back(double(sinceLine.nsecsElapsed()) / 1e6 - 100);
         sinceLine.start();
     });
+    // A plain event loop, as the application runs: QTest's waiting sleeps 10 ms between its passes, which
+    // would make every pause late.
+    QEventLoop untilAlert;
     bool alerted = false;
     fixture.dialogs.whileAlertIsShown([&](const ScriptedDialogs::Alert &alert) {
         if (alerted || !sinceUpload.isValid())
             return;
         alerted = true;
+        untilAlert.quit();
         round.seconds = double(sinceUpload.nsecsElapsed()) / 1e9;
         round.worstStallMs = watch.stop();
         if (sinceLine.isValid())
@@ -79,8 +85,9 @@ Round uploadOnce(const QByteArray &file) {
     fixture.dialogs.answerNextQuestion(true);
     fixture.dialogs.chooseNextFile(fixture.writeFile(QStringLiteral("grillora.hex"), file));
     fixture.press(QStringLiteral("Update firmware"));
-    if (!QTest::qWaitFor([&] { return alerted; }, 120000))
-        round.completed = false;
+    QTimer::singleShot(std::chrono::minutes(2), &untilAlert, &QEventLoop::quit);
+    if (!alerted)
+        untilAlert.exec();
     return round;
 }
 } // namespace
