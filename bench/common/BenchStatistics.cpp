@@ -1,6 +1,7 @@
 #include "BenchStatistics.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 double BenchStatistics::percentile(std::vector<double> sample, double fraction) {
@@ -28,4 +29,10 @@ QString BenchStatistics::ratioLine(const QString &name, double ours, double base
     return QStringLiteral("%1: ratio %2 (goal at most %3: %4)")
         .arg(name, QString::number(ratio, 'f', 3), QString::number(goal, 'f', 2),
              ratio <= goal ? QStringLiteral("met") : QStringLiteral("missed"));
+}
+
+qint64 BenchStatistics::monotonicNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }

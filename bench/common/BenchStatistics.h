@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <vector>
 
 // The figures every benchmark prints: order statistics of a sample and its ratio to a baseline measured
@@ -12,6 +13,9 @@ double median(const std::vector<double> &sample);
 
 // "median M (p25 A, p75 B, min C, max D) unit", each with the given number of decimals.
 QString summary(const std::vector<double> &sample, const QString &unit, int decimals);
+
+// The monotonic clock every benchmark reads, in nanoseconds since an arbitrary start.
+qint64 monotonicNanoseconds();
 
 // "<name>: ratio R (goal at most G: met|missed)".
 QString ratioLine(const QString &name, double ours, double baseline, double goal);

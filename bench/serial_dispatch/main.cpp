@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QTextStream>
 #include <QTimer>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -32,10 +31,7 @@ constexpr double p99LimitMs = 2.0;
 const QByteArray answer = "OK\n\r";
 
 double nowMicroseconds() {
-    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch())
-                      .count()) /
-           1000.0;
+    return double(BenchStatistics::monotonicNanoseconds()) / 1000.0;
 }
 
 qint64 statusKiB(const QByteArray &field) {

@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
-#include <chrono>
 #include <optional>
 
 namespace {
@@ -21,11 +20,7 @@ constexpr double memoryGoal = 1.2;
 
 QTextStream out(stdout);
 
-qint64 monotonicNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+using BenchStatistics::monotonicNanoseconds;
 
 struct Launch {
     double startUpMs = 0;

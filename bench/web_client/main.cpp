@@ -19,7 +19,6 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -32,10 +31,7 @@ constexpr double goal = 1.5;
 QTextStream out(stdout);
 
 double nowMilliseconds() {
-    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch())
-                      .count()) /
-           1e6;
+    return double(BenchStatistics::monotonicNanoseconds()) / 1e6;
 }
 
 struct Service {
