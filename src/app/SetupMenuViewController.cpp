@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <utility>
 
@@ -18,6 +19,9 @@ constexpr int accountInformationIndex = 0;
 constexpr int registerGrilloraIndex = 1;
 constexpr int wifiSetupIndex = 2;
 constexpr int utilitiesIndex = 3;
+
+const QString tabsLockedDuringUpdate =
+    QStringLiteral("Updating the hub's firmware: the other tabs open again when it has finished");
 
 // A replaced pane may live on until a request it has out is answered; its view leaves the tab at once
 // and goes with the pane.
@@ -73,8 +77,24 @@ void SetupMenuViewController::tabViewDidSelectTabViewItem() {
         showNewPane(registerGrilloraViewController, registerGrilloraIndex);
     else if (label == wifiSetupLabel)
         showNewPane(wifiSetupViewController, wifiSetupIndex);
-    else if (label == utilitiesLabel)
+    else if (label == utilitiesLabel) {
         showNewPane(utilitiesViewController, utilitiesIndex);
+        connect(utilitiesViewController.get(), &UtilitiesViewController::firmwareUpdateRunningChanged, this,
+                &SetupMenuViewController::lockTabsDuringFirmwareUpdate);
+    }
+}
+
+// A pane on another tab would talk to the hub in the middle of the update, and leaving the tab would
+// abandon it with the hub in its bootloader.
+void SetupMenuViewController::lockTabsDuringFirmwareUpdate(bool running) {
+    for (int index = 0; index < setupTabView->count(); ++index) {
+        if (index != utilitiesIndex)
+            setupTabView->setTabEnabled(index, !running);
+    }
+    if (running)
+        ui->statusBar->showMessage(tabsLockedDuringUpdate);
+    else
+        ui->statusBar->clearMessage();
 }
 
 template <typename Pane>

@@ -47,6 +47,10 @@ public:
     const std::shared_ptr<WifiSetupViewController> &wifiSetupPane() const;
     const std::shared_ptr<UtilitiesViewController> &utilitiesPane() const;
 
+    // While the Utilities pane updates the hub's firmware, the other tabs cannot be selected and the
+    // status bar says why.
+    void lockTabsDuringFirmwareUpdate(bool running);
+
 private:
     template <typename Pane> void showNewPane(std::shared_ptr<Pane> &field, int tabIndex);
     template <typename Pane> static void release(std::shared_ptr<Pane> &field);

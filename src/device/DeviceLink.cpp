@@ -19,11 +19,14 @@ DeviceLink::DeviceLink(DeviceLinkListener &pane, QObject *parent)
     , pane(pane) {}
 
 DeviceLink::~DeviceLink() {
-    if (port && port->listener() == asListener())
-        port->setListener(nullptr);
+    if (port)
+        port->dropListener(asListener());
 }
 
 void DeviceLink::initializeSerialPortForCommunication() {
+    // An update under way keeps its device whatever comes and goes; the next set-up chooses afresh.
+    if (holdsExclusiveUse())
+        return;
     manager = &SerialPortManager::shared();
     devicesAtSetUp = manager->devicePaths();
     const int index = indexOfDevice();
@@ -61,16 +64,38 @@ void DeviceLink::queueRequest(DeviceRequest request) {
 }
 
 bool DeviceLink::sendBytes(const QByteArray &payload) {
-    return port && port->sendBytes(payload);
+    return port && port->sendBytes(payload, asListener());
+}
+
+bool DeviceLink::hasRequestsOutstanding() const {
+    return port && (port->hasPendingRequest() || port->queuedRequestCount() > 0);
+}
+
+bool DeviceLink::beginExclusiveUse() {
+    return port && port->beginExclusiveUse(asListener());
+}
+
+void DeviceLink::endExclusiveUse() {
+    if (port)
+        port->endExclusiveUse(asListener());
+}
+
+bool DeviceLink::holdsExclusiveUse() const {
+    return port && port->isHeldExclusivelyBy(this);
+}
+
+std::chrono::nanoseconds DeviceLink::timeUntilOutputHasLeftTheWire() const {
+    return port ? port->timeUntilOutputHasLeftTheWire() : std::chrono::nanoseconds(0);
 }
 
 void DeviceLink::setSerialPort(std::shared_ptr<SerialPort> newPort) {
     if (newPort == port)
         return;
     if (port) {
-        port->close();
-        if (port->listener() == asListener())
-            port->setListener(nullptr);
+        // Another link's update goes on through the port this link lets go of.
+        if (!port->isHeldExclusively() || port->isHeldExclusivelyBy(this))
+            port->close();
+        port->dropListener(asListener());
     }
     port = std::move(newPort);
     if (port)

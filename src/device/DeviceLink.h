@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 
 class SerialPort;
@@ -39,6 +40,18 @@ public:
     void queueRequest(const QByteArray &payload, ReplyTest replyTest = {});
     void queueRequest(DeviceRequest request);
     bool sendBytes(const QByteArray &payload);
+    // A request of any link is pending or queued on the held port.
+    bool hasRequestsOutstanding() const;
+
+    // Exclusive use of the held port for a firmware update: until endExclusiveUse, only this link's
+    // plain sends reach the line, other links' requests wait, no other link takes the port's events or
+    // closes it, and this link keeps its port when devices come and go. False when there is no open port
+    // or a request is pending or queued on it. Ends at the latest with the link or the port's removal.
+    bool beginExclusiveUse();
+    void endExclusiveUse();
+    bool holdsExclusiveUse() const;
+    // How long until the bytes written so far have left the wire (zero without a port).
+    std::chrono::nanoseconds timeUntilOutputHasLeftTheWire() const;
 
     SerialPortManager *portManager() const { return manager; }
     // The device list as it stood at the last set-up.

@@ -1,6 +1,7 @@
 #include "NativeLine.h"
 
 #include <QDeadlineTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -69,6 +70,11 @@ bool NativeLine::writeAll(int descriptor, const QByteArray &bytes, std::chrono::
             return false;
     }
     return true;
+}
+
+int NativeLine::outputQueueLength(int descriptor) {
+    int queued = 0;
+    return ::ioctl(descriptor, TIOCOUTQ, &queued) == 0 ? std::max(queued, 0) : 0;
 }
 
 void NativeLine::stopFlowControlAndDrain(int descriptor) {

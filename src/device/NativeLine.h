@@ -13,6 +13,9 @@ bool applyFixedControlSettings(int descriptor, QString *failure);
 bool driveRtsAndDtrOff(int descriptor, QString *failure);
 // Writes every byte, waiting for room in the output queue for at most `patience` in all.
 bool writeAll(int descriptor, const QByteArray &bytes, std::chrono::milliseconds patience);
+// The bytes written that the driver has not sent yet (TIOCOUTQ); 0 when it cannot tell. A pseudo-terminal
+// hands bytes over at once and always reports 0.
+int outputQueueLength(int descriptor);
 // Before closing: hardware flow control off at once, then wait until pending output has gone out.
 void stopFlowControlAndDrain(int descriptor);
 } // namespace NativeLine

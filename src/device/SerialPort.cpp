@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace {
 // How long a write may wait for room in a full output queue before it counts as failed.
@@ -18,6 +19,7 @@ constexpr qsizetype receiveBufferLimit = 64 * 1024;
 
 SerialPort::SerialPort(const QString &path)
     : devicePath(path) {
+    clock.start();
     timeoutTimer.setSingleShot(true);
     timeoutTimer.setTimerType(Qt::PreciseTimer);
     timeoutTimer.setInterval(DeviceRequest::timeout);
@@ -71,6 +73,9 @@ void SerialPort::close() {
 }
 
 void SerialPort::setSpeed(qint32 baudRate) {
+    // A change of the line's settings while an update's bytes are on their way could garble them.
+    if (exclusiveUser)
+        return;
     if (line.isOpen() && !line.setBaudRate(baudRate)) {
         qCWarning(deviceLog).noquote()
             << "Could not set" << baudRate << "baud on" << devicePath << "-" << line.errorString();
@@ -90,15 +95,68 @@ void SerialPort::applyLineSettings() {
             << "Could not apply the line settings on" << devicePath << "-" << failure;
 }
 
+void SerialPort::setListener(DeviceLinkListener *listener) {
+    if (exclusiveUser)
+        listenerAfterExclusiveUse = listener;
+    else
+        currentListener = listener;
+}
+
+void SerialPort::dropListener(DeviceLinkListener *listener) {
+    if (!listener)
+        return;
+    if (currentListener == listener)
+        currentListener = nullptr;
+    if (listenerAfterExclusiveUse == listener)
+        listenerAfterExclusiveUse = nullptr;
+    endExclusiveUse(listener);
+}
+
 void SerialPort::queueRequest(DeviceRequest request) {
     waiting.push_back(std::move(request));
     startQueuedRequests();
 }
 
-bool SerialPort::sendBytes(const QByteArray &bytes) {
+bool SerialPort::sendBytes(const QByteArray &bytes, const DeviceLinkListener *sender) {
     if (!line.isOpen())
         return false;
+    if (exclusiveUser && exclusiveUser != sender) {
+        qCWarning(deviceLog).noquote()
+            << "Held back a write to" << devicePath << "- a firmware update holds the port";
+        return false;
+    }
     return bytes.isEmpty() || write(bytes);
+}
+
+bool SerialPort::beginExclusiveUse(DeviceLinkListener *user) {
+    if (!user || exclusiveUser || !line.isOpen() || pending || !waiting.empty())
+        return false;
+    listenerAfterExclusiveUse = currentListener == user ? nullptr : currentListener;
+    currentListener = user;
+    exclusiveUser = user;
+    return true;
+}
+
+void SerialPort::endExclusiveUse(DeviceLinkListener *user) {
+    if (!user || exclusiveUser != user)
+        return;
+    exclusiveUser = nullptr;
+    if (listenerAfterExclusiveUse)
+        currentListener = std::exchange(listenerAfterExclusiveUse, nullptr);
+    startQueuedRequests();
+}
+
+std::chrono::nanoseconds SerialPort::characterTime() const {
+    // Ten bits a character on an 8N1 line: start bit, eight data bits, stop bit.
+    return std::chrono::nanoseconds(std::chrono::seconds(10)) / std::max(lineSpeed, 1);
+}
+
+std::chrono::nanoseconds SerialPort::timeUntilOutputHasLeftTheWire() const {
+    const std::chrono::nanoseconds now(clock.nsecsElapsed());
+    std::chrono::nanoseconds remaining = std::max(wireBusyUntil - now, std::chrono::nanoseconds(0));
+    if (line.isOpen())
+        remaining = std::max(remaining, NativeLine::outputQueueLength(int(line.handle())) * characterTime());
+    return remaining;
 }
 
 // Written on the descriptor itself, not through QSerialPort::write: its buffer goes out only from the
@@ -106,8 +164,11 @@ bool SerialPort::sendBytes(const QByteArray &bytes) {
 bool SerialPort::write(const QByteArray &bytes) {
     if (!line.isOpen())
         return false;
-    if (NativeLine::writeAll(int(line.handle()), bytes, writePatience))
+    if (NativeLine::writeAll(int(line.handle()), bytes, writePatience)) {
+        const std::chrono::nanoseconds now(clock.nsecsElapsed());
+        wireBusyUntil = std::max(wireBusyUntil, now) + bytes.size() * characterTime();
         return true;
+    }
     qCWarning(deviceLog).noquote() << "Could not write to" << devicePath;
     return false;
 }
@@ -115,7 +176,7 @@ bool SerialPort::write(const QByteArray &bytes) {
 // Requests without a test, or whose test accepts the empty buffer, complete as soon as they are written
 // (with no event), so a run of them goes out back to back until one has to wait.
 void SerialPort::startQueuedRequests() {
-    while (!pending && !waiting.empty()) {
+    while (!pending && !exclusiveUser && !waiting.empty()) {
         DeviceRequest next = std::move(waiting.front());
         waiting.pop_front();
         startRequest(std::move(next));

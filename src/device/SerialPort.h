@@ -2,10 +2,12 @@
 
 #include "DeviceRequest.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
 #include <QTimer>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -27,6 +29,10 @@ class DeviceLinkListener;
 // reply test, stopping its timer and starting the next request; only the events wait, in the order they
 // happened, until the handler has returned. So no handler is entered twice, no event overtakes another,
 // and a reply that arrives while an alert is up is neither lost nor reported as a time-out.
+//
+// Exclusive use (a firmware update): while one listener holds the port, only its own plain sends reach
+// the line. Requests queued meanwhile wait, unstarted and without a time-out, until it lets go; plain
+// sends of others fail; a listener set meanwhile takes over only then; the speed stays as it is.
 class SerialPort : public QObject, public std::enable_shared_from_this<SerialPort> {
     Q_OBJECT
 
@@ -53,19 +59,35 @@ public:
     qint32 speed() const { return lineSpeed; }
     void setSpeed(qint32 baudRate);
 
-    // One listener, not owned; setting one replaces the previous.
+    // One listener, not owned; setting one replaces the previous (during exclusive use: once it ends).
     DeviceLinkListener *listener() const { return currentListener; }
-    void setListener(DeviceLinkListener *listener) { currentListener = listener; }
+    void setListener(DeviceLinkListener *listener);
+    // The listener is going away: it is no listener now, nor the one to take over after exclusive use.
+    void dropListener(DeviceLinkListener *listener);
 
     // Starts the request at once when none is pending, else queues it. A write that fails (port closed,
     // write error) leaves the request pending until its time-out.
     void queueRequest(DeviceRequest request);
-    // Writes now, outside the request queue. False when the port is not open or the write fails; an
-    // empty payload writes nothing and succeeds.
-    bool sendBytes(const QByteArray &bytes);
+    // Writes now, outside the request queue. False when the port is not open, is held exclusively by
+    // another than `sender`, or the write fails; an empty payload writes nothing and succeeds.
+    bool sendBytes(const QByteArray &bytes, const DeviceLinkListener *sender = nullptr);
 
     bool hasPendingRequest() const { return pending.has_value(); }
     qsizetype queuedRequestCount() const { return qsizetype(waiting.size()); }
+
+    // Makes `user` the listener and the only sender until endExclusiveUse. False, and nothing changes,
+    // when the port is not open, a request is pending or queued, or it is held already.
+    bool beginExclusiveUse(DeviceLinkListener *user);
+    // Ends the hold of `user` (nothing when it holds none): the listener set meanwhile takes over and the
+    // queued requests start.
+    void endExclusiveUse(DeviceLinkListener *user);
+    bool isHeldExclusively() const { return exclusiveUser != nullptr; }
+    bool isHeldExclusivelyBy(const DeviceLinkListener *user) const { return user && exclusiveUser == user; }
+
+    // How long until every byte written so far has left the wire: the later of the time the bytes take
+    // at the line's speed (ten bits a character) from their write, and the time for what the driver
+    // still holds. Zero once the line is quiet.
+    std::chrono::nanoseconds timeUntilOutputHasLeftTheWire() const;
 
     // The device has gone away: the port is closed, its pending and queued requests are dropped (no
     // time-out of theirs reaches anyone, not even one already waiting for the listener) and removed() is
@@ -95,6 +117,7 @@ private:
     };
 
     void applyLineSettings();
+    std::chrono::nanoseconds characterTime() const;
     void startQueuedRequests();
     void startRequest(DeviceRequest request);
     bool pendingReplyTestPasses() const;
@@ -110,6 +133,11 @@ private:
     QSerialPort line;
     qint32 lineSpeed = defaultSpeed;
     DeviceLinkListener *currentListener = nullptr;
+    DeviceLinkListener *exclusiveUser = nullptr;
+    DeviceLinkListener *listenerAfterExclusiveUse = nullptr;
+    QElapsedTimer clock;
+    // On `clock`: when the last byte written so far leaves the wire at the line's speed.
+    std::chrono::nanoseconds wireBusyUntil{0};
 
     QByteArray receiveBuffer;
     std::optional<PendingRequest> pending;

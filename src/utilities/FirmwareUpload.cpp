@@ -4,13 +4,23 @@
 #include "FirmwareFile.h"
 #include "SerialPort.h"
 
+namespace {
+// A timer counts whole milliseconds: wait for the next one that is not too early.
+std::chrono::milliseconds wholeMillisecondsAtLeast(std::chrono::nanoseconds time) {
+    return std::chrono::ceil<std::chrono::milliseconds>(time);
+}
+} // namespace
+
 FirmwareUpload::FirmwareUpload(DeviceLink &link, QObject *parent)
     : QObject(parent)
     , link(link) {
-    pause.setSingleShot(true);
     // A coarse timer may fire up to 5 % early; the bootloader needs the whole pause.
-    pause.setTimerType(Qt::PreciseTimer);
+    for (QTimer *timer : {&untilLineHasLeft, &pause}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
     pause.setInterval(pauseAfterLine);
+    connect(&untilLineHasLeft, &QTimer::timeout, this, &FirmwareUpload::awaitQuietLine);
     connect(&pause, &QTimer::timeout, this, &FirmwareUpload::afterPause);
 }
 
@@ -23,14 +33,33 @@ void FirmwareUpload::start(const QStringList &fileLines) {
     sendNextLine();
 }
 
-void FirmwareUpload::sendNextLine() {
+bool FirmwareUpload::portIsOpen() const {
     const std::shared_ptr<SerialPort> &port = link.serialPort();
-    if (!port || !port->isOpen())
+    return port && port->isOpen();
+}
+
+void FirmwareUpload::sendNextLine() {
+    if (!portIsOpen())
         return finish(false);
     const QList<QByteArray> writes = FirmwareFile::characterWrites(lines.at(linesSent));
     for (const QByteArray &character : writes) {
         if (!link.sendBytes(character))
             return finish(false);
+    }
+    awaitQuietLine();
+}
+
+// The pause is the bootloader's time to store the line, so it starts only once the line's last byte has
+// left the wire: at 9600 baud a line of 44 characters takes 46 ms after the kernel has taken it.
+void FirmwareUpload::awaitQuietLine() {
+    if (!running)
+        return;
+    if (!portIsOpen())
+        return finish(false);
+    const std::chrono::nanoseconds remaining = link.timeUntilOutputHasLeftTheWire();
+    if (remaining > std::chrono::nanoseconds(0)) {
+        untilLineHasLeft.start(wholeMillisecondsAtLeast(remaining));
+        return;
     }
     ++linesSent;
     Q_EMIT progressed(linesSent, int(lines.size()));
@@ -46,6 +75,7 @@ void FirmwareUpload::afterPause() {
 }
 
 void FirmwareUpload::finish(bool completed) {
+    untilLineHasLeft.stop();
     pause.stop();
     running = false;
     Q_EMIT finished(completed);

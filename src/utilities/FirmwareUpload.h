@@ -8,8 +8,9 @@
 class DeviceLink;
 
 // Sends a firmware file's lines to the hub's bootloader, driven by the event loop so the window keeps
-// working: every character of a line as a write of its own, then a pause of 0.1 s, also after an empty
-// line, which sends nothing. Nothing is awaited from the bootloader and nothing is sent again.
+// working: every character of a line as a write of its own, then, once the line has left the wire, a
+// pause of 0.1 s, also after an empty line, which sends nothing. Nothing is awaited from the bootloader
+// and nothing is sent again.
 //
 // The upload fails, and sends nothing more, when the link has no open port or a write fails (the hub was
 // unplugged, for instance).
@@ -26,19 +27,23 @@ public:
     bool isRunning() const { return running; }
 
 Q_SIGNALS:
-    // After each line has been written, before its pause.
+    // After each line has left the wire, before its pause.
     void progressed(int linesSent, int lineCount);
     // After the last line's pause (completed), or as soon as a line could not be sent.
     void finished(bool completed);
 
 private:
     void sendNextLine();
+    void awaitQuietLine();
     void afterPause();
     void finish(bool completed);
+    bool portIsOpen() const;
 
     DeviceLink &link;
     QStringList lines;
     int linesSent = 0;
     bool running = false;
+    // Until the line written last has left the wire: the driver's queue and the line's own speed.
+    QTimer untilLineHasLeft;
     QTimer pause;
 };

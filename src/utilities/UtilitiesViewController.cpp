@@ -36,6 +36,12 @@ const QString bootloaderUploading = QStringLiteral("3");
 const QString bootloaderPrompt = QStringLiteral(">");
 const QString bootloaderUploadStart = QStringLiteral("U");
 
+const QString enteringBootloaderProblem = QStringLiteral("Encountered problem with entering bootloader");
+const QString uploadingDataProblem = QStringLiteral("Encountered problem with uploading data");
+const QString finalSequenceProblem = QStringLiteral("Problem encountered during final bootloader sequence");
+const QString hubStillAnsweringMessage = QStringLiteral(
+    "The hub has not answered an earlier request yet. Wait for its answer, then update the firmware again.");
+
 QWidget *loadedPane(Ui::UtilitiesViewController &ui) {
     auto *pane = new QWidget;
     ui.setupUi(pane);
@@ -237,7 +243,11 @@ void UtilitiesViewController::requestDidTimeOut() {
 }
 
 // The link closes and drops the port itself; an upload under way notices before its next line.
-void UtilitiesViewController::deviceWasRemoved() {}
+void UtilitiesViewController::deviceWasRemoved() {
+    if (strBootloaderSequence == bootloaderAwaitingPrompt ||
+        strBootloaderSequence == bootloaderAwaitingUploadStart)
+        abandonBootloaderHandshake();
+}
 
 void UtilitiesViewController::enqueue(HeldEvent event) {
     queuedEvents.push_back(std::move(event));
@@ -377,6 +387,8 @@ void UtilitiesViewController::displayTemperatureUnitSetAlert() {
 // before it has been read, and chunks that arrive during a pause are handled after it, in order.
 
 void UtilitiesViewController::checkFirmwareVersion() {
+    // One check at a time: a second would share the pauses and the answer of the first.
+    ui->buttonUpdateFirmware->setEnabled(false);
     holdEvents();
     pauseThen([this] {
         const double version = FirmwareVersionCheck::hubVersion(receivedString);
@@ -406,6 +418,7 @@ void UtilitiesViewController::fetchLatestFirmware(double version, long long majo
 }
 
 void UtilitiesViewController::compareWithLatestFirmware(double version, const QString &slice) {
+    ui->buttonUpdateFirmware->setEnabled(true);
     const double latest = FirmwareVersionCheck::latestVersion(slice);
     if (FirmwareVersionCheck::isLatestVersion(version, latest)) {
         showAlert(FirmwareVersionCheck::latestVersionTitle, FirmwareVersionCheck::latestVersionMessage);
@@ -466,6 +479,12 @@ void UtilitiesViewController::beginUpdate() {
         hideAndStopProgressIndicator(nullptr);
         return;
     }
+    // An answer or a time-out still to come would land between the bootloader's lines.
+    if (link.hasRequestsOutstanding()) {
+        displayAlertWithMessage(hubStillAnsweringMessage);
+        hideAndStopProgressIndicator(nullptr);
+        return;
+    }
     filename = chosen;
     firmwareLines = reading.lines;
     strBootloaderSequence = bootloaderAwaitingPrompt;
@@ -473,8 +492,10 @@ void UtilitiesViewController::beginUpdate() {
 }
 
 void UtilitiesViewController::UpdateFirmwareResetAndEnterBootloader() {
-    if (!DeviceCommand::enterBootloader(link))
-        showAlert(QStringLiteral("Encountered problem with entering bootloader"), QStringLiteral("Error"));
+    if (!holdPortForUpdate() || !DeviceCommand::enterBootloader(link)) {
+        letGoOfPortAfterUpdate();
+        showAlert(enteringBootloaderProblem, QStringLiteral("Error"));
+    }
 }
 
 void UtilitiesViewController::judgeBootloaderAnswer() {
@@ -493,18 +514,23 @@ void UtilitiesViewController::judgeBootloaderAnswer() {
 
 void UtilitiesViewController::UpdateFirmwareWrite() {
     strBootloaderSequence = bootloaderAwaitingUploadStart;
-    if (!DeviceCommand::beginFirmwareUpload(link))
-        showAlert(QStringLiteral("Encountered problem with uploading data"), QStringLiteral("Error"));
+    if (!holdPortForUpdate() || !DeviceCommand::beginFirmwareUpload(link)) {
+        letGoOfPortAfterUpdate();
+        showAlert(uploadingDataProblem, QStringLiteral("Error"));
+    }
 }
 
 void UtilitiesViewController::UpdateFirmwareWrite2() {
     strBootloaderSequence = bootloaderUploading;
-    setControlsEnabled(false);
+    if (!holdPortForUpdate()) {
+        showAlert(finalSequenceProblem, QStringLiteral("Error"));
+        hideAndStopProgressIndicator(nullptr);
+        return;
+    }
     ui->firmwareUploadProgress->setRange(0, int(firmwareLines.size()));
     ui->firmwareUploadProgress->setValue(0);
     ui->firmwareUploadProgress->show();
     holdEvents();
-    keepAliveUntilDone();
     firmwareUpload->start(firmwareLines);
 }
 
@@ -514,16 +540,52 @@ void UtilitiesViewController::uploadProgressed(int linesSent, int lineCount) {
 }
 
 void UtilitiesViewController::uploadFinished(bool completed) {
-    setControlsEnabled(true);
+    letGoOfPortAfterUpdate();
     if (completed)
         showAlert(QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success"));
     else
-        showAlert(QStringLiteral("Problem encountered during final bootloader sequence"),
-                  QStringLiteral("Error"));
+        showAlert(finalSequenceProblem, QStringLiteral("Error"));
     hideAndStopProgressIndicator(nullptr);
     ui->firmwareUploadProgress->hide();
-    letGoWhenDone();
     releaseHeldEvents();
+}
+
+// From "7" "b" to the last line: the port carries the update's bytes alone, and the pane and the setup
+// window's other tabs are locked. False when the port is not there or not idle.
+bool UtilitiesViewController::holdPortForUpdate() {
+    if (holdingPortForUpdate)
+        return link.holdsExclusiveUse();
+    if (!link.beginExclusiveUse())
+        return false;
+    holdingPortForUpdate = true;
+    setControlsEnabled(false);
+    keepAliveUntilDone();
+    Q_EMIT firmwareUpdateRunningChanged(true);
+    return true;
+}
+
+// The hold may have ended with the port already (the hub was unplugged); the lock ends here.
+void UtilitiesViewController::letGoOfPortAfterUpdate() {
+    if (!std::exchange(holdingPortForUpdate, false))
+        return;
+    link.endExclusiveUse();
+    setControlsEnabled(true);
+    letGoWhenDone();
+    Q_EMIT firmwareUpdateRunningChanged(false);
+}
+
+// Unplugged while the bootloader's answer was awaited: nothing more can come, so the exchange ends here
+// and the next update starts afresh. During the upload the next line notices.
+void UtilitiesViewController::abandonBootloaderHandshake() {
+    const QString stage = std::exchange(strBootloaderSequence, QString());
+    letGoOfPortAfterUpdate();
+    hideAndStopProgressIndicator(nullptr);
+    showAlert(stage == bootloaderAwaitingPrompt ? enteringBootloaderProblem : uploadingDataProblem,
+              QStringLiteral("Error"));
+}
+
+bool UtilitiesViewController::isUpdatingFirmware() const {
+    return holdingPortForUpdate;
 }
 
 void UtilitiesViewController::setControlsEnabled(bool enabled) {

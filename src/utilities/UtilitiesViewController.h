@@ -31,7 +31,8 @@ class UtilitiesViewController;
 // alive after its tab has moved on.
 //
 // While a firmware upload runs, and during the version check's two pauses, the hub's chunks, replies and
-// time-outs are held and handled afterwards, in order.
+// time-outs are held and handled afterwards, in order. From the bootloader entry to the upload's last
+// line (or its failure) the pane holds the hub's port exclusively and its controls are locked.
 class UtilitiesViewController : public QObject,
                                 public std::enable_shared_from_this<UtilitiesViewController>,
                                 private DeviceLinkListener {
@@ -55,6 +56,8 @@ public:
     // or done).
     const QString &bootloaderSequence() const { return strBootloaderSequence; }
     bool isUploadingFirmware() const;
+    // From the bootloader entry to the upload's end or failure: the port is held, the controls locked.
+    bool isUpdatingFirmware() const;
     const DeviceLink &deviceLink() const { return link; }
 
     void awakeFromNib();
@@ -90,6 +93,10 @@ public:
     void displayAndStartProgressIndicator(QObject *sender);
     void hideAndStopProgressIndicator(QObject *sender);
     void displayAlertWithMessage(const QString &message);
+
+Q_SIGNALS:
+    // An update has taken the hub's port (true) or let go of it (false).
+    void firmwareUpdateRunningChanged(bool running);
 
 private:
     struct HeldEvent {
@@ -129,6 +136,9 @@ private:
     void compareWithLatestFirmware(double version, const QString &slice);
     void uploadProgressed(int linesSent, int lineCount);
     void uploadFinished(bool completed);
+    bool holdPortForUpdate();
+    void letGoOfPortAfterUpdate();
+    void abandonBootloaderHandshake();
     void setControlsEnabled(bool enabled);
     void connectButtons();
 
@@ -145,6 +155,7 @@ private:
     std::optional<QString> adcNumber;
     std::optional<QString> connectivityStatus;
     bool readVersion = false;
+    bool holdingPortForUpdate = false;
     QMap<QString, int> tempDisplayDictionary;
     QString data;
     QString strBootloaderSequence;

@@ -194,7 +194,12 @@ void HubFaultsTest::unplugged_data() {
                                      : exchange.kind == wifiPane   ? kitchen
                                      : exchange.sent == "7b"       ? stillInBootloader
                                                                    : powerOK;
-            const QList<Alert> shown = stage == Stage::AlertUp ? QList<Alert>{exchange.answered} : none;
+            // Unplugged while the bootloader's prompt is awaited, the update ends with its alert.
+            const Alert notEntered{QStringLiteral("Encountered problem with entering bootloader"),
+                                   QStringLiteral("Error")};
+            const QList<Alert> shown = stage == Stage::AlertUp ? QList<Alert>{exchange.answered}
+                                       : exchange.sent == "7b" ? QList<Alert>{notEntered}
+                                                               : none;
             QTest::addRow("%s, %s", exchange.name, stageNames[int(stage)])
                 << exchange.kind << exchange.button << exchange.sent << stage << shown << probe << probeAlert;
         }
