@@ -154,8 +154,12 @@ std::chrono::nanoseconds SerialPort::characterTime() const {
 std::chrono::nanoseconds SerialPort::timeUntilOutputHasLeftTheWire() const {
     const std::chrono::nanoseconds now(clock.nsecsElapsed());
     std::chrono::nanoseconds remaining = std::max(wireBusyUntil - now, std::chrono::nanoseconds(0));
-    if (line.isOpen())
-        remaining = std::max(remaining, NativeLine::outputQueueLength(int(line.handle())) * characterTime());
+    // The driver's count leaves out the character in the UART's shift register.
+    if (line.isOpen()) {
+        const int queued = NativeLine::outputQueueLength(int(line.handle()));
+        if (queued > 0)
+            remaining = std::max(remaining, (queued + 1) * characterTime());
+    }
     return remaining;
 }
 

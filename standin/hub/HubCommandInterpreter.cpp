@@ -29,7 +29,7 @@ QByteArray confirmation(char command) {
 }
 } // namespace
 
-QList<QByteArray> HubCommandInterpreter::receive(const QByteArray &bytes, std::chrono::milliseconds now) {
+QList<QByteArray> HubCommandInterpreter::receive(const QByteArray &bytes, std::chrono::microseconds now) {
     QList<QByteArray> answers;
     for (const char byte : bytes) {
         switch (mode) {
@@ -60,7 +60,7 @@ QList<QByteArray> HubCommandInterpreter::receive(const QByteArray &bytes, std::c
         case Mode::EndingUpload:
             // The CR that ends the end-of-file record's line still belongs to the upload; anything else
             // is a command again.
-            if (byte == '\r' && now - lastUploadByteAt < firmwareLineGap) {
+            if (byte == '\r' && now - characterTime - lastUploadByteAt < firmwareLineGap) {
                 recordUploadByte(byte, now);
                 break;
             }
@@ -72,10 +72,10 @@ QList<QByteArray> HubCommandInterpreter::receive(const QByteArray &bytes, std::c
     return answers;
 }
 
-void HubCommandInterpreter::receiveCommand(char command, std::chrono::milliseconds now,
+void HubCommandInterpreter::receiveCommand(char command, std::chrono::microseconds now,
                                            QList<QByteArray> &answers) {
     const bool justRestarted = restartedAt.count() >= 0 && now - restartedAt <= restartWindow;
-    restartedAt = std::chrono::milliseconds{-1};
+    restartedAt = std::chrono::microseconds{-1};
     switch (command) {
     case '0':
         return answer(command, line(identity.powerStatus), answers);
@@ -158,8 +158,8 @@ void HubCommandInterpreter::answer(char command, const QByteArray &computed,
         answers.append(chosen);
 }
 
-void HubCommandInterpreter::recordUploadByte(char byte, std::chrono::milliseconds now) {
-    const std::chrono::milliseconds sinceLastByte = now - lastUploadByteAt;
+void HubCommandInterpreter::recordUploadByte(char byte, std::chrono::microseconds now) {
+    const std::chrono::microseconds sinceLastByte = now - characterTime - lastUploadByteAt;
     if (uploadLines.isEmpty() || sinceLastByte >= firmwareLineGap)
         uploadLines.append(FirmwareLine{{}, sinceLastByte});
     uploadLines.last().bytes.append(byte);

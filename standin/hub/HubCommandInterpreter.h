@@ -26,10 +26,11 @@ struct HubIdentity {
 };
 
 // One line of a firmware upload as the bootloader saw it: the bytes that came without a pause, and the
-// time from the end of the line before (for the first: from the "U") to its first byte.
+// quiet on the line from the end of the line before (for the first: from the "U") to the start of its
+// first byte.
 struct FirmwareLine {
     QByteArray bytes;
-    std::chrono::milliseconds gapBefore{0};
+    std::chrono::microseconds gapBefore{0};
     bool operator==(const FirmwareLine &other) const {
         return bytes == other.bytes && gapBefore == other.gapBefore;
     }
@@ -48,7 +49,10 @@ public:
     static constexpr std::chrono::milliseconds restartWindow{250};
     static constexpr std::chrono::milliseconds firmwareLineGap{50};
 
-    QList<QByteArray> receive(const QByteArray &bytes, std::chrono::milliseconds now);
+    // `now`: when the bytes were received, their last bit in.
+    QList<QByteArray> receive(const QByteArray &bytes, std::chrono::microseconds now);
+    // How long one character takes on the line (zero: bytes arrive at once), for the quiet before a line.
+    void setCharacterTime(std::chrono::microseconds time) { characterTime = time; }
 
     bool inBootloader() const { return mode == Mode::BootloaderPrompted || mode == Mode::Uploading; }
     // Every byte received after the bootloader's "U" (the firmware's records).
@@ -65,18 +69,19 @@ public:
 private:
     enum class Mode { Commands, CollectingText, AwaitingCode, BootloaderPrompted, Uploading, EndingUpload };
 
-    void receiveCommand(char command, std::chrono::milliseconds now, QList<QByteArray> &answers);
+    void receiveCommand(char command, std::chrono::microseconds now, QList<QByteArray> &answers);
     void finishText(QList<QByteArray> &answers);
     void finishCode(char code, QList<QByteArray> &answers);
     void answer(char command, const QByteArray &computed, QList<QByteArray> &answers) const;
-    void recordUploadByte(char byte, std::chrono::milliseconds now);
+    void recordUploadByte(char byte, std::chrono::microseconds now);
 
     Mode mode = Mode::Commands;
     char settingCommand = 0;
     QByteArray collected;
-    std::chrono::milliseconds restartedAt{-1};
+    std::chrono::microseconds restartedAt{-1};
     QByteArray upload;
     QList<FirmwareLine> uploadLines;
-    std::chrono::milliseconds lastUploadByteAt{0};
+    std::chrono::microseconds lastUploadByteAt{0};
+    std::chrono::microseconds characterTime{0};
     QHash<char, QByteArray> answerOverrides;
 };

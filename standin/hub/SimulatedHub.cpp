@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 SimulatedHub::SimulatedHub(QObject *parent)
     : QObject(parent)
@@ -13,6 +14,9 @@ SimulatedHub::SimulatedHub(QObject *parent)
     pieceTimer.setSingleShot(true);
     pieceTimer.setTimerType(Qt::PreciseTimer);
     connect(&pieceTimer, &QTimer::timeout, this, &SimulatedHub::sendNextPiece);
+    lineTimer.setSingleShot(true);
+    lineTimer.setTimerType(Qt::PreciseTimer);
+    connect(&lineTimer, &QTimer::timeout, this, &SimulatedHub::takeBytesDue);
     connect(terminal, &PseudoTerminal::received, this, &SimulatedHub::receive);
 }
 
@@ -52,6 +56,8 @@ void SimulatedHub::unplug() {
         return;
     pieceTimer.stop();
     outgoing.clear();
+    lineTimer.stop();
+    onTheLine.clear();
     terminal->close();
     if (!linkPath.isEmpty())
         QFile::remove(linkPath);
@@ -93,10 +99,46 @@ bool SimulatedHub::isControllingTerminal() const {
     return terminal->isControllingTerminal();
 }
 
+void SimulatedHub::setLineRate(int rate) {
+    bytesPerSecond = std::max(rate, 0);
+    interpreter.setCharacterTime(bytesPerSecond > 0 ? std::chrono::microseconds(1000000 / bytesPerSecond)
+                                                    : std::chrono::microseconds(0));
+}
+
+std::chrono::microseconds SimulatedHub::elapsed() const {
+    return std::chrono::microseconds(clock.nsecsElapsed() / 1000);
+}
+
 void SimulatedHub::receive(const QByteArray &bytes) {
+    if (bytesPerSecond <= 0)
+        return take(bytes, elapsed());
+    // Each byte starts on the wire when it was written or when the one before has gone through.
+    const std::chrono::microseconds characterTime(1000000 / bytesPerSecond);
+    for (const char byte : bytes) {
+        lineFreeAt = std::max(lineFreeAt, elapsed()) + characterTime;
+        onTheLine.enqueue({byte, lineFreeAt});
+    }
+    if (!lineTimer.isActive())
+        takeBytesDue();
+}
+
+// Every byte whose time has come, one at a time with its own time, so that the pauses the bootloader
+// sees are the line's, whenever this timer happens to run.
+void SimulatedHub::takeBytesDue() {
+    const std::chrono::microseconds now = elapsed();
+    while (!onTheLine.isEmpty() && onTheLine.head().dueAt <= now) {
+        const ByteOnTheLine next = onTheLine.dequeue();
+        take(QByteArray(1, next.byte), next.dueAt);
+        if (!terminal->isOpen())
+            return;
+    }
+    if (!onTheLine.isEmpty())
+        lineTimer.start(std::chrono::ceil<std::chrono::milliseconds>(onTheLine.head().dueAt - now));
+}
+
+void SimulatedHub::take(const QByteArray &bytes, std::chrono::microseconds now) {
     receivedBytes.append(bytes);
     Q_EMIT bytesReceived(bytes);
-    const auto now = std::chrono::milliseconds(clock.elapsed());
     for (const QByteArray &answer : interpreter.receive(bytes, now))
         outgoing.append(shapeAnswer(answer, answerFaults));
     if (!pieceTimer.isActive())

@@ -51,6 +51,13 @@ public:
 
     AnswerFaults &faults() { return answerFaults; }
 
+    // Takes the bytes the application writes at a real line's pace, bytesPerSecond of them (960 at 9600
+    // baud, ten bits a character), each received when its last bit would be in; 0, the default, takes
+    // them as they come. The application's side of a pseudo-terminal never waits for the line, so this
+    // is what shows whether its pauses are measured from the wire.
+    void setLineRate(int bytesPerSecond);
+    int lineRate() const { return bytesPerSecond; }
+
     // Writes bytes at once, as a message of the hub's own (no faults apply).
     void sendUnprompted(const QByteArray &bytes);
 
@@ -72,6 +79,9 @@ Q_SIGNALS:
 
 private:
     void receive(const QByteArray &bytes);
+    void takeBytesDue();
+    void take(const QByteArray &bytes, std::chrono::microseconds now);
+    std::chrono::microseconds elapsed() const;
     void sendNextPiece();
     bool pointLinkAtTerminal();
 
@@ -82,5 +92,14 @@ private:
     QQueue<AnswerPiece> outgoing;
     QTimer pieceTimer;
     QByteArray receivedBytes;
+
+    struct ByteOnTheLine {
+        char byte;
+        std::chrono::microseconds dueAt;
+    };
+    int bytesPerSecond = 0;
+    QQueue<ByteOnTheLine> onTheLine;
+    std::chrono::microseconds lineFreeAt{0};
+    QTimer lineTimer;
     QString linkPath;
 };

@@ -53,10 +53,15 @@ int main(int argc, char *argv[]) {
                                          QStringLiteral("n"));
     const QCommandLineOption notUtf8Option(
         QStringLiteral("not-utf8"), QStringLiteral("Start every answer with a byte that is not UTF-8."));
+    const QCommandLineOption lineRateOption(
+        QStringLiteral("line-rate"),
+        QStringLiteral(
+            "Take the bytes written at this many a second, as a real line does (960 at 9600 baud)."),
+        QStringLiteral("bytes"));
     const QCommandLineOption verboseOption(
         QStringLiteral("verbose"), QStringLiteral("Show the bytes received and sent on standard error."));
     parser.addOptions({linkOption, silentOption, delayOption, piecesOption, gapOption, shortOption,
-                       notUtf8Option, verboseOption});
+                       notUtf8Option, lineRateOption, verboseOption});
     parser.process(application);
 
     SimulatedHub hub;
@@ -69,6 +74,7 @@ int main(int argc, char *argv[]) {
     if (parser.isSet(shortOption))
         faults.lengthLimit = parser.value(shortOption).toInt();
     faults.notUtf8 = parser.isSet(notUtf8Option);
+    hub.setLineRate(parser.value(lineRateOption).toInt());
 
     QTemporaryDir linkFolder;
     const QString linkPath = parser.isSet(linkOption) ? parser.value(linkOption)

@@ -1,18 +1,24 @@
 #include "AccountInfoViewController.h"
 #include "AppTestSupport.h"
 #include "RegisterGrilloraViewController.h"
+#include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
+#include "SimulatedHub.h"
 #include "StandinAccountService.h"
 #include "UtilitiesViewController.h"
 #include "WebServiceClient.h"
 #include "WifiScan.h"
 #include "WifiSetupViewController.h"
 
+#include <QFile>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -61,6 +67,7 @@ private Q_SLOTS:
     void everySelectionMakesANewPane();
     void unknownLabelChangesNothing();
     void replacedPaneWithRequestOutLivesUntilAnswered();
+    void otherTabsLockedDuringAFirmwareUpdate();
 };
 
 // The device panes made here see no serial device and no network scan of this computer.
@@ -180,6 +187,68 @@ void SetupMenuTest::replacedPaneWithRequestOutLivesUntilAnswered() {
     QVERIFY(paneAliveInHandler);
     QTRY_VERIFY(waitingPane.expired());
     QVERIFY(waitingView.isNull());
+}
+
+// While the Utilities pane updates the hub's firmware the other tabs cannot be selected, so no other pane
+// talks to the hub in the middle of it, and the status bar says why; afterwards the tabs work again.
+void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
+    QTemporaryDir folder;
+    SimulatedHub hub;
+    QVERIFY(hub.start() && hub.placeLinkAt(folder.filePath(QStringLiteral("dev/ttyUSB0"))));
+    SerialPortManager::shared().useGivenDevices({hub.devicePath()});
+    ScriptedDialogs dialogs;
+    QByteArray file;
+    for (int record = 0; record < 30; ++record)
+        file += ":10" + QByteArray::number(record * 16, 16).toUpper().rightJustified(4, '0') +
+                "00214601360121470136007EFE09D2190140\n";
+    file += ":00000001FF\n";
+    const QString path = folder.filePath(QStringLiteral("grillora.hex"));
+    QFile hex(path);
+    QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
+    hex.close();
+    {
+        SetupMenuViewController setupMenu;
+        setupMenu.showWindow();
+        selectTab(setupMenu, 3);
+        QPushButton *update = nullptr;
+        for (auto *button : setupMenu.utilitiesPane()->view()->findChildren<QPushButton *>())
+            if (button->accessibleName() == QStringLiteral("Update firmware"))
+                update = button;
+        QVERIFY(update);
+        dialogs.answerNextQuestion(false);
+        dialogs.answerNextQuestion(true);
+        dialogs.chooseNextFile(path);
+        click(update);
+        QTRY_VERIFY_WITH_TIMEOUT(hub.firmwareLines().size() >= 3, 20000);
+
+        QStatusBar *statusBar = setupMenu.window()->statusBar();
+        QCOMPARE(
+            statusBar->currentMessage(),
+            QStringLiteral("Updating the hub's firmware: the other tabs open again when it has finished"));
+        for (int index = 0; index < 3; ++index)
+            QVERIFY(!setupMenu.tabView()->isTabEnabled(index));
+        QVERIFY(setupMenu.tabView()->isTabEnabled(3));
+        selectTab(setupMenu, 1);
+        selectTab(setupMenu, 2);
+        QCOMPARE(setupMenu.tabView()->currentIndex(), 3);
+        QVERIFY(!setupMenu.registerGrilloraPane());
+        QVERIFY(!setupMenu.wifiSetupPane());
+
+        const ScriptedDialogs::Alert finished{QStringLiteral("Finished Updating Firmware"),
+                                              QStringLiteral("Success")};
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<ScriptedDialogs::Alert>{finished}, 20000);
+        QCOMPARE(hub.received(), "7bu" + QByteArray(file).replace('\n', ""));
+        for (int index = 0; index < 4; ++index)
+            QVERIFY(setupMenu.tabView()->isTabEnabled(index));
+        QCOMPARE(statusBar->currentMessage(), QString());
+
+        hub.clearReceived();
+        selectTab(setupMenu, 1);
+        QVERIFY(setupMenu.registerGrilloraPane());
+        QTRY_COMPARE_WITH_TIMEOUT(hub.received(), QByteArray("3"), 20000);
+    }
+    QCoreApplication::sendPostedEvents();
+    SerialPortManager::shared().useGivenDevices({});
 }
 
 QTEST_MAIN(SetupMenuTest)

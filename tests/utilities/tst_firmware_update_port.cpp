@@ -1,0 +1,274 @@
+// The hub's port during a firmware update, against the simulated hub: nothing but the file reaches the
+// bootloader (a new pane's request waits, a request still out refuses the update, other writes fail),
+// the pause after a line counts from the moment it has left the wire on a line that runs at 9600 baud,
+// one version check at a time, and the hub unplugged during the bootloader's handshake.
+
+#include "RegisterGrilloraViewController.h"
+#include "SimulatedHub.h"
+#include "StandinAccountService.h"
+#include "UtilitiesPaneFixture.h"
+
+#include <QProgressBar>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
+
+namespace {
+using Alert = ScriptedDialogs::Alert;
+constexpr int patience = 30000;
+const QString servicePath = QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/");
+const Alert finished{QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success")};
+const Alert stillAnswering{QStringLiteral("ERROR"),
+                           QStringLiteral("The hub has not answered an earlier request yet. Wait for its "
+                                          "answer, then update the firmware again.")};
+const QByteArray macAnswer = "AC:67:B2:1F:3C:90\n\r";
+
+// The firmware file of n records and the end-of-file record, lines ending with LF.
+QByteArray firmwareOfLines(int records) {
+    QByteArray file;
+    for (int record = 0; record < records; ++record)
+        file += ":10" + QByteArray::number(record * 16, 16).toUpper().rightJustified(4, '0') +
+                "00214601360121470136007EFE09D2190140\n";
+    return file + ":00000001FF\n";
+}
+
+QByteArray withoutLineFeeds(QByteArray file) {
+    return file.replace('\n', "");
+}
+
+// The update with No to the first question and Yes to the second, up to the file.
+void startUpdate(UtilitiesPaneFixture &fixture, const QByteArray &file) {
+    fixture.dialogs.answerNextQuestion(false);
+    fixture.dialogs.answerNextQuestion(true);
+    fixture.dialogs.chooseNextFile(fixture.writeFile(QStringLiteral("grillora.hex"), file));
+    fixture.press(QStringLiteral("Update firmware"));
+}
+
+bool waitForLinesRecorded(const UtilitiesPaneFixture &fixture, int lines) {
+    return QTest::qWaitFor([&] { return fixture.hub.firmwareLines().size() >= lines; }, patience);
+}
+} // namespace
+
+class FirmwareUpdatePortTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newPaneDuringTheUploadWaitsForIt_data();
+    void newPaneDuringTheUploadWaitsForIt();
+    void requestStillOutRefusesTheUpdate();
+    void otherWritesDuringTheUpdateFail();
+    void pauseCountsFromTheWireAt9600Baud();
+    void oneVersionCheckAtATime();
+    void unpluggedDuringTheHandshake_data();
+    void unpluggedDuringTheHandshake();
+};
+
+// A pane made during the upload (a tab selected, a device announced) queues its request on the shared
+// port; it goes out once the last line has, and its answer reaches the new pane.
+void FirmwareUpdatePortTest::newPaneDuringTheUploadWaitsForIt_data() {
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QByteArray>("sentAfter");
+    QTest::newRow("Register Grillora asks for the MAC address")
+        << QStringLiteral("register") << QByteArray("3");
+    QTest::newRow("a fresh Utilities pane asks for the power status")
+        << QStringLiteral("utilities") << QByteArray("0");
+}
+
+void FirmwareUpdatePortTest::newPaneDuringTheUploadWaitsForIt() {
+    QFETCH(QString, pane);
+    QFETCH(QByteArray, sentAfter);
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    const QByteArray file = firmwareOfLines(12);
+    startUpdate(fixture, file);
+    QVERIFY(waitForLinesRecorded(fixture, 3));
+
+    std::shared_ptr<RegisterGrilloraViewController> registerPane;
+    std::shared_ptr<UtilitiesViewController> utilitiesPane;
+    if (pane == QStringLiteral("register")) {
+        registerPane = RegisterGrilloraViewController::create();
+    } else {
+        utilitiesPane = UtilitiesViewController::create();
+        utilitiesPane->buttonPowerStatus(nullptr);
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.value(0), finished, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.hub.received().endsWith(sentAfter), patience);
+    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file) + sentAfter);
+    QCOMPARE(fixture.hub.firmwareUpload(), withoutLineFeeds(file));
+    if (registerPane)
+        QTRY_COMPARE_WITH_TIMEOUT(registerPane->macAddressString(), QString::fromLatin1(macAnswer), patience);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.value(1),
+                                  (Alert{QStringLiteral("POWER OK\n\r"), QStringLiteral("Success")}),
+                                  patience);
+}
+
+// Power status to a hub that does not answer it, then MAC address: the update is refused while either
+// is out, and goes ahead once both are done.
+void FirmwareUpdatePortTest::requestStillOutRefusesTheUpdate() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.hub.setAnswer('0', QByteArray());
+    fixture.press(QStringLiteral("Power status"));
+    fixture.press(QStringLiteral("MAC address"));
+    const QByteArray file = firmwareOfLines(3);
+    startUpdate(fixture, file);
+
+    QCOMPARE(fixture.dialogs.alerts.value(0), stillAnswering);
+    QCOMPARE(fixture.pane->bootloaderSequence(), QString());
+    QVERIFY(!fixture.pane->isUpdatingFirmware());
+    const QList<Alert> afterTheRequests = {
+        stillAnswering,
+        {QStringLiteral("ERROR"), QStringLiteral("Please try again")},
+        {QString::fromLatin1(macAnswer), QStringLiteral("Success")},
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, afterTheRequests, patience);
+    QCOMPARE(fixture.hub.received(), QByteArray("03"));
+    QVERIFY(!fixture.isBusy());
+
+    fixture.dialogs.alerts.clear();
+    fixture.hub.clearReceived();
+    startUpdate(fixture, file);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
+    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file));
+}
+
+// A plain send of another pane while the bootloader waits for its prompt fails instead of reaching it.
+void FirmwareUpdatePortTest::otherWritesDuringTheUpdateFail() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.hub.faults().silent = true; // the bootloader's prompt does not come: the handshake waits
+    startUpdate(fixture, firmwareOfLines(2));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.hub.received(), QByteArray("7b"), patience);
+    QVERIFY(fixture.pane->isUpdatingFirmware());
+    QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("1"));
+
+    // Another pane's version query is a plain send.
+    auto other = UtilitiesViewController::create();
+    other->buttonFirmwareVersion(nullptr);
+    QCOMPARE(other->queryNumber(), QStringLiteral("4"));
+    QVERIFY(fixture.pane->deviceLink().holdsExclusiveUse());
+    // A request waits for the update's end; then the bootloader prompts after all and the update ends.
+    other->buttonPowerStatus(nullptr);
+    const QByteArray file = firmwareOfLines(2);
+    fixture.hub.faults() = AnswerFaults();
+    fixture.hub.sendUnprompted(">");
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
+    QCOMPARE(fixture.dialogs.alerts.first(), finished);
+    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file) + "0");
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
+    QCOMPARE(fixture.dialogs.alerts.last(),
+             (Alert{QStringLiteral("POWER OK\n\r"), QStringLiteral("Success")}));
+}
+
+// At a real line's rate the kernel takes a line at once and the wire needs 46 ms for it: the pause
+// follows that, so the bootloader has its whole 0.1 s of quiet after every line.
+void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.hub.setLineRate(960);
+    const QByteArray file = firmwareOfLines(15);
+    int largestProgress = 0;
+    connect(fixture.uploadProgress(), &QProgressBar::valueChanged, this,
+            [&](int value) { largestProgress = std::max(largestProgress, value); });
+    startUpdate(fixture, file);
+
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
+    QCOMPARE(fixture.hub.firmwareUpload(), withoutLineFeeds(file));
+    const QList<FirmwareLine> lines = fixture.hub.firmwareLines();
+    QCOMPARE(lines.size(), 16);
+    // The hub reads the pseudo-terminal on this same event loop, a few milliseconds late at worst, which
+    // shortens the quiet it sees by as much (the benchmark, with the hub on a thread of its own, has the
+    // exact figure); a pause counted from the kernel's taking the line leaves about 54 ms.
+    for (qsizetype index = 1; index < lines.size(); ++index)
+        QVERIFY2(lines.at(index).gapBefore >= std::chrono::milliseconds(95),
+                 qPrintable(QStringLiteral("line %1: %2 us of quiet before it")
+                                .arg(index)
+                                .arg(lines.at(index).gapBefore.count())));
+    QCOMPARE(largestProgress, 17);
+}
+
+// While one check waits for the service, the button that would start a second is locked: one request,
+// one result, and afterwards the plain version query shows the hub's version again.
+void FirmwareUpdatePortTest::oneVersionCheckAtATime() {
+    StandinAccountService service;
+    QVERIFY(connectClientTo(service));
+    service.setLatestFirmware(10, QStringLiteral("10.5"));
+    service.misbehave(StandinAccountService::Misbehaviour::AnswerLate);
+    service.setAnswerDelay(std::chrono::milliseconds(1500));
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.dialogs.answerNextQuestion(true);
+    fixture.press(QStringLiteral("Update firmware"));
+    QTRY_COMPARE_WITH_TIMEOUT(service.receivedPaths().size(), 1, patience);
+
+    QVERIFY(!fixture.control(QStringLiteral("Update firmware"))->isEnabled());
+    fixture.dialogs.answerNextQuestion(true);
+    fixture.press(QStringLiteral("Update firmware"));
+    const Alert latest{
+        QStringLiteral("Your Grillora is updated with the latest version. There is no need to update."),
+        QStringLiteral("Latest Version Detected")};
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{latest}, patience);
+    QCOMPARE(fixture.dialogs.questions.size(), 1);
+    QCOMPARE(service.receivedPaths(), QStringList{servicePath + QStringLiteral("GetLatestFirmware/10")});
+    QCOMPARE(fixture.hub.received(), QByteArray("4"));
+    QVERIFY(fixture.control(QStringLiteral("Update firmware"))->isEnabled());
+
+    fixture.press(QStringLiteral("Firmware version"));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
+    QCOMPARE(fixture.dialogs.alerts.last(),
+             (Alert{QStringLiteral("10.5\n\r"), QStringLiteral("Device Firmware Version")}));
+    QCOMPARE(service.receivedPaths().size(), 1);
+}
+
+// Unplugged while the bootloader's answer is awaited: the alert that fits the stage, and the pane as
+// before an update, its port let go.
+void FirmwareUpdatePortTest::unpluggedDuringTheHandshake_data() {
+    QTest::addColumn<QByteArray>("silentAfter"); // the hub stops answering once it has sent this
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<Alert>("alert");
+    QTest::newRow("awaiting the prompt")
+        << QByteArray() << QByteArray("7b")
+        << Alert{QStringLiteral("Encountered problem with entering bootloader"), QStringLiteral("Error")};
+    QTest::newRow("awaiting the upload's start")
+        << QByteArray(">") << QByteArray("7bu")
+        << Alert{QStringLiteral("Encountered problem with uploading data"), QStringLiteral("Error")};
+}
+
+void FirmwareUpdatePortTest::unpluggedDuringTheHandshake() {
+    QFETCH(QByteArray, silentAfter);
+    QFETCH(QByteArray, received);
+    QFETCH(Alert, alert);
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    if (silentAfter.isEmpty())
+        fixture.hub.faults().silent = true;
+    connect(&fixture.hub, &SimulatedHub::answerPieceSent, this, [&](const QByteArray &bytes) {
+        if (bytes == silentAfter)
+            fixture.hub.faults().silent = true;
+    });
+    bool runningDuringTheHandshake = false;
+    bool runningAfter = true;
+    connect(fixture.pane.get(), &UtilitiesViewController::firmwareUpdateRunningChanged, this,
+            [&](bool running) { (running ? runningDuringTheHandshake : runningAfter) = running; });
+    startUpdate(fixture, firmwareOfLines(2));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.hub.received(), received, patience);
+    QVERIFY(runningDuringTheHandshake);
+    QVERIFY(!fixture.control(QStringLiteral("Power status"))->isEnabled());
+
+    fixture.hub.unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{alert}, patience);
+    QCOMPARE(fixture.pane->bootloaderSequence(), QString());
+    QVERIFY(!fixture.isBusy());
+    QVERIFY(!fixture.pane->isUpdatingFirmware());
+    QVERIFY(!runningAfter);
+    QVERIFY(fixture.control(QStringLiteral("Power status"))->isEnabled());
+    QVERIFY(fixture.control(QStringLiteral("Update firmware"))->isEnabled());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.pane->deviceLink().serialPort(), patience);
+    QCOMPARE(fixture.dialogs.alerts, QList<Alert>{alert});
+}
+
+QTEST_MAIN(FirmwareUpdatePortTest)
+#include "tst_firmware_update_port.moc"
