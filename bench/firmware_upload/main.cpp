@@ -1,29 +1,38 @@
-// A firmware update through the real utilities pane to the simulated hub's bootloader over a
-// pseudo-terminal: a file of 300 lines, timed from the bootloader's "U" to the "Finished Updating
-// Firmware" alert, against the pacing floor (0.1 s after every line, plus every byte at 9600 baud, ten
-// bits a character); and the worst lateness of a 10 ms timer on the main event loop over the same span.
+// A firmware update through the real utilities pane, on screen, to the simulated hub's bootloader over a
+// pseudo-terminal, the hub taking the bytes at a real 9600-baud line's rate (960 a second) on a thread of
+// its own: a file of 300 lines, timed from the bootloader's "U" to the "Finished Updating Firmware"
+// alert against the pacing floor (0.1 s of quiet after every line, plus every byte at 960 a second); the
+// shortest quiet the bootloader saw after a line; the main thread's share of a core over the upload; and
+// the worst lateness of a 10 ms timer on the main event loop over the same span.
 //
-// A pseudo-terminal takes the bytes at once whatever its speed, so the floor's byte time is what a real
-// line at 9600 baud would add; the measured time carries only the pauses and our own overhead.
-//
-//   bench_firmware_upload [--rounds N]   (default 3; each round takes about 30 s)
+//   bench_firmware_upload [--rounds N]   (default 3; each round takes about 45 s)
 
 #include "BenchStatistics.h"
+#include "HubOnItsThread.h"
 #include "MainThreadStallWatch.h"
-#include "UtilitiesPaneFixture.h"
+#include "ScriptedDialogs.h"
+#include "SerialPortManager.h"
+#include "SimulatedHub.h"
+#include "UtilitiesViewController.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProgressBar>
-#include <QTest>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
+#include <ctime>
 
 namespace {
 constexpr int records = 299; // and the end-of-file record: 300 lines
-constexpr double lineGoal = 1.02;
+constexpr int lineRate = 960;
+constexpr double timeGoalLow = 1.00;
+constexpr double timeGoalHigh = 1.02;
+constexpr double quietGoalMs = 100;
+constexpr double cpuShareGoal = 0.10;
 constexpr double stallGoalMs = 50;
 
 QByteArray firmwareFile() {
@@ -34,60 +43,88 @@ QByteArray firmwareFile() {
     return file + ":00000001FF\n";
 }
 
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 struct Round {
     bool completed = false;
+    bool uploadEqualsFile = false;
     double seconds = 0;
+    double cpuShare = 0;
     double worstStallMs = 0;
-    double toFirstLineMs = 0;           // from the "U" to the first line written
-    std::vector<double> lineOverheadMs; // each line's time beyond its pause
-    double afterLastLineMs = 0;         // from the last line written to the alert
+    double shortestQuietMs = 0;
 };
 
 Round uploadOnce(const QByteArray &file) {
     Round round;
-    UtilitiesPaneFixture fixture;
-    if (!fixture.isReady())
+    QTemporaryDir folder;
+    HubOnItsThread hubThread(folder.filePath(QStringLiteral("dev/ttyUSB0")), lineRate);
+    if (!hubThread.isReady())
         return round;
-    MainThreadStallWatch watch;
-    QElapsedTimer sinceUpload;
-    QObject::connect(&fixture.hub, &SimulatedHub::answerPieceSent, [&](const QByteArray &bytes) {
-        if (bytes == "U" && !sinceUpload.isValid()) {
-            sinceUpload.start();
-            watch.start();
-        }
+    SerialPortManager::shared().useGivenDevices({hubThread.devicePath()});
+    const QString path = folder.filePath(QStringLiteral("grillora.hex"));
+    QFile hex(path);
+    if (!hex.open(QIODevice::WriteOnly) || hex.write(file) != file.size())
+        return round;
+    hex.close();
+
+    ScriptedDialogs dialogs;
+    {
+        auto pane = UtilitiesViewController::create();
+        pane->view()->resize(760, 600);
+        pane->view()->show();
+
+        MainThreadStallWatch watch;
+        qint64 uploadStartNs = 0;
+        double cpuAtStart = 0;
+        // Queued from the hub's thread: the "U" has gone out a moment before.
+        QObject::connect(hubThread.hub(), &SimulatedHub::answerPieceSent, pane.get(),
+                         [&](const QByteArray &bytes) {
+                             if (bytes != "U" || uploadStartNs)
+                                 return;
+                             uploadStartNs = BenchStatistics::monotonicNanoseconds();
+                             cpuAtStart = threadCpuSeconds();
+                             watch.start();
+                         });
+        // A plain event loop, as the application runs: QTest's waiting sleeps 10 ms between its passes.
+        QEventLoop untilAlert;
+        bool alerted = false;
+        dialogs.whileAlertIsShown([&](const ScriptedDialogs::Alert &alert) {
+            if (alerted || !uploadStartNs)
+                return;
+            alerted = true;
+            const double wall = double(BenchStatistics::monotonicNanoseconds() - uploadStartNs) / 1e9;
+            round.seconds = wall;
+            round.cpuShare = (threadCpuSeconds() - cpuAtStart) / wall;
+            round.worstStallMs = watch.stop();
+            round.completed = alert.title == QStringLiteral("Finished Updating Firmware");
+            untilAlert.quit();
+        });
+        dialogs.answerNextQuestion(false);
+        dialogs.answerNextQuestion(true);
+        dialogs.chooseNextFile(path);
+        for (auto *button : pane->view()->findChildren<QPushButton *>())
+            if (button->accessibleName() == QStringLiteral("Update firmware"))
+                button->click();
+        QTimer::singleShot(std::chrono::minutes(3), &untilAlert, &QEventLoop::quit);
+        if (!alerted)
+            untilAlert.exec();
+    }
+    QCoreApplication::sendPostedEvents();
+    SerialPortManager::shared().useGivenDevices({});
+
+    hubThread.onHubThread([&] {
+        QByteArray sent = file;
+        round.uploadEqualsFile = hubThread.hub()->firmwareUpload() == sent.replace('\n', "");
+        const QList<FirmwareLine> &lines = hubThread.hub()->firmwareLines();
+        double shortest = 1e9;
+        for (qsizetype index = 1; index < lines.size(); ++index)
+            shortest = std::min(shortest, double(lines.at(index).gapBefore.count()) / 1000);
+        round.shortestQuietMs = shortest;
     });
-    QElapsedTimer sinceLine;
-    QObject::connect(fixture.uploadProgress(), &QProgressBar::valueChanged, [&](int value) {
-        if (value <= 0 || !sinceUpload.isValid())
-            return;
-        if (!sinceLine.isValid())
-            round.toFirstLineMs = double(sinceUpload.nsecsElapsed()) / 1e6;
-        else
-            round.lineOverheadMs.push_back(double(sinceLine.nsecsElapsed()) / 1e6 - 100);
-        sinceLine.start();
-    });
-    // A plain event loop, as the application runs: QTest's waiting sleeps 10 ms between its passes, which
-    // would make every pause late.
-    QEventLoop untilAlert;
-    bool alerted = false;
-    fixture.dialogs.whileAlertIsShown([&](const ScriptedDialogs::Alert &alert) {
-        if (alerted || !sinceUpload.isValid())
-            return;
-        alerted = true;
-        untilAlert.quit();
-        round.seconds = double(sinceUpload.nsecsElapsed()) / 1e9;
-        round.worstStallMs = watch.stop();
-        if (sinceLine.isValid())
-            round.afterLastLineMs = double(sinceLine.nsecsElapsed()) / 1e6;
-        round.completed = alert.title == QStringLiteral("Finished Updating Firmware");
-    });
-    fixture.dialogs.answerNextQuestion(false);
-    fixture.dialogs.answerNextQuestion(true);
-    fixture.dialogs.chooseNextFile(fixture.writeFile(QStringLiteral("grillora.hex"), file));
-    fixture.press(QStringLiteral("Update firmware"));
-    QTimer::singleShot(std::chrono::minutes(2), &untilAlert, &QEventLoop::quit);
-    if (!alerted)
-        untilAlert.exec();
     return round;
 }
 } // namespace
@@ -107,44 +144,45 @@ int main(int argc, char **argv) {
     // on the line are the file's without its line ends.
     const int lines = int(file.count('\n')) + 1;
     const qsizetype bytes = file.size() - file.count('\n');
-    const double floorSeconds = lines * 0.1 + double(bytes) * 10 / 9600;
+    const double floorSeconds = lines * 0.1 + double(bytes) / lineRate;
 
-    std::vector<double> seconds;
-    std::vector<double> stalls;
-    std::vector<double> toFirstLine, lineOverhead, afterLastLine;
+    std::vector<double> ratios, quiets, cpuShares, stalls;
     QTextStream out(stdout);
     for (int index = 0; index < rounds; ++index) {
         const Round round = uploadOnce(file);
-        if (!round.completed) {
-            out << "firmware upload: round " << index + 1 << " did not finish" << Qt::endl;
+        if (!round.completed || !round.uploadEqualsFile) {
+            out << "firmware upload: round " << index + 1
+                << (round.completed ? " sent the bootloader other bytes than the file" : " did not finish")
+                << Qt::endl;
             return 1;
         }
-        seconds.push_back(round.seconds);
+        ratios.push_back(round.seconds / floorSeconds);
+        quiets.push_back(round.shortestQuietMs);
+        cpuShares.push_back(round.cpuShare * 100);
         stalls.push_back(round.worstStallMs);
-        toFirstLine.push_back(round.toFirstLineMs);
-        lineOverhead.insert(lineOverhead.end(), round.lineOverheadMs.begin(), round.lineOverheadMs.end());
-        afterLastLine.push_back(round.afterLastLineMs);
     }
 
     using namespace BenchStatistics;
-    out << "firmware upload: " << lines << " lines, " << bytes << " bytes, " << rounds << " rounds"
-        << Qt::endl;
-    out << "  upload time: " << summary(seconds, QStringLiteral("s"), 3) << Qt::endl;
+    const auto verdict = [](bool met) { return met ? "met" : "missed"; };
+    const double ratio = median(ratios);
+    const double shortestQuiet = *std::min_element(quiets.begin(), quiets.end());
+    const double cpuShare = median(cpuShares);
+    const double worstStall = *std::max_element(stalls.begin(), stalls.end());
+    out << "firmware upload: " << lines << " lines, " << bytes << " bytes, the hub taking " << lineRate
+        << " bytes a second, " << rounds << " rounds" << Qt::endl;
     out << "  pacing floor: " << QString::number(floorSeconds, 'f', 3) << " s (" << lines << " x 0.1 s + "
-        << QString::number(double(bytes) * 10 / 9600, 'f', 3) << " s of bytes at 9600 baud)" << Qt::endl;
-    out << "  "
-        << ratioLine(QStringLiteral("upload time / pacing floor"), median(seconds), floorSeconds, lineGoal)
+        << QString::number(double(bytes) / lineRate, 'f', 3) << " s of bytes)" << Qt::endl;
+    out << "  upload time / pacing floor: " << summary(ratios, QString(), 4) << " (goal " << timeGoalLow
+        << " to " << timeGoalHigh << ": " << verdict(ratio >= timeGoalLow && ratio <= timeGoalHigh) << ")"
         << Qt::endl;
-    out << "  upload time / pauses alone: " << QString::number(median(seconds) / (lines * 0.1), 'f', 3)
+    out << "  shortest quiet after a line: " << summary(quiets, QStringLiteral("ms"), 2) << "; shortest "
+        << QString::number(shortestQuiet, 'f', 2) << " ms (goal at least " << quietGoalMs
+        << " ms: " << verdict(shortestQuiet >= quietGoalMs) << ")" << Qt::endl;
+    out << "  main thread's share of a core: " << summary(cpuShares, QStringLiteral("%"), 1)
+        << " (goal at most " << cpuShareGoal * 100 << " %: " << verdict(cpuShare <= cpuShareGoal * 100) << ")"
         << Qt::endl;
-    out << "  where the time beyond the pauses goes: \"U\" to the first line "
-        << summary(toFirstLine, QStringLiteral("ms"), 1) << Qt::endl
-        << "    each line beyond its 0.1 s pause " << summary(lineOverhead, QStringLiteral("ms"), 2)
-        << Qt::endl
-        << "    last line to the alert " << summary(afterLastLine, QStringLiteral("ms"), 1) << Qt::endl;
-    const double worst = *std::max_element(stalls.begin(), stalls.end());
     out << "  main loop worst stall: " << summary(stalls, QStringLiteral("ms"), 1) << "; worst "
-        << QString::number(worst, 'f', 1) << " ms (goal under " << stallGoalMs
-        << " ms: " << (worst < stallGoalMs ? "met" : "missed") << ")" << Qt::endl;
+        << QString::number(worstStall, 'f', 1) << " ms (goal under " << stallGoalMs
+        << " ms: " << verdict(worstStall < stallGoalMs) << ")" << Qt::endl;
     return 0;
 }

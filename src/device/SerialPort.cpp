@@ -15,6 +15,9 @@ constexpr std::chrono::milliseconds writePatience{1000};
 // The most of a pending request's reply kept: far beyond any answer of the hub. A line that sends without
 // end keeps only its newest bytes, which is all the reply tests read beyond the count.
 constexpr qsizetype receiveBufferLimit = 64 * 1024;
+// A write to a quiet line starts on the wire this much later at most: a USB adapter's chip gets the
+// bytes in the next frame of the bus, 1 ms apart.
+constexpr std::chrono::milliseconds handOverTime{1};
 } // namespace
 
 SerialPort::SerialPort(const QString &path)
@@ -170,7 +173,7 @@ bool SerialPort::write(const QByteArray &bytes) {
         return false;
     if (NativeLine::writeAll(int(line.handle()), bytes, writePatience)) {
         const std::chrono::nanoseconds now(clock.nsecsElapsed());
-        wireBusyUntil = std::max(wireBusyUntil, now) + bytes.size() * characterTime();
+        wireBusyUntil = std::max(wireBusyUntil, now + handOverTime) + bytes.size() * characterTime();
         return true;
     }
     qCWarning(deviceLog).noquote() << "Could not write to" << devicePath;

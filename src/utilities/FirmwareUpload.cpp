@@ -19,8 +19,7 @@ FirmwareUpload::FirmwareUpload(DeviceLink &link, QObject *parent)
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
-    pause.setInterval(pauseAfterLine);
-    connect(&untilLineHasLeft, &QTimer::timeout, this, &FirmwareUpload::awaitQuietLine);
+    connect(&untilLineHasLeft, &QTimer::timeout, this, &FirmwareUpload::lineHasLeft);
     connect(&pause, &QTimer::timeout, this, &FirmwareUpload::afterPause);
 }
 
@@ -46,29 +45,38 @@ void FirmwareUpload::sendNextLine() {
         if (!link.sendBytes(character))
             return finish(false);
     }
-    awaitQuietLine();
+    startPause();
 }
 
-// The pause is the bootloader's time to store the line, so it starts only once the line's last byte has
-// left the wire: at 9600 baud a line of 44 characters takes 46 ms after the kernel has taken it.
-void FirmwareUpload::awaitQuietLine() {
+// The pause is the bootloader's time to store the line, so it counts from the moment the line's last
+// byte has left the wire: at 9600 baud a line of 44 characters takes 46 ms after the kernel has taken it.
+// The line counts as sent at that moment.
+void FirmwareUpload::startPause() {
+    const std::chrono::nanoseconds untilQuiet = link.timeUntilOutputHasLeftTheWire();
+    untilLineHasLeft.start(wholeMillisecondsAtLeast(untilQuiet));
+    pause.start(wholeMillisecondsAtLeast(untilQuiet + pauseAfterLine));
+}
+
+void FirmwareUpload::lineHasLeft() {
     if (!running)
         return;
     if (!portIsOpen())
         return finish(false);
     const std::chrono::nanoseconds remaining = link.timeUntilOutputHasLeftTheWire();
-    if (remaining > std::chrono::nanoseconds(0)) {
-        untilLineHasLeft.start(wholeMillisecondsAtLeast(remaining));
-        return;
-    }
+    if (remaining > std::chrono::nanoseconds(0))
+        return startPause();
     ++linesSent;
     Q_EMIT progressed(linesSent, int(lines.size()));
-    pause.start();
 }
 
 void FirmwareUpload::afterPause() {
     if (!running)
         return;
+    if (!portIsOpen())
+        return finish(false);
+    // The driver still held bytes when the pause was due: the quiet starts after them.
+    if (untilLineHasLeft.isActive() || link.timeUntilOutputHasLeftTheWire() > std::chrono::nanoseconds(0))
+        return startPause();
     if (linesSent == lines.size())
         return finish(true);
     sendNextLine();

@@ -27,14 +27,15 @@ public:
     bool isRunning() const { return running; }
 
 Q_SIGNALS:
-    // After each line has left the wire, before its pause.
+    // After each line has left the wire, as its pause begins.
     void progressed(int linesSent, int lineCount);
     // After the last line's pause (completed), or as soon as a line could not be sent.
     void finished(bool completed);
 
 private:
     void sendNextLine();
-    void awaitQuietLine();
+    void startPause();
+    void lineHasLeft();
     void afterPause();
     void finish(bool completed);
     bool portIsOpen() const;
@@ -43,7 +44,8 @@ private:
     QStringList lines;
     int linesSent = 0;
     bool running = false;
-    // Until the line written last has left the wire: the driver's queue and the line's own speed.
+    // Until the line written last has left the wire (the driver's queue and the line's own speed), and
+    // until the pause after it has passed.
     QTimer untilLineHasLeft;
     QTimer pause;
 };

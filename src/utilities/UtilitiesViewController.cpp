@@ -23,6 +23,8 @@
 namespace {
 // Before the version check reads the hub's answer, and before it compares it with the latest release.
 constexpr std::chrono::milliseconds versionCheckPauseTime{500};
+// The shortest time between two steps of the upload's progress on screen.
+constexpr qint64 progressStepMs = 250;
 
 const QString firstUpdateQuestion = QStringLiteral("Does the Grillora screen display 'PC Connected...' ?");
 const QString secondUpdateQuestion = QStringLiteral(
@@ -530,11 +532,21 @@ void UtilitiesViewController::UpdateFirmwareWrite2() {
     ui->firmwareUploadProgress->setRange(0, int(firmwareLines.size()));
     ui->firmwareUploadProgress->setValue(0);
     ui->firmwareUploadProgress->show();
+    sinceProgressShown.invalidate();
+    // The count takes the turning indicator's place: its animation would redraw the dimmed pane many
+    // times a second for the whole upload.
+    ui->loginProgressIndicator->hide();
     holdEvents();
     firmwareUpload->start(firmwareLines);
 }
 
+// A progress bar repaints at once, and inside the dimmed pane that redraws the whole pane: a few steps a
+// second are all the eye needs, and the last one always shows.
 void UtilitiesViewController::uploadProgressed(int linesSent, int lineCount) {
+    if (linesSent < lineCount && sinceProgressShown.isValid() &&
+        sinceProgressShown.elapsed() < progressStepMs)
+        return;
+    sinceProgressShown.start();
     ui->firmwareUploadProgress->setRange(0, lineCount);
     ui->firmwareUploadProgress->setValue(linesSent);
 }

@@ -5,6 +5,7 @@
 #include "DeviceLinkListener.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -161,6 +162,7 @@ private:
     QString strBootloaderSequence;
     QString filename;
     QStringList firmwareLines;
+    QElapsedTimer sinceProgressShown;
 
     // Every event of the link is handled from this queue, one at a time, and not at all while held.
     std::deque<HeldEvent> queuedEvents;

@@ -327,9 +327,12 @@ void FirmwareUpdateTest::chunksDuringTheUploadAreHandledAfterIt() {
 void FirmwareUpdateTest::unpluggedMidUploadEndsWithAnAlert() {
     UtilitiesPaneFixture fixture;
     QVERIFY(fixture.isReady());
+    int linesAtUnplugging = -1;
     connect(fixture.uploadProgress(), &QProgressBar::valueChanged, this, [&](int value) {
-        if (value == 2)
+        if (value >= 2 && linesAtUnplugging < 0) {
+            linesAtUnplugging = value;
             fixture.hub.unplug();
+        }
     });
 
     startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), firmwareOfLines(20)));
@@ -339,8 +342,9 @@ void FirmwareUpdateTest::unpluggedMidUploadEndsWithAnAlert() {
     QVERIFY(!fixture.isBusy());
     QVERIFY(!fixture.uploadProgress()->isVisible());
     QVERIFY(fixture.control(QStringLiteral("Update firmware"))->isEnabled());
-    // Nothing after the unplugging reached the hub.
-    QVERIFY(fixture.hub.firmwareLines().size() <= 2);
+    // Nothing after the unplugging reached the hub, and the count shown is what it received.
+    QCOMPARE(fixture.hub.firmwareLines().size(), linesAtUnplugging);
+    QCOMPARE(fixture.uploadProgress()->value(), linesAtUnplugging);
     QTRY_VERIFY_WITH_TIMEOUT(!fixture.pane->deviceLink().serialPort(), patience);
     QCOMPARE(fixture.dialogs.alerts, QList<Alert>{uploadProblem});
 }

@@ -3,12 +3,16 @@
 // the pause after a line counts from the moment it has left the wire on a line that runs at 9600 baud,
 // one version check at a time, and the hub unplugged during the bootloader's handshake.
 
+#include "HubOnItsThread.h"
 #include "RegisterGrilloraViewController.h"
+#include "SerialPortManager.h"
 #include "SimulatedHub.h"
 #include "StandinAccountService.h"
 #include "UtilitiesPaneFixture.h"
 
+#include <QFile>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
@@ -163,30 +167,52 @@ void FirmwareUpdatePortTest::otherWritesDuringTheUpdateFail() {
 }
 
 // At a real line's rate the kernel takes a line at once and the wire needs 46 ms for it: the pause
-// follows that, so the bootloader has its whole 0.1 s of quiet after every line.
+// follows that, so the bootloader has its whole 0.1 s of quiet after every line. The hub reads on a thread
+// of its own, so that the times it sees are the line's.
 void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
-    UtilitiesPaneFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.hub.setLineRate(960);
+    QTemporaryDir folder;
+    HubOnItsThread line(folder.filePath(QStringLiteral("dev/ttyUSB0")), 960);
+    QVERIFY(line.isReady());
+    SerialPortManager::shared().useGivenDevices({line.devicePath()});
+    ScriptedDialogs dialogs;
     const QByteArray file = firmwareOfLines(15);
-    int largestProgress = 0;
-    connect(fixture.uploadProgress(), &QProgressBar::valueChanged, this,
-            [&](int value) { largestProgress = std::max(largestProgress, value); });
-    startUpdate(fixture, file);
+    const QString path = folder.filePath(QStringLiteral("grillora.hex"));
+    QFile hex(path);
+    QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
+    hex.close();
+    {
+        auto pane = UtilitiesViewController::create();
+        pane->view()->show();
+        auto *progress = pane->view()->findChild<QProgressBar *>(QStringLiteral("firmwareUploadProgress"));
+        QVERIFY(progress);
+        int largestProgress = 0;
+        connect(progress, &QProgressBar::valueChanged, this,
+                [&](int value) { largestProgress = std::max(largestProgress, value); });
+        dialogs.answerNextQuestion(false);
+        dialogs.answerNextQuestion(true);
+        dialogs.chooseNextFile(path);
+        pane->buttonUpdateFirmware(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<Alert>{finished}, patience);
+        QCOMPARE(largestProgress, 17);
+    }
+    QCoreApplication::sendPostedEvents();
+    SerialPortManager::shared().useGivenDevices({});
 
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
-    QCOMPARE(fixture.hub.firmwareUpload(), withoutLineFeeds(file));
-    const QList<FirmwareLine> lines = fixture.hub.firmwareLines();
+    QByteArray uploaded;
+    QList<FirmwareLine> lines;
+    line.onHubThread([&] {
+        uploaded = line.hub()->firmwareUpload();
+        lines = line.hub()->firmwareLines();
+    });
+    QCOMPARE(uploaded, withoutLineFeeds(file));
     QCOMPARE(lines.size(), 16);
-    // The hub reads the pseudo-terminal on this same event loop, a few milliseconds late at worst, which
-    // shortens the quiet it sees by as much (the benchmark, with the hub on a thread of its own, has the
-    // exact figure); a pause counted from the kernel's taking the line leaves about 54 ms.
+    // A pause counted from the kernel's taking the line leaves about 54 ms; a few milliseconds are left
+    // for a busy machine's thread switches (the benchmark has the exact figure).
     for (qsizetype index = 1; index < lines.size(); ++index)
-        QVERIFY2(lines.at(index).gapBefore >= std::chrono::milliseconds(95),
+        QVERIFY2(lines.at(index).gapBefore >= std::chrono::milliseconds(97),
                  qPrintable(QStringLiteral("line %1: %2 us of quiet before it")
                                 .arg(index)
                                 .arg(lines.at(index).gapBefore.count())));
-    QCOMPARE(largestProgress, 17);
 }
 
 // While one check waits for the service, the button that would start a second is locked: one request,
