@@ -2,6 +2,7 @@
 
 #include "DeviceLinkListener.h"
 #include "DeviceLog.h"
+#include "HubTrafficTap.h"
 #include "NativeLine.h"
 #include "OpenFailure.h"
 
@@ -98,7 +99,12 @@ void SerialPort::queueRequest(DeviceRequest request) {
 bool SerialPort::sendBytes(const QByteArray &bytes) {
     if (!line.isOpen())
         return false;
-    return bytes.isEmpty() || write(bytes);
+    if (bytes.isEmpty())
+        return true;
+    if (!write(bytes))
+        return false;
+    HubTrafficTap::chunkWritten(devicePath, bytes, HubTraffic::WriteKind::PlainSend);
+    return true;
 }
 
 // Written on the descriptor itself, not through QSerialPort::write: its buffer goes out only from the
@@ -128,6 +134,7 @@ void SerialPort::startRequest(DeviceRequest request) {
     timeoutTimer.start();
     if (!write(pending->request.payload))
         return;
+    HubTrafficTap::chunkWritten(devicePath, pending->request.payload, HubTraffic::WriteKind::Request);
     if (pendingReplyTestPasses()) {
         timeoutTimer.stop();
         pending.reset();
@@ -146,6 +153,7 @@ void SerialPort::readReceivedChunks() {
 }
 
 void SerialPort::handleChunk(const QByteArray &chunk) {
+    HubTrafficTap::chunkRead(devicePath, chunk);
     undelivered.push_back({ListenerEvent::Kind::Data, chunk});
     // Bytes with no request waiting for them belong to no reply: the next request starts afresh.
     if (!pending || pending->timedOut)
