@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the setup window's status bar under Xvfb, into docs/. Needs root: the
-# "no permission" picture gives the simulated hub's device node to the group dialout and opens it as
-# another user.
+# Takes the README's pictures of the setup window's status bar, the Hub traffic window and the About box
+# under Xvfb, into docs/. Needs root: the "no permission" picture gives the simulated hub's device node to
+# the group dialout and opens it as another user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -6,6 +6,7 @@
 
 #include "BenchStatistics.h"
 #include "DeviceLink.h"
+#include "HubDeviceChoice.h"
 #include "ReplyTests.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
@@ -188,6 +189,8 @@ int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     SerialPortManager::shared().useGivenDevices({devicePath});
+    // A pseudo-terminal has no adapter's path: chosen as the user would.
+    HubDeviceChoice::shared().choose(devicePath);
     TimingPane pane;
     DeviceLink link(pane);
 

@@ -1,6 +1,6 @@
 #include "HubStatusDisplay.h"
 
-#include "DeviceLink.h"
+#include "HubDeviceChoice.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
 
@@ -12,6 +12,7 @@
 HubStatusDisplay::HubStatusDisplay(QStatusBar *statusBar)
     : QObject(statusBar)
     , manager(SerialPortManager::shared())
+    , choice(HubDeviceChoice::shared())
     , statusLabel(new QLabel(statusBar)) {
     statusLabel->setObjectName(QStringLiteral("hubStatusLabel"));
     statusLabel->setTextFormat(Qt::PlainText);
@@ -22,15 +23,16 @@ HubStatusDisplay::HubStatusDisplay(QStatusBar *statusBar)
     // Several notices come in one go (a removal closes the port and then leaves the list); the line is
     // made once they are all in.
     connect(&manager, &SerialPortManager::devicesChanged, this, &HubStatusDisplay::scheduleRefresh);
+    connect(&choice, &HubDeviceChoice::choiceChanged, this, &HubStatusDisplay::scheduleRefresh);
     refresh();
 }
 
-HubLineState HubStatusDisplay::state() const {
-    const QStringList paths = manager.devicePaths();
-    if (paths.isEmpty())
-        return {};
+HubLineState currentHubLineState(SerialPortManager &manager, const HubDeviceChoice &choice) {
     HubLineState state;
-    state.path = paths.at(indexOfHubAdapter(paths));
+    state.devicesListed = !manager.devicePaths().isEmpty();
+    state.path = choice.chosenPath();
+    if (state.path.isEmpty())
+        return state;
     if (const std::shared_ptr<SerialPort> port = manager.portForPath(state.path)) {
         state.open = port->isOpen();
         state.openError = state.open ? 0 : port->openError();
@@ -51,7 +53,7 @@ void HubStatusDisplay::refresh() {
     refreshScheduled = false;
     if (!statusLabel)
         return;
-    statusLabel->setText(hubStatusText(state()));
+    statusLabel->setText(hubStatusText(currentHubLineState(manager, choice)));
     fitHeightToText();
 }
 

@@ -6,12 +6,17 @@
 #include <QObject>
 #include <QPointer>
 
+class HubDeviceChoice;
 class QStatusBar;
 class SerialPortManager;
 
-// The setup window's status bar line about the serial device the device panes use: the same device
-// their links choose, whether its port is open, and why an opening failed. Kept current by the device
-// list's own notices (arrival, removal, opening, closing, sleep and wake); it never opens a port itself.
+// What the status bar says now of the chosen device.
+HubLineState currentHubLineState(SerialPortManager &manager, const HubDeviceChoice &choice);
+
+// The setup window's status bar line about the serial device the device panes use: the device chosen
+// for their links (HubDeviceChoice), whether its port is open, and why an opening failed. Kept current by the
+// device list's own notices (arrival, removal, opening, closing, sleep and wake); it never opens a port
+// itself.
 class HubStatusDisplay : public QObject {
     Q_OBJECT
 
@@ -23,12 +28,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    HubLineState state() const;
     void scheduleRefresh();
     void refresh();
     void fitHeightToText();
 
     SerialPortManager &manager;
+    HubDeviceChoice &choice;
     QPointer<QLabel> statusLabel;
     bool refreshScheduled = false;
 };

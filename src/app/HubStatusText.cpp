@@ -19,6 +19,8 @@ QString refusedText(const HubLineState &state) {
 } // namespace
 
 QString hubStatusText(const HubLineState &state) {
+    if (state.path.isEmpty() && state.devicesListed)
+        return QStringLiteral("No hub adapter found: plug in the hub's USB cable, or choose its device");
     if (state.path.isEmpty())
         return QStringLiteral("No serial device found: plug in the hub's USB cable");
     if (state.open)

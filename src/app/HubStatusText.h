@@ -6,8 +6,10 @@
 
 // What the setup window's status bar knows of the serial device that the device panes use.
 struct HubLineState {
-    // Empty when no serial device is present.
+    // The chosen device; empty when none is chosen.
     QString path;
+    // Whether any serial device is listed (chosen or not).
+    bool devicesListed = false;
     bool open = false;
     // Why the last opening failed, as an errno value; 0 when none failed.
     int openError = 0;

@@ -1,6 +1,7 @@
 #include "SetupMenuViewController.h"
 
 #include "AccountInfoViewController.h"
+#include "HubConnectionMenus.h"
 #include "HubStatusDisplay.h"
 #include "RegisterGrilloraViewController.h"
 #include "UtilitiesViewController.h"
@@ -39,6 +40,7 @@ SetupMenuViewController::SetupMenuViewController()
     ui->setupUi(setupWindow.get());
     setupTabView = ui->setupTabView;
     hubStatus = new HubStatusDisplay(ui->statusBar);
+    HubConnectionMenus::addTo(setupWindow.get());
     connect(ui->quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
     awakeFromNib();
 }

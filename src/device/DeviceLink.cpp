@@ -1,18 +1,10 @@
 #include "DeviceLink.h"
 
-#include "DevicePathPattern.h"
+#include "HubDeviceChoice.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
 
 #include <QPointer>
-
-int indexOfHubAdapter(const QStringList &devicePaths) {
-    for (qsizetype index = 0; index < devicePaths.size(); ++index) {
-        if (devicePaths.at(index).contains(hubAdapterPathPattern, Qt::CaseSensitive))
-            return int(index);
-    }
-    return 0;
-}
 
 DeviceLink::DeviceLink(DeviceLinkListener &pane, QObject *parent)
     : QObject(parent)
@@ -36,7 +28,7 @@ void DeviceLink::initializeSerialPortForCommunication() {
                 &DeviceLink::initializeSerialPortForCommunication);
     }
 
-    if (devicesAtSetUp.isEmpty()) {
+    if (index < 0 || index >= devicesAtSetUp.size()) {
         setSerialPort(nullptr);
         return;
     }
@@ -51,7 +43,8 @@ void DeviceLink::initializeSerialPortForCommunication() {
 }
 
 int DeviceLink::indexOfDevice() const {
-    return indexOfHubAdapter((manager ? manager : &SerialPortManager::shared())->devicePaths());
+    return indexOfChosenDevice((manager ? manager : &SerialPortManager::shared())->devicePaths(),
+                               HubDeviceChoice::shared().userChoice());
 }
 
 void DeviceLink::queueRequest(const QByteArray &payload, ReplyTest replyTest) {

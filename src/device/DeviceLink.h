@@ -11,10 +11,6 @@
 class SerialPort;
 class SerialPortManager;
 
-// The index of the hub's adapter in a device list: the first path containing hubAdapterPathPattern,
-// else 0 (the first device, also when the list is empty).
-int indexOfHubAdapter(const QStringList &devicePaths);
-
 // A device pane's link to the hub. The pane owns it and passes itself as the listener: the pane whose
 // link set up a port object last gets that port's events.
 //
@@ -28,11 +24,12 @@ public:
     explicit DeviceLink(DeviceLinkListener &pane, QObject *parent = nullptr);
     ~DeviceLink() override;
 
-    // The set-up: take the device list, choose the device, hold its port object (becoming its listener
-    // unless it was already held), open it and set 9600 baud. After the first set-up the link runs it
-    // again on every ports-connected announcement.
+    // The set-up: take the device list, choose the device (HubDeviceChoice), hold its port object
+    // (becoming its listener unless it was already held), open it and set 9600 baud; with no device
+    // chosen the link holds no port. After the first set-up the link runs it again on every
+    // ports-connected announcement.
     void initializeSerialPortForCommunication();
-    // The index of the device to use in the current device list.
+    // The index of the device to use in the current device list; -1 when none is chosen.
     int indexOfDevice() const;
 
     // Requests and plain sends through the held port; with no port they do nothing (and sendBytes

@@ -2,6 +2,7 @@
 
 #include "DeviceLinkListener.h"
 #include "DeviceLog.h"
+#include "HubTrafficTap.h"
 #include "NativeLine.h"
 #include "OpenFailure.h"
 
@@ -128,7 +129,12 @@ bool SerialPort::sendBytes(const QByteArray &bytes, const DeviceLinkListener *se
             << "Held back a write to" << devicePath << "- a firmware update holds the port";
         return false;
     }
-    return bytes.isEmpty() || write(bytes);
+    if (bytes.isEmpty())
+        return true;
+    if (!write(bytes))
+        return false;
+    HubTrafficTap::chunkWritten(devicePath, bytes, HubTraffic::WriteKind::PlainSend);
+    return true;
 }
 
 bool SerialPort::beginExclusiveUse(DeviceLinkListener *user) {
@@ -196,6 +202,7 @@ void SerialPort::startRequest(DeviceRequest request) {
     timeoutTimer.start();
     if (!write(pending->request.payload))
         return;
+    HubTrafficTap::chunkWritten(devicePath, pending->request.payload, HubTraffic::WriteKind::Request);
     if (pendingReplyTestPasses()) {
         timeoutTimer.stop();
         pending.reset();
@@ -214,6 +221,7 @@ void SerialPort::readReceivedChunks() {
 }
 
 void SerialPort::handleChunk(const QByteArray &chunk) {
+    HubTrafficTap::chunkRead(devicePath, chunk);
     undelivered.push_back({ListenerEvent::Kind::Data, chunk});
     // Bytes with no request waiting for them belong to no reply: the next request starts afresh.
     if (!pending || pending->timedOut)

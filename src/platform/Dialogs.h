@@ -14,6 +14,9 @@ public:
     virtual bool askYesNo(const QString &title, const QString &message) = 0;
     // One existing file; a null string when the user cancelled.
     virtual QString chooseFile(const QString &caption) = 0;
+    // A file to write (new or existing, the user asked before one is replaced); a null string when the
+    // user cancelled.
+    virtual QString chooseFileToSave(const QString &caption, const QString &suggestedName) = 0;
 
     // The dialogs in use: the message boxes unless another set was installed.
     static Dialogs &current();

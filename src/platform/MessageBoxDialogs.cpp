@@ -42,3 +42,14 @@ QString MessageBoxDialogs::chooseFile(const QString &caption) {
         return QString();
     return dialog.selectedFiles().constFirst();
 }
+
+QString MessageBoxDialogs::chooseFileToSave(const QString &caption, const QString &suggestedName) {
+    QFileDialog dialog(nullptr, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(suggestedName);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}

@@ -9,4 +9,5 @@ public:
     void showAlert(const QString &title, const QString &message) override;
     bool askYesNo(const QString &title, const QString &message) override;
     QString chooseFile(const QString &caption) override;
+    QString chooseFileToSave(const QString &caption, const QString &suggestedName) override;
 };

@@ -5,6 +5,7 @@
 #include "DevicePathPattern.h"
 #include "Dialogs.h"
 #include "GlobalVariables.h"
+#include "HubDeviceChoice.h"
 #include "RegistrationRules.h"
 #include "SerialPort.h"
 #include "SystemLog.h"
@@ -39,11 +40,11 @@ void RegisterGrilloraViewController::awakeFromNib() {
     queryForMacAddress();
 }
 
-// Only the hub's adapter is asked: the link falls back to the first device there is, which may be
-// anything.
+// Only the hub's adapter is asked, or the device the user chose as the hub.
 void RegisterGrilloraViewController::queryForMacAddress() {
     const std::shared_ptr<SerialPort> &port = link.serialPort();
-    if (!port || !port->path().contains(hubAdapterPathPattern, Qt::CaseSensitive))
+    if (!port || !(port->path().contains(hubAdapterPathPattern, Qt::CaseSensitive) ||
+                   port->path() == HubDeviceChoice::shared().userChoice()))
         return;
     DeviceCommand::queryMacAddress(link, currentQuery);
 }

@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-bool DemoHub::start(const QString &devicePath) {
+bool DemoHub::start(const QStringList &devicePaths) {
     SerialPortManager &devices = SerialPortManager::shared();
-    if (!devicePath.isEmpty()) {
-        path = devicePath;
-        devices.useGivenDevices({path});
+    if (!devicePaths.isEmpty()) {
+        givenPaths = devicePaths;
+        devices.useGivenDevices(givenPaths);
         return true;
     }
     if (!deviceFolder.isValid() || !simulatedHub.start() ||
@@ -27,8 +27,8 @@ bool DemoHub::start(const QString &devicePath) {
     return true;
 }
 
-QString DemoHub::devicePath() const {
-    return path;
+QStringList DemoHub::devicePaths() const {
+    return givenPaths.isEmpty() ? QStringList{path} : givenPaths;
 }
 
 void DemoHub::reportUpload() {

@@ -1,14 +1,16 @@
 #include "DemoOptions.h"
 
+#include "ProgramInfo.h"
+
 #include <QCommandLineParser>
 #include <QUrl>
 
 namespace {
 const QString usualBasePath = QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/");
 
-ParsedDemoOptions wrong(const QString &message) {
+ParsedDemoOptions wrong(const QString &message, const QString &usage) {
     ParsedDemoOptions parsed;
-    parsed.message = message;
+    parsed.message = message + QStringLiteral("\n\n") + usage;
     return parsed;
 }
 
@@ -25,6 +27,13 @@ std::optional<QString> serviceBaseURLFrom(const QString &text) {
     url.setPath(path, QUrl::StrictMode);
     return QString::fromLatin1(url.toEncoded());
 }
+// QCommandLineParser's own help text names the program from the application object, which does not exist
+// yet when the options are read.
+QString usageOf(const QCommandLineParser &parser) {
+    QString text = parser.helpText();
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    return QStringLiteral("Usage: grillora-demo [options]") + text.mid(lineEnd);
+}
 } // namespace
 
 ParsedDemoOptions parseDemoOptions(const QStringList &arguments) {
@@ -32,7 +41,11 @@ ParsedDemoOptions parseDemoOptions(const QStringList &arguments) {
     parser.setApplicationDescription(QStringLiteral(
         "Runs Grillora Setup against the stand-in account service in this process, seeded with "
         "one demo account whose password is made for this run and printed at start."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption helpOption(QStringLiteral("help"), QStringLiteral("Show this help and exit."));
+    const QCommandLineOption versionOption(QStringLiteral("version"),
+                                           QStringLiteral("Show the version and exit."));
+    parser.addOption(helpOption);
+    parser.addOption(versionOption);
     const QCommandLineOption serviceURLOption(
         QStringLiteral("service-url"),
         QStringLiteral("Use the account service at <url> (https) instead of the stand-in: its base URL, or "
@@ -45,23 +58,31 @@ ParsedDemoOptions parseDemoOptions(const QStringList &arguments) {
         QStringLiteral("file"));
     const QCommandLineOption deviceOption(
         QStringLiteral("device"),
-        QStringLiteral("Use the serial device at <path> (a real hub, or any pseudo-terminal) as the hub "
-                       "instead of the simulated hub."),
+        QStringLiteral("List the serial device at <path> (a real hub, or any pseudo-terminal) instead of "
+                       "the simulated hub; may be given more than once, each is listed in the order given."),
         QStringLiteral("path"));
     parser.addOption(serviceURLOption);
     parser.addOption(serviceCAOption);
     parser.addOption(deviceOption);
 
+    const QString usage = usageOf(parser);
     if (!parser.parse(arguments))
-        return wrong(parser.errorText());
-    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+        return wrong(parser.errorText(), usage);
+    if (parser.isSet(helpOption)) {
         ParsedDemoOptions parsed;
         parsed.helpRequested = true;
-        parsed.message = parser.helpText();
+        parsed.message = usage;
         return parsed;
     }
     if (!parser.positionalArguments().isEmpty())
-        return wrong(QStringLiteral("Unexpected argument: ") + parser.positionalArguments().constFirst());
+        return wrong(QStringLiteral("Unexpected argument: ") + parser.positionalArguments().constFirst(),
+                     usage);
+    if (parser.isSet(versionOption)) {
+        ParsedDemoOptions parsed;
+        parsed.versionRequested = true;
+        parsed.message = QStringLiteral("grillora-demo ") + ProgramInfo::version();
+        return parsed;
+    }
 
     DemoOptions options;
     if (parser.isSet(serviceURLOption)) {
@@ -69,20 +90,20 @@ ParsedDemoOptions parseDemoOptions(const QStringList &arguments) {
         if (!baseURL)
             return wrong(
                 QStringLiteral("--service-url needs an https URL with a host, without user, query or "
-                               "fragment."));
+                               "fragment."),
+                usage);
         options.serviceBaseURL = *baseURL;
     }
     if (parser.isSet(serviceCAOption)) {
         if (options.serviceBaseURL.isEmpty())
             return wrong(QStringLiteral("--service-ca goes with --service-url; the stand-in's certificate is "
-                                        "trusted without it."));
+                                        "trusted without it."),
+                         usage);
         options.serviceCAFile = parser.value(serviceCAOption);
     }
-    if (parser.isSet(deviceOption)) {
-        options.devicePath = parser.value(deviceOption);
-        if (options.devicePath.isEmpty())
-            return wrong(QStringLiteral("--device needs the path of a serial device."));
-    }
+    options.devicePaths = parser.values(deviceOption);
+    if (options.devicePaths.contains(QString()))
+        return wrong(QStringLiteral("--device needs the path of a serial device."), usage);
     ParsedDemoOptions parsed;
     parsed.options = options;
     return parsed;

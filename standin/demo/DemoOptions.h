@@ -11,19 +11,21 @@ struct DemoOptions {
     QString serviceBaseURL;
     // A certificate (PEM or DER) to trust for that service besides the system's CA store; may be empty.
     QString serviceCAFile;
-    // A serial device to use as the hub instead of the simulated hub; empty for the simulated hub.
-    QString devicePath;
+    // The serial devices to list instead of the simulated hub, in the order given; empty for the
+    // simulated hub.
+    QStringList devicePaths;
 };
 
 struct ParsedDemoOptions {
-    // Absent when help was asked for or the command line is wrong.
+    // Absent when help or the version was asked for or the command line is wrong.
     std::optional<DemoOptions> options;
-    // The help text, or what is wrong with the command line.
+    // The help text, the version line, or what is wrong with the command line followed by the usage.
     QString message;
     bool helpRequested = false;
+    bool versionRequested = false;
 };
 
-// arguments as QCoreApplication::arguments() gives them, the program first.
+// arguments as the process got them, the program first; read before any application object exists.
 // --service-url takes an https URL: either the service's base URL, or only its scheme, host and port, to
 // which the usual base path "/GrilloraAPI/RestServiceImpl.svc/" is added.
 ParsedDemoOptions parseDemoOptions(const QStringList &arguments);

@@ -3,6 +3,7 @@
 #include "DemoNetworks.h"
 #include "DemoOptions.h"
 #include "DemoService.h"
+#include "DisplayCheck.h"
 #include "GrilloraApplication.h"
 #include "StandinAccountService.h"
 
@@ -20,12 +21,16 @@ void print(std::FILE *stream, const QString &text) {
 // The real application in this process, against the stand-in account service unless options name
 // another one.
 int main(int argc, char *argv[]) {
-    QApplication qtApplication(argc, argv);
-    const ParsedDemoOptions parsed = parseDemoOptions(QCoreApplication::arguments());
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    const ParsedDemoOptions parsed = parseDemoOptions(arguments);
     if (!parsed.options) {
-        print(parsed.helpRequested ? stdout : stderr, parsed.message);
-        return parsed.helpRequested ? 0 : 2;
+        const bool answered = parsed.helpRequested || parsed.versionRequested;
+        print(answered ? stdout : stderr, parsed.message);
+        return answered ? 0 : 2;
     }
+    const std::unique_ptr<QApplication> qtApplication = makeApplicationOrExit(argc, argv);
 
     StandinAccountService standinService;
     if (parsed.options->serviceBaseURL.isEmpty()) {
@@ -46,11 +51,15 @@ int main(int argc, char *argv[]) {
     }
 
     DemoHub hub;
-    if (!hub.start(parsed.options->devicePath)) {
+    if (!hub.start(parsed.options->devicePaths)) {
         print(stderr, QStringLiteral("The simulated hub could not start."));
         return 1;
     }
-    print(stdout, QStringLiteral("The hub is at %1.").arg(hub.devicePath()));
+    if (parsed.options->devicePaths.isEmpty())
+        print(stdout, QStringLiteral("The hub is at %1.").arg(hub.devicePaths().constFirst()));
+    else
+        print(stdout, QStringLiteral("The serial devices listed: %1.")
+                          .arg(hub.devicePaths().join(QStringLiteral(", "))));
 
     DemoNetworks networks;
     if (!networks.start()) {

@@ -1,7 +1,14 @@
 // Takes the README's pictures of the setup window's status bar, one per state, with the simulated hub as
-// the serial device: grillora-status-screenshots FOLDER (run by scripts/screenshots.sh under Xvfb).
+// the serial device, then of the "Hub traffic" window and the About box: grillora-status-screenshots
+// FOLDER (run by scripts/screenshots.sh under Xvfb).
 
+#include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
+#include "HubConnectionMenus.h"
+#include "HubDeviceChoice.h"
+#include "HubTrafficLog.h"
+#include "HubTrafficViewController.h"
+#include "MessageBoxDialogs.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
 #include "SimulatedHub.h"
@@ -11,7 +18,9 @@
 #include <QMainWindow>
 #include <QSerialPort>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <grp.h>
 #include <memory>
@@ -23,11 +32,20 @@
 namespace {
 struct PaneWithLink : DeviceLinkListener {
     DeviceLink link{*this};
+    QString queryNumber;
 };
 
 bool fail(const char *what) {
     std::fprintf(stderr, "%s\n", what);
     return false;
+}
+
+// Saves the window's picture once it is on screen and painted.
+bool shoot(QWidget *window, const QString &path) {
+    if (!QTest::qWaitForWindowExposed(window))
+        return fail("a window was not shown");
+    QTest::qWait(300);
+    return window->grab().save(path);
 }
 
 class Shots {
@@ -65,10 +83,15 @@ int main(int argc, char *argv[]) {
     SerialPortManager &manager = SerialPortManager::shared();
     manager.useGivenDevices({path});
     SetupMenuViewController setupMenu;
+    // The pseudo-terminal's path is not an adapter's: no device is chosen until the user picks it.
     setupMenu.window()->resize(720, 420);
     setupMenu.showWindow();
     if (!QTest::qWaitForWindowExposed(setupMenu.window()))
         return fail("the setup window was not shown") ? 0 : 1;
+    if (!Shots(folder, setupMenu.window())
+             .take(QStringLiteral("status-no-adapter"), QStringLiteral("No hub adapter found")))
+        return 1;
+    HubDeviceChoice::shared().choose(path);
     Shots shots(folder, setupMenu.window());
 
     bool done = shots.take(QStringLiteral("status-not-open"), QStringLiteral("Serial device"));
@@ -102,6 +125,42 @@ int main(int argc, char *argv[]) {
         ::setfsuid(0);
         done = done && shots.take(QStringLiteral("status-no-permission"), QStringLiteral("No permission"));
     }
+
+    // A network name and password sent and the password read back, in the traffic window.
+    manager.useGivenDevices({});
+    QTemporaryDir linkFolder;
+    if (!linkFolder.isValid() || !hub.placeLinkAt(linkFolder.filePath(QStringLiteral("dev/ttyUSB0"))))
+        return fail("no link to the simulated hub") ? 0 : 1;
+    manager.useGivenDevices({hub.devicePath()});
+    HubTrafficLog::shared().clear();
+    {
+        PaneWithLink pane;
+        pane.link.initializeSerialPortForCommunication();
+        DeviceCommand::sendSSID(pane.link, pane.queryNumber, QStringLiteral("Home Network"));
+        DeviceCommand::sendNetworkPassword(pane.link, pane.queryNumber, QStringLiteral("smoke signals"));
+        DeviceCommand::queryStoredSSID(pane.link, pane.queryNumber);
+        DeviceCommand::queryStoredNetworkPassword(pane.link, pane.queryNumber);
+        if (!QTest::qWaitFor([] { return HubTrafficLog::shared().lineCount() >= 12; }, 10000))
+            return fail("the simulated hub did not answer") ? 0 : 1;
+    }
+    HubTrafficViewController traffic(setupMenu.window());
+    traffic.window()->resize(560, 340);
+    traffic.showWindow();
+    done = done && shoot(traffic.window(), folder + QStringLiteral("/hub-traffic.png"));
+    traffic.window()->hide();
+
+    // The About box, as the Help menu shows it.
+    bool aboutShot = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        aboutShot = box && shoot(box, folder + QStringLiteral("/about.png"));
+        if (box)
+            box->close();
+    });
+    MessageBoxDialogs dialogs;
+    Dialogs::install(&dialogs);
+    setupMenu.window()->findChild<HubConnectionMenus *>()->showAbout();
+    done = done && aboutShot;
 
     manager.useGivenDevices({});
     done = done && shots.take(QStringLiteral("status-no-device"), QStringLiteral("No serial device found"));

@@ -76,7 +76,9 @@ void AccessibilityTest::tabFollowsReadingOrder_data() {
         << "licence agreement"
         << QStringList{QStringLiteral("licenceText (Licence agreement)"),
                        QStringLiteral("buttonCancel (Decline)"), QStringLiteral("buttonAccept (Accept)")};
-    QTest::newRow("setup window") << "setup window" << QStringList{QStringLiteral("setupTabView (Setup)")};
+    QTest::newRow("setup window") << "setup window"
+                                  << QStringList{QStringLiteral("setupTabView (Setup)"),
+                                                 QStringLiteral("hubDeviceChooser (Hub device)")};
 }
 
 void AccessibilityTest::tabFollowsReadingOrder() {

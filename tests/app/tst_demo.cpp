@@ -52,36 +52,43 @@ void DemoTest::options_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("serviceBaseURL");
     QTest::addColumn<QString>("serviceCAFile");
-    QTest::addColumn<QString>("devicePath");
-    QTest::newRow("none: the stand-ins") << QStringList() << QString() << QString() << QString();
+    QTest::addColumn<QStringList>("devicePaths");
+    QTest::newRow("none: the stand-ins") << QStringList() << QString() << QString() << QStringList();
     QTest::newRow("full base URL")
         << QStringList{QStringLiteral("--service-url"),
                        QStringLiteral("https://accounts.example.org/GrilloraAPI/RestServiceImpl.svc/")}
         << QStringLiteral("https://accounts.example.org/GrilloraAPI/RestServiceImpl.svc/") << QString()
-        << QString();
+        << QStringList();
     QTest::newRow("host and port only, with CA")
         << QStringList{QStringLiteral("--service-url"), QStringLiteral("https://127.0.0.1:8443"),
                        QStringLiteral("--service-ca"), QStringLiteral("service.pem")}
         << QStringLiteral("https://127.0.0.1:8443/GrilloraAPI/RestServiceImpl.svc/")
-        << QStringLiteral("service.pem") << QString();
+        << QStringLiteral("service.pem") << QStringList();
     QTest::newRow("base without its last slash")
         << QStringList{QStringLiteral("--service-url=https://example.org/api")}
-        << QStringLiteral("https://example.org/api/") << QString() << QString();
+        << QStringLiteral("https://example.org/api/") << QString() << QStringList();
     QTest::newRow("a real hub") << QStringList{QStringLiteral("--device"), QStringLiteral("/dev/ttyUSB3")}
-                                << QString() << QString() << QStringLiteral("/dev/ttyUSB3");
+                                << QString() << QString() << QStringList{QStringLiteral("/dev/ttyUSB3")};
+    QTest::newRow("three devices, in the order given")
+        << QStringList{QStringLiteral("--device"), QStringLiteral("/dev/ttyS0"),
+                       QStringLiteral("--device=/dev/ttyUSB3"), QStringLiteral("--device"),
+                       QStringLiteral("/dev/ttyACM0")}
+        << QString() << QString()
+        << QStringList{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB3"),
+                       QStringLiteral("/dev/ttyACM0")};
 }
 
 void DemoTest::options() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, serviceBaseURL);
     QFETCH(QString, serviceCAFile);
-    QFETCH(QString, devicePath);
+    QFETCH(QStringList, devicePaths);
     const ParsedDemoOptions parsed =
         parseDemoOptions(QStringList{QStringLiteral("grillora-demo")} + arguments);
     QVERIFY2(parsed.options, qPrintable(parsed.message));
     QCOMPARE(parsed.options->serviceBaseURL, serviceBaseURL);
     QCOMPARE(parsed.options->serviceCAFile, serviceCAFile);
-    QCOMPARE(parsed.options->devicePath, devicePath);
+    QCOMPARE(parsed.options->devicePaths, devicePaths);
 }
 
 void DemoTest::wrongOptions_data() {
@@ -95,6 +102,7 @@ void DemoTest::wrongOptions_data() {
                                                    QStringLiteral("service.pem")};
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--hub")};
     QTest::newRow("stray argument") << QStringList{QStringLiteral("demo")};
+    QTest::newRow("empty device path") << QStringList{QStringLiteral("--device=")};
 }
 
 void DemoTest::wrongOptions() {
@@ -103,7 +111,10 @@ void DemoTest::wrongOptions() {
         parseDemoOptions(QStringList{QStringLiteral("grillora-demo")} + arguments);
     QVERIFY(!parsed.options);
     QVERIFY(!parsed.helpRequested);
-    QVERIFY(!parsed.message.isEmpty());
+    QVERIFY(!parsed.versionRequested);
+    // What is wrong, then the usage.
+    QVERIFY2(parsed.message.contains(QStringLiteral("\n\nUsage: grillora-demo [options]\n")),
+             qPrintable(parsed.message));
 }
 
 void DemoTest::passwordsAreFreshEachTime() {
@@ -170,7 +181,7 @@ void DemoTest::registerTheHubAndGiveItTheNetwork() {
     using Alert = ScriptedDialogs::Alert;
     ScriptedDialogs dialogs;
     DemoHub hub;
-    QVERIFY(hub.start(QString()));
+    QVERIFY(hub.start());
     DemoNetworks networks;
     QVERIFY(networks.start());
     StandinAccountService service;

@@ -28,7 +28,7 @@ void DemoOtherServiceTest::otherServiceWithItsCertificate() {
     const QString id = other.addAccount(account);
     WebServiceClient::setReachabilityProbe([] { return false; });
 
-    QCOMPARE(useOtherService({other.baseURL(), other.certificatePath(), QString()}), QString());
+    QCOMPARE(useOtherService({other.baseURL(), other.certificatePath(), QStringList()}), QString());
 
     WebServiceClient &client = WebServiceClient::shared();
     QCOMPARE(client.serviceBaseURL(), other.baseURL());
@@ -56,7 +56,7 @@ void DemoOtherServiceTest::otherServiceCertificateUnreadable() {
     notACertificate.close();
     for (const QString &path : {notACertificate.fileName(), folder.filePath(QStringLiteral("missing.pem"))}) {
         const QString problem =
-            useOtherService({QStringLiteral("https://example.org/base/"), path, QString()});
+            useOtherService({QStringLiteral("https://example.org/base/"), path, QStringList()});
         QVERIFY(problem.startsWith(QStringLiteral("--service-ca: no certificate could be read from ")));
         QCOMPARE(WebServiceClient::shared().serviceBaseURL(), before);
     }

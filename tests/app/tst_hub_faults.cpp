@@ -110,7 +110,7 @@ private:
 void HubFaultsTest::init() {
     dialogs = std::make_unique<ScriptedDialogs>();
     demoHub = std::make_unique<DemoHub>();
-    QVERIFY(demoHub->start(QString()));
+    QVERIFY(demoHub->start());
 }
 
 void HubFaultsTest::cleanup() {

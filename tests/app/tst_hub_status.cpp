@@ -3,6 +3,7 @@
 // line's wording for each reason an opening can fail.
 
 #include "DeviceLink.h"
+#include "HubDeviceChoice.h"
 #include "HubStatusDisplay.h"
 #include "HubStatusText.h"
 #include "SerialPortManager.h"
@@ -129,6 +130,9 @@ void HubStatusTest::openingTheDevice_data() {
         << "gone" << QStringLiteral("No device at %1/dev/ttyUSB9: plug in the hub's USB cable");
     QTest::newRow("no device") << "none"
                                << QStringLiteral("No serial device found: plug in the hub's USB cable");
+    QTest::newRow("a device, but no adapter and none chosen")
+        << "other"
+        << QStringLiteral("No hub adapter found: plug in the hub's USB cable, or choose its device");
 }
 
 void HubStatusTest::openingTheDevice() {
@@ -161,6 +165,8 @@ void HubStatusTest::openingTheDevice() {
         manager->useGivenDevices({folder.filePath(QStringLiteral("dev/ttyUSB9"))});
     } else if (situation == QStringLiteral("none")) {
         manager->useGivenDevices({});
+    } else if (situation == QStringLiteral("other")) {
+        manager->useGivenDevices({hub->terminalPath()});
     }
 
     PaneWithLink pane;
@@ -197,7 +203,7 @@ void HubStatusTest::sleepAndWake() {
 }
 
 // With another serial device listed first, the line names the hub's adapter, as the links choose it; when
-// the adapter goes, the other device is the one the links fall back to.
+// the adapter goes, no device is chosen until the user picks the other one.
 void HubStatusTest::chosenLikeTheLinksChoose() {
     SimulatedHub other;
     QVERIFY(other.start());
@@ -205,12 +211,16 @@ void HubStatusTest::chosenLikeTheLinksChoose() {
     QTRY_COMPARE(statusLine(), notOpenText(hub->devicePath()));
 
     manager->announceRemoval(hub->devicePath());
+    QTRY_COMPARE(statusLine(),
+                 QStringLiteral("No hub adapter found: plug in the hub's USB cable, or choose its device"));
+    HubDeviceChoice::shared().choose(other.devicePath());
     QTRY_COMPARE(statusLine(), notOpenText(other.devicePath()));
 }
 
 void HubStatusTest::longLineWrapsInANarrowWindow() {
     const QString path = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
     manager->useGivenDevices({path});
+    HubDeviceChoice::shared().choose(path);
     QMainWindow *window = setupMenu->window();
     window->resize(420, 300);
     QTRY_COMPARE(statusLine(), notOpenText(path));

@@ -3,6 +3,7 @@
 #include "AnswerDecoding.h"
 #include "DeviceCommand.h"
 #include "DeviceLink.h"
+#include "HubDeviceChoice.h"
 #include "ReplyTests.h"
 
 #include <QTest>
@@ -202,28 +203,42 @@ void DeviceCommandTest::requestWithQueryNumber() {
 
 void DeviceCommandTest::deviceChoice_data() {
     QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QString>("userChoice");
     QTest::addColumn<int>("index");
+    const QString none;
     QTest::newRow("a serial device, then the adapter")
-        << QStringList{QStringLiteral("/dev/rfcomm0"), QStringLiteral("/dev/ttyUSB0")} << 1;
-    QTest::newRow("no adapter: the first device")
-        << QStringList{QStringLiteral("/dev/rfcomm0"), QStringLiteral("/dev/ttyACM0")} << 0;
-    QTest::newRow("no device at all") << QStringList{} << 0;
+        << QStringList{QStringLiteral("/dev/rfcomm0"), QStringLiteral("/dev/ttyUSB0")} << none << 1;
+    QTest::newRow("no adapter: none chosen")
+        << QStringList{QStringLiteral("/dev/rfcomm0"), QStringLiteral("/dev/ttyACM0")} << none << -1;
+    QTest::newRow("no device at all") << QStringList{} << none << -1;
     QTest::newRow("two adapters: the first")
         << QStringList{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB3"),
                        QStringLiteral("/dev/ttyUSB0")}
-        << 1;
+        << none << 1;
     QTest::newRow("case-sensitive") << QStringList{QStringLiteral("/dev/ttyS0"),
                                                    QStringLiteral("/dev/TTYUSB1"),
                                                    QStringLiteral("/dev/ttyUSB2")}
-                                    << 2;
+                                    << none << 2;
     QTest::newRow("a link whose path holds the pattern")
-        << QStringList{QStringLiteral("/dev/ttyS0"), QStringLiteral("/run/hub/dev/ttyUSB0")} << 1;
+        << QStringList{QStringLiteral("/dev/ttyS0"), QStringLiteral("/run/hub/dev/ttyUSB0")} << none << 1;
+    QTest::newRow("the user's choice over the adapter")
+        << QStringList{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyUSB1")}
+        << QStringLiteral("/dev/ttyUSB1") << 1;
+    QTest::newRow("the user's choice without the pattern")
+        << QStringList{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyACM0")}
+        << QStringLiteral("/dev/ttyACM0") << 1;
+    QTest::newRow("the user's choice gone: the rule")
+        << QStringList{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB0")}
+        << QStringLiteral("/dev/ttyUSB1") << 1;
+    QTest::newRow("the user's choice gone, no adapter: none")
+        << QStringList{QStringLiteral("/dev/ttyS0")} << QStringLiteral("/dev/ttyACM0") << -1;
 }
 
 void DeviceCommandTest::deviceChoice() {
     QFETCH(QStringList, paths);
+    QFETCH(QString, userChoice);
     QFETCH(int, index);
-    QCOMPARE(indexOfHubAdapter(paths), index);
+    QCOMPARE(indexOfChosenDevice(paths, userChoice), index);
 }
 
 QTEST_GUILESS_MAIN(DeviceCommandTest)

@@ -3,6 +3,7 @@
 
 #include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
+#include "HubDeviceChoice.h"
 #include "RecordingListener.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
@@ -38,10 +39,12 @@ private Q_SLOTS:
     void indexOfDevice();
     void setUpOpensTheChosenDeviceAt9600_data();
     void setUpOpensTheChosenDeviceAt9600();
+    void noDeviceMeansNoPortAndNoEvents_data();
     void noDeviceMeansNoPortAndNoEvents();
     void listenerIsThePaneSetUpLast();
     void setUpAgainWithTheSamePortKeepsTheListener();
-    void adapterArrivingLaterTakesOverFromTheFirstDevice();
+    void adapterArrivingLaterIsTaken();
+    void adapterArrivingLaterLeavesTheUsersChoice();
     void unplugAndPlugInAgainUnderTheSamePath();
     void unplugAndPlugInAgainWhileAnAlertIsUp();
     void removalAnnouncedByTheSystem();
@@ -77,8 +80,8 @@ void DeviceLinkTest::indexOfDevice_data() {
     QTest::addColumn<int>("index");
     QTest::newRow("first without the pattern, second with it")
         << QStringList{QStringLiteral("/dev/rfcomm0"), QStringLiteral("/dev/ttyUSB0")} << 1;
-    QTest::newRow("none with it") << QStringList{QStringLiteral("/dev/rfcomm0")} << 0;
-    QTest::newRow("no devices") << QStringList{} << 0;
+    QTest::newRow("none with it: none chosen") << QStringList{QStringLiteral("/dev/rfcomm0")} << -1;
+    QTest::newRow("no devices") << QStringList{} << -1;
     QTest::newRow("two adapters") << QStringList{QStringLiteral("/dev/ttyUSB1"),
                                                  QStringLiteral("/dev/ttyUSB0")}
                                   << 0;
@@ -94,12 +97,15 @@ void DeviceLinkTest::indexOfDevice() {
 
 void DeviceLinkTest::setUpOpensTheChosenDeviceAt9600_data() {
     QTest::addColumn<bool>("withAdapter");
-    QTest::newRow("other device first, adapter second") << true;
-    QTest::newRow("only the other device") << false;
+    QTest::addColumn<bool>("userChoosesOther");
+    QTest::newRow("other device first, adapter second") << true << false;
+    QTest::newRow("the user chose the other device over the adapter") << true << true;
+    QTest::newRow("only the other device, chosen by the user") << false << true;
 }
 
 void DeviceLinkTest::setUpOpensTheChosenDeviceAt9600() {
     QFETCH(bool, withAdapter);
+    QFETCH(bool, userChoosesOther);
     const auto other = startHub(QStringLiteral("rfcomm0"));
     const auto adapter = startHub(QStringLiteral("dev/ttyUSB0"));
     QVERIFY(other && adapter);
@@ -107,33 +113,50 @@ void DeviceLinkTest::setUpOpensTheChosenDeviceAt9600() {
     if (withAdapter)
         paths.append(adapter->devicePath());
     manager->useGivenDevices(paths);
+    if (userChoosesOther)
+        HubDeviceChoice::shared().choose(other->devicePath());
 
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
     QCOMPARE(pane.link.availablePorts(), paths);
     QCOMPARE(pane.link.portManager(), manager);
-    SimulatedHub &chosen = withAdapter ? *adapter : *other;
+    SimulatedHub &chosen = userChoosesOther ? *other : *adapter;
+    SimulatedHub &notChosen = userChoosesOther ? *adapter : *other;
     QVERIFY(pane.link.serialPort());
     QCOMPARE(pane.link.serialPort()->path(), chosen.devicePath());
     QVERIFY(chosen.isHeldExclusively());
     QCOMPARE(lineSpeed(chosen), speed_t(B9600));
     QCOMPARE(pane.link.serialPort()->listener() != nullptr, true);
-    if (withAdapter)
-        QVERIFY(!other->isHeldExclusively());
+    QVERIFY(!notChosen.isHeldExclusively());
 
     DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
     QTRY_COMPARE(pane.replies, QList<QByteArray>{"POWER OK\n\r"});
 }
 
+// No device listed, or only devices without the adapter pattern that the user has not chosen: the link
+// holds no port, and none of them is opened or sent a byte.
+void DeviceLinkTest::noDeviceMeansNoPortAndNoEvents_data() {
+    QTest::addColumn<bool>("otherDeviceListed");
+    QTest::newRow("no device") << false;
+    QTest::newRow("a device without the pattern") << true;
+}
+
 void DeviceLinkTest::noDeviceMeansNoPortAndNoEvents() {
+    QFETCH(bool, otherDeviceListed);
+    const auto other = startHub(QStringLiteral("rfcomm0"));
+    QVERIFY(other);
+    if (otherDeviceListed)
+        manager->useGivenDevices({other->devicePath()});
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
     QVERIFY(!pane.link.serialPort());
-    QVERIFY(pane.link.availablePorts().isEmpty());
+    QCOMPARE(pane.link.availablePorts().isEmpty(), !otherDeviceListed);
     pane.link.queueRequest("0", ReplyTests::moreThan(3));
     QVERIFY(!pane.link.sendBytes("1"));
     QTest::qWait(2300);
     QVERIFY(pane.events.isEmpty());
+    QVERIFY(!other->isHeldExclusively());
+    QCOMPARE(other->received(), QByteArray());
 
     // A path that the list does not hold gives no port object.
     QVERIFY(!manager->portForPath(QStringLiteral("/dev/ttyUSB7")));
@@ -199,22 +222,49 @@ void DeviceLinkTest::setUpAgainWithTheSamePortKeepsTheListener() {
     QVERIFY(first.replies.isEmpty());
 }
 
-void DeviceLinkTest::adapterArrivingLaterTakesOverFromTheFirstDevice() {
+// With only another device listed no port is held; the adapter plugged in later is taken at the
+// announcement.
+void DeviceLinkTest::adapterArrivingLaterIsTaken() {
     const auto other = startHub(QStringLiteral("rfcomm0"));
     const auto adapter = startHub(QStringLiteral("dev/ttyUSB0"));
     QVERIFY(other && adapter);
     manager->useGivenDevices({other->devicePath()});
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
+    QVERIFY(!pane.link.serialPort());
+    QVERIFY(!other->isHeldExclusively());
+
+    manager->announceArrival(adapter->devicePath());
+    QTRY_VERIFY(pane.link.serialPort());
+    QCOMPARE(pane.link.serialPort()->path(), adapter->devicePath());
+    QVERIFY(adapter->isHeldExclusively());
+    QCOMPARE(lineSpeed(*adapter), speed_t(B9600));
+    QVERIFY(!other->isHeldExclusively());
+}
+
+// A device the user chose is left for the adapter only when the choice is given back to the rule.
+void DeviceLinkTest::adapterArrivingLaterLeavesTheUsersChoice() {
+    const auto other = startHub(QStringLiteral("rfcomm0"));
+    const auto adapter = startHub(QStringLiteral("dev/ttyUSB0"));
+    QVERIFY(other && adapter);
+    manager->useGivenDevices({other->devicePath()});
+    HubDeviceChoice::shared().choose(other->devicePath());
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
     const std::shared_ptr<SerialPort> before = pane.link.serialPort();
     QVERIFY(other->isHeldExclusively());
 
     manager->announceArrival(adapter->devicePath());
-    QTRY_COMPARE(pane.link.serialPort()->path(), adapter->devicePath());
+    QTest::qWait(100);
+    QCOMPARE(pane.link.serialPort(), before);
+    QVERIFY(!adapter->isHeldExclusively());
+
+    HubDeviceChoice::shared().choose(QString());
+    pane.link.initializeSerialPortForCommunication();
+    QCOMPARE(pane.link.serialPort()->path(), adapter->devicePath());
     QVERIFY(!before->isOpen());
     QCOMPARE(before->listener(), nullptr);
     QVERIFY(adapter->isHeldExclusively());
-    QCOMPARE(lineSpeed(*adapter), speed_t(B9600));
 }
 
 void DeviceLinkTest::unplugAndPlugInAgainUnderTheSamePath() {
@@ -308,10 +358,11 @@ void DeviceLinkTest::exitRunsTheRemovalHandlingOfEveryPort() {
     const auto first = startHub(QStringLiteral("rfcomm0"));
     const auto second = startHub(QStringLiteral("dev/ttyUSB0"));
     QVERIFY(first && second);
-    manager->useGivenDevices({first->devicePath()});
+    manager->useGivenDevices({first->devicePath(), second->devicePath()});
+    HubDeviceChoice::shared().choose(first->devicePath());
     Pane firstPane;
     firstPane.link.initializeSerialPortForCommunication();
-    manager->useGivenDevices({first->devicePath(), second->devicePath()});
+    HubDeviceChoice::shared().choose(QString());
     Pane secondPane;
     secondPane.link.initializeSerialPortForCommunication();
     QVERIFY(first->isHeldExclusively() && second->isHeldExclusively());

@@ -256,7 +256,7 @@ void JourneyTest::initTestCase() {
     QVERIFY(useStandinService(service));
     // A newer release than the hub's 10.5 is out, so the update goes past the version check.
     service.setLatestFirmware(10, QStringLiteral("10.6"));
-    QVERIFY(demoHub.start(QString()));
+    QVERIFY(demoHub.start());
     QVERIFY(networks.start());
     application = std::make_unique<GrilloraApplication>();
     application->start();

@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 #include "CapturedSystemLog.h"
 #include "GlobalVariables.h"
+#include "HubDeviceChoice.h"
 #include "RegisterGrilloraViewController.h"
 #include "ScriptedDialogs.h"
 #include "SerialPort.h"
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void cleanup();
 
     void noQueryWhenNoPathIsTheHubsAdapter();
+    void queryToTheDeviceTheUserChose();
     void hubPluggedInLaterIsNotAsked();
     void macAddressNotKnown_data();
     void macAddressNotKnown();
@@ -119,13 +121,13 @@ void RegisterGrilloraTest::save(RegisterGrilloraViewController &pane, const QStr
     click(pane.view()->findChild<QPushButton *>(QStringLiteral("saveButton")));
 }
 
-// The link falls back to the first device there is; the pane asks only the hub's adapter.
+// With no path that is the hub's adapter and no device chosen by the user, the link holds none: nothing is
+// opened or asked.
 void RegisterGrilloraTest::noQueryWhenNoPathIsTheHubsAdapter() {
     QVERIFY(plugInHub(QStringLiteral("dev/rfcomm0")));
     auto pane = RegisterGrilloraViewController::create();
-    const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
-    QVERIFY(port && port->isOpen());
-    QVERIFY(!port->hasPendingRequest());
+    QVERIFY(!pane->deviceLink().serialPort());
+    QVERIFY(!hub->isHeldExclusively());
     QVERIFY(pane->queryNumber().isEmpty());
 
     save(*pane, QStringLiteral("Patio"));
@@ -133,6 +135,15 @@ void RegisterGrilloraTest::noQueryWhenNoPathIsTheHubsAdapter() {
     QCOMPARE(pathsReceivedUpToMarker(service), QStringList{markerPath});
     QCOMPARE(hub->received(), QByteArray());
     QVERIFY(pane->macAddressString().isNull());
+}
+
+// A device the user chose as the hub is asked, whatever its path.
+void RegisterGrilloraTest::queryToTheDeviceTheUserChose() {
+    QVERIFY(plugInHub(QStringLiteral("dev/rfcomm0")));
+    HubDeviceChoice::shared().choose(hub->devicePath());
+    auto pane = RegisterGrilloraViewController::create();
+    QTRY_COMPARE(pane->macAddressString(), QStringLiteral("AC:67:B2:1F:3C:90\n\r"));
+    QCOMPARE(hub->received(), QByteArray("3"));
 }
 
 // The link takes the hub over when it arrives, but the MAC address is asked for only when the pane is made.

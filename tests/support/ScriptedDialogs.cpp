@@ -33,6 +33,10 @@ QString ScriptedDialogs::chooseFile(const QString &) {
     return fileChoices.dequeue();
 }
 
+QString ScriptedDialogs::chooseFileToSave(const QString &caption, const QString &) {
+    return chooseFile(caption);
+}
+
 void ScriptedDialogs::answerNextQuestion(bool yes) {
     questionAnswers.enqueue(yes);
 }

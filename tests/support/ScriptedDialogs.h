@@ -23,9 +23,10 @@ public:
     void showAlert(const QString &title, const QString &message) override;
     bool askYesNo(const QString &title, const QString &message) override;
     QString chooseFile(const QString &caption) override;
+    QString chooseFileToSave(const QString &caption, const QString &suggestedName) override;
 
-    // Answers for the next questions and file choices, in order. An unscripted question answers "No", an
-    // unscripted chooser is cancelled; both are recorded as failures in unansweredPrompts.
+    // Answers for the next questions and file choices (to open or to save), in order. An unscripted question
+    // answers "No", an unscripted chooser is cancelled; both are recorded as failures in unansweredPrompts.
     void answerNextQuestion(bool yes);
     void chooseNextFile(const QString &path);
     // Runs while an alert is "on screen", before showAlert returns (for instance a nested event loop).

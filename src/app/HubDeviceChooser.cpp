@@ -1,0 +1,59 @@
+#include "HubDeviceChooser.h"
+
+#include "HubDeviceChoice.h"
+#include "SerialPortManager.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace {
+const QString chooserName = QStringLiteral("Hub device");
+const QString nothingChosenText = QStringLiteral("No device chosen");
+} // namespace
+
+HubDeviceChooser::HubDeviceChooser(QStatusBar *statusBar)
+    : QObject(statusBar)
+    , manager(SerialPortManager::shared())
+    , choice(HubDeviceChoice::shared()) {
+    auto *box = new QWidget(statusBar);
+    box->setObjectName(QStringLiteral("hubDeviceBox"));
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(6, 0, 0, 0);
+    auto *label = new QLabel(chooserName + QLatin1Char(':'), box);
+    label->setObjectName(QStringLiteral("hubDeviceLabel"));
+    chooser = new QComboBox(box);
+    chooser->setObjectName(QStringLiteral("hubDeviceChooser"));
+    chooser->setAccessibleName(chooserName);
+    chooser->setPlaceholderText(nothingChosenText);
+    chooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    label->setBuddy(chooser);
+    layout->addWidget(label);
+    layout->addWidget(chooser);
+    statusBar->insertWidget(0, box);
+
+    connect(chooser, &QComboBox::activated, this, &HubDeviceChooser::userPicked);
+    connect(&manager, &SerialPortManager::devicesChanged, this, &HubDeviceChooser::refresh);
+    connect(&choice, &HubDeviceChoice::choiceChanged, this, &HubDeviceChooser::refresh);
+    refresh();
+}
+
+// The entries are made again only when the list itself changed, so an open drop-down is left alone
+// while a port opens or closes.
+void HubDeviceChooser::refresh() {
+    if (!chooser)
+        return;
+    const QStringList paths = manager.devicePaths();
+    if (paths != listedPaths) {
+        listedPaths = paths;
+        chooser->clear();
+        chooser->addItems(paths);
+    }
+    chooser->setCurrentIndex(int(listedPaths.indexOf(choice.chosenPath())));
+}
+
+void HubDeviceChooser::userPicked(int index) {
+    if (index >= 0 && index < listedPaths.size())
+        choice.choose(listedPaths.at(index));
+}

@@ -1,0 +1,82 @@
+#include "HubTrafficViewController.h"
+
+#include "Dialogs.h"
+#include "HubTrafficLog.h"
+#include "ui_HubTrafficViewController.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QScrollBar>
+
+namespace {
+const QString saveCaption = QStringLiteral("Save the hub traffic log");
+const QString suggestedFileName = QStringLiteral("hub-traffic.txt");
+const QString notSavedTitle = QStringLiteral("The log could not be saved");
+} // namespace
+
+HubTrafficViewController::HubTrafficViewController(QWidget *parent)
+    : ui(std::make_unique<Ui::HubTrafficViewController>())
+    , trafficWindow(new QWidget(parent, Qt::Window))
+    , log(HubTrafficLog::shared()) {
+    ui->setupUi(trafficWindow);
+    ui->trafficLog->setMaximumBlockCount(int(HubTrafficLog::lineLimit));
+    ui->trafficLog->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    connect(ui->copyLogButton, &QPushButton::clicked, this, &HubTrafficViewController::copyLog);
+    connect(ui->saveLogButton, &QPushButton::clicked, this, &HubTrafficViewController::saveLog);
+    connect(ui->clearLogButton, &QPushButton::clicked, this, &HubTrafficViewController::clearLog);
+    connect(&log, &HubTrafficLog::lineAdded, this, &HubTrafficViewController::appendNewestLine);
+    connect(&log, &HubTrafficLog::cleared, ui->trafficLog, &QPlainTextEdit::clear);
+    showAllLines();
+}
+
+HubTrafficViewController::~HubTrafficViewController() {
+    delete trafficWindow.data();
+}
+
+void HubTrafficViewController::showWindow() {
+    trafficWindow->show();
+    trafficWindow->raise();
+    trafficWindow->activateWindow();
+}
+
+QString HubTrafficViewController::logText() const {
+    return ui->trafficLog->toPlainText();
+}
+
+void HubTrafficViewController::copyLog() {
+    QGuiApplication::clipboard()->setText(logText());
+}
+
+void HubTrafficViewController::saveLog() {
+    const QString path = Dialogs::current().chooseFileToSave(saveCaption, suggestedFileName);
+    if (path.isNull())
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(logText().toUtf8()) < 0 || !file.commit()) {
+        showAlert(notSavedTitle, file.errorString());
+        return;
+    }
+}
+
+void HubTrafficViewController::clearLog() {
+    log.clear();
+}
+
+void HubTrafficViewController::showAllLines() {
+    QStringList lines;
+    for (qsizetype index = 0; index < log.lineCount(); ++index)
+        lines.append(log.line(index));
+    ui->trafficLog->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+// The view follows the newest line unless the user has scrolled up to read.
+void HubTrafficViewController::appendNewestLine() {
+    QScrollBar *scrollBar = ui->trafficLog->verticalScrollBar();
+    const bool following = scrollBar->value() == scrollBar->maximum();
+    ui->trafficLog->appendPlainText(log.line(log.lineCount() - 1));
+    if (following)
+        scrollBar->setValue(scrollBar->maximum());
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class HubTrafficLog;
+class QPlainTextEdit;
+class QWidget;
+
+namespace Ui {
+class HubTrafficViewController;
+}
+
+// The "Hub traffic" window: the hub traffic log as read-only text, newest last and following as lines
+// come, with "Copy log", "Save log" and "Clear log". A window of its own, so it stays in view and keeps
+// following while an alert is up.
+class HubTrafficViewController : public QObject {
+    Q_OBJECT
+
+public:
+    // The window, loaded from its form with the lines logged so far, not yet shown. Its view is a window
+    // of the parent's, or a top-level one.
+    explicit HubTrafficViewController(QWidget *parent = nullptr);
+    ~HubTrafficViewController() override;
+
+    QWidget *window() const { return trafficWindow; }
+    void showWindow();
+
+    // The log's text as it is shown: one line per chunk, joined by line breaks.
+    QString logText() const;
+
+    void copyLog();
+    void saveLog();
+    void clearLog();
+
+private:
+    void appendNewestLine();
+    void showAllLines();
+
+    std::unique_ptr<Ui::HubTrafficViewController> ui;
+    QPointer<QWidget> trafficWindow;
+    HubTrafficLog &log;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class SerialPortManager;
+
+// The index of the device the links use in a device list: the device the user chose while it is listed,
+// else the first path containing hubAdapterPathPattern, else -1 (no device: hub commands never go
+// unasked to a device that may not be the hub).
+int indexOfChosenDevice(const QStringList &devicePaths, const QString &userChoice);
+
+// The one process-wide choice of the hub's device, which every link asks at its set-up and the status
+// bar shows. The user's choice holds while its device is listed; when the device leaves the list the
+// choice is forgotten and the rule applies again. Made on first use; needs the application object.
+class HubDeviceChoice : public QObject {
+    Q_OBJECT
+
+public:
+    static HubDeviceChoice &shared();
+
+    // The path the links use now; empty when no device is chosen.
+    QString chosenPath() const;
+    // The index of chosenPath in the device list, or -1.
+    int chosenIndex() const;
+    // The device the user picked; empty when the rule chooses.
+    QString userChoice() const { return userChosenPath; }
+
+    // The user picks a listed device; an empty or unlisted path gives the choice back to the rule.
+    void choose(const QString &path);
+
+Q_SIGNALS:
+    // The chosen path or the user's choice changed (a pick, a device that came or went).
+    void choiceChanged();
+
+private:
+    HubDeviceChoice(SerialPortManager &manager, QObject *parent);
+    void noticeDevicesChanged();
+
+    SerialPortManager &manager;
+    QString userChosenPath;
+    QString lastChosenPath;
+};

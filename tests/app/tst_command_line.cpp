@@ -1,0 +1,141 @@
+// The command lines of grillora-setup and grillora-demo, run as programs: --help and --version on
+// standard output with exit code 0, a wrong option told with the usage on standard error and exit code 2,
+// and no graphical display told in one line with exit code 1 instead of Qt's abort.
+
+#include "ProgramCommandLine.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+struct Run {
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QString out;
+    QString err;
+};
+
+// display: "none" (no DISPLAY or WAYLAND_DISPLAY, the xcb platform), "unreachable" (a display no server
+// serves), or empty for the offscreen platform.
+Run run(const QString &program, const QStringList &arguments, const QString &display) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (display.isEmpty()) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        if (display == QStringLiteral("unreachable"))
+            environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":59999"));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    result.exitStatus = process.exitStatus();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+const QString setupProgram = QStringLiteral(GRILLORA_SETUP_EXECUTABLE);
+const QString demoProgram = QStringLiteral(GRILLORA_DEMO_EXECUTABLE);
+const QString demoUsageStart = QStringLiteral("Usage: grillora-demo [options]\n");
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void answers_data();
+    void answers();
+    void noDisplay_data();
+    void noDisplay();
+};
+
+void CommandLineTest::answers_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    // The start of standard error; all of it when errStart is false.
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<bool>("errStart");
+    const QString usage = ProgramCommandLine::usage();
+    QTest::newRow("setup --help") << setupProgram << QStringList{QStringLiteral("--help")} << 0 << usage
+                                  << QString() << false;
+    QTest::newRow("setup --version") << setupProgram << QStringList{QStringLiteral("--version")} << 0
+                                     << QStringLiteral("grillora-setup 1.0.0\n") << QString() << false;
+    QTest::newRow("setup, unknown option")
+        << setupProgram << QStringList{QStringLiteral("--device"), QStringLiteral("/dev/ttyUSB0")} << 2
+        << QString() << QStringLiteral("unknown option: --device\n\n") + usage << false;
+    QTest::newRow("setup, Qt's own option")
+        << setupProgram << QStringList{QStringLiteral("-platform")} << 2 << QString()
+        << QStringLiteral("unknown option: -platform\n\n") + usage << false;
+    QTest::newRow("setup, an argument")
+        << setupProgram << QStringList{QStringLiteral("grill")} << 2 << QString()
+        << QStringLiteral("unexpected argument: grill\n\n") + usage << false;
+    QTest::newRow("demo --version") << demoProgram << QStringList{QStringLiteral("--version")} << 0
+                                    << QStringLiteral("grillora-demo 1.0.0\n") << QString() << false;
+    QTest::newRow("demo, unknown option")
+        << demoProgram << QStringList{QStringLiteral("--bogus")} << 2 << QString()
+        << QStringLiteral("Unknown option 'bogus'.\n\n") + demoUsageStart << true;
+}
+
+void CommandLineTest::answers() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(bool, errStart);
+    const Run result = run(program, arguments, QString());
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(result.out, out);
+    if (errStart)
+        QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
+    else
+        QCOMPARE(result.err, err);
+}
+
+void CommandLineTest::noDisplay_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("err");
+    const QString unreachable =
+        QStringLiteral("no graphical display found: could not connect to display :59999\n");
+    QTest::newRow("setup, none named") << setupProgram << "none" << QString();
+    QTest::newRow("setup, unreachable") << setupProgram << "unreachable" << unreachable;
+    QTest::newRow("demo, none named") << demoProgram << "none" << QString();
+    QTest::newRow("demo, unreachable") << demoProgram << "unreachable" << unreachable;
+}
+
+void CommandLineTest::noDisplay() {
+    QFETCH(QString, program);
+    QFETCH(QString, display);
+    QFETCH(QString, err);
+    const Run result = run(program, {}, display);
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QString());
+    if (!err.isEmpty())
+        QCOMPARE(result.err, err);
+    QVERIFY2(result.err.startsWith(QStringLiteral("no graphical display found: ")), qPrintable(result.err));
+    QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
+    QVERIFY(result.err.endsWith(QLatin1Char('\n')));
+
+    // --help needs no display.
+    const Run help = run(program, {QStringLiteral("--help")}, display);
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.startsWith(QStringLiteral("Usage: ")));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_command_line.moc"
