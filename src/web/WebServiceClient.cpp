@@ -5,7 +5,6 @@
 #include "WebServiceClientPrivate.h"
 
 #include <QCoreApplication>
-#include <QNetworkReply>
 #include <QPointer>
 
 namespace {
@@ -31,7 +30,6 @@ WebServiceClient::WebServiceClient(QObject *parent)
     , d(std::make_unique<Private>()) {
     d->baseURL = QStringLiteral("https://") + QStringLiteral(GRILLORA_SERVICE_HOST) +
                  QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/");
-    d->manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     connect(&d->systemAuthorities, &SystemCertificateAuthorities::loaded, this, [this]() {
         const std::vector<std::function<void()>> waiting = std::move(d->waitingForAuthorities);
         d->waitingForAuthorities.clear();
@@ -40,15 +38,8 @@ WebServiceClient::WebServiceClient(QObject *parent)
     });
 }
 
-WebServiceClient::~WebServiceClient() {
-    // Requests still out end without their handlers: the client that would call them is going away.
-    const QList<QNetworkReply *> replies = d->manager.findChildren<QNetworkReply *>();
-    for (QNetworkReply *reply : replies)
-        reply->disconnect(this);
-    // Cached connections are closed and freed on the manager's network thread while it still runs; left to
-    // the manager's own teardown they would be deleted after that thread has stopped.
-    d->manager.clearConnectionCache();
-}
+// Requests still out end without their handlers: the client that would call them is going away.
+WebServiceClient::~WebServiceClient() = default;
 
 QString WebServiceClient::serviceBaseURL() const {
     return d->baseURL;

@@ -12,13 +12,12 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-
 // Every request to the account web service: the URL form, an asynchronous GET, the decoding, and the
 // network pre-check that screens run before a request the user asked for.
 //
-// All arguments travel as path segments; the client sets no header, keeps no cache or cookie, sends each
-// request once (see ReplyReading.h) and reads no body bigger than 1 MiB. Handlers run on the main thread
+// All arguments travel as path segments; the client sends no header but "Host", keeps no cache or cookie,
+// sends each request once (see ServiceConnections.h) and reads no answer head bigger than 64 KiB and no body
+// bigger than 1 MiB. Handlers run on the main thread
 // exactly once. The URL of a login carries the password, so the
 // client never logs a URL or a network error text.
 class WebServiceClient : public QObject {
@@ -49,7 +48,8 @@ public:
     // Trusted in addition to the system's CA store, whose certificates are then read without holding up
     // the event loop; requests made before they are read wait for them.
     void addTrustedCertificate(const QSslCertificate &certificate);
-    // 60 seconds unless changed; tests of a silent service shorten it.
+    // How long a request may take in all, from the moment it is sent: 60 seconds unless changed; tests of a
+    // silent service shorten it.
     void setRequestTimeout(std::chrono::milliseconds timeout);
 
     // serviceBaseURL + endpoint + the percent-encoded segments joined by "/", no "/" after the last.

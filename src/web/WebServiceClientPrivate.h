@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ServiceConnections.h"
 #include "SystemCertificateAuthorities.h"
 #include "WebServiceClient.h"
 
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QSslCertificate>
 #include <QString>
 #include <chrono>
@@ -13,7 +13,7 @@
 #include <vector>
 
 struct WebServiceClient::Private {
-    QNetworkAccessManager manager;
+    ServiceConnections connections;
     QString baseURL;
     QList<QSslCertificate> trustedCertificates;
     // Read as soon as a certificate is added. Without added certificates the CA list is left unset, so

@@ -1,11 +1,9 @@
-#include "ReplyReading.h"
 #include "RequestURL.h"
 #include "WebServiceClient.h"
 #include "WebServiceClientPrivate.h"
 
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QUrl>
 
 namespace {
@@ -42,18 +40,7 @@ void WebServiceClient::fetchBody(const QString &url, std::shared_ptr<QObject> sc
         return;
     }
 
-    QNetworkRequest request(parsedURL);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    // The manager has no cache. The cache-load attribute stays at its default: AlwaysNetwork would add
-    // "Cache-Control" and "Pragma" headers to the request.
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(static_cast<int>(d->requestTimeout.count()));
-
-    const auto send = [this, request, pending]() {
-        QNetworkRequest configured = request;
+    const auto send = [this, parsedURL, pending]() {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
         if (!d->trustedCertificates.isEmpty()) {
@@ -61,10 +48,8 @@ void WebServiceClient::fetchBody(const QString &url, std::shared_ptr<QObject> sc
                 d->certificateAuthorities = d->systemAuthorities.certificates() + d->trustedCertificates;
             tls.setCaCertificates(*d->certificateAuthorities);
         }
-        configured.setSslConfiguration(tls);
-
-        readReplyOnce(d->manager.get(configured), this,
-                      [pending](const std::optional<QByteArray> &body) { pending->finish(body); });
+        d->connections.get(parsedURL, tls, d->requestTimeout,
+                           [pending](const std::optional<QByteArray> &body) { pending->finish(body); });
     };
     if (!d->trustedCertificates.isEmpty() && !d->systemAuthorities.isLoaded()) {
         d->waitingForAuthorities.push_back(send);

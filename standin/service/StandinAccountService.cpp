@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QSslSocket>
@@ -32,6 +33,19 @@ QByteArray endlessBodyPiece() {
     return QByteArray("0,").repeated(endlessBodyPieceSize / 2);
 }
 
+// One line of the endless head, and the extra lines of the oversized one.
+QByteArray fillerHeaderLines(qsizetype size) {
+    const QByteArray line = "X-Filler: " + QByteArray(100, 'a') + "\r\n";
+    return line.repeated((size + line.size() - 1) / line.size());
+}
+
+// The answer as a service sends it that writes every "Id" as a lone surrogate.
+QByteArray withLoneSurrogateIds(const QByteArray &jsonBody) {
+    QString body = QString::fromUtf8(jsonBody);
+    body.replace(QRegularExpression(QStringLiteral(R"("Id":"[^"]*")")), QStringLiteral(R"("Id":"\ud800")"));
+    return body.toUtf8();
+}
+
 QByteArray cutAnswer(const QByteArray &answer, qsizetype cut) {
     return cut >= 0 ? answer.left(cut) : answer.left(std::max<qsizetype>(0, answer.size() + cut));
 }
@@ -51,6 +65,7 @@ struct StandinAccountService::Private {
     qsizetype answerCut = 0;
     bool keepConnectionsOpen = true;
     int connectionsAccepted = 0;
+    qint64 answerBytesWritten = 0;
     QStringList receivedPaths;
     QByteArray lastRequestHead;
 
@@ -59,6 +74,7 @@ struct StandinAccountService::Private {
     void readRequests(QSslSocket *socket, ConnectionState *connection);
     void answer(QSslSocket *socket, ConnectionState *connection, const RequestHead &head);
     void sendEndlessBody(QSslSocket *socket);
+    void sendEndlessHead(QSslSocket *socket);
 };
 
 bool StandinAccountService::Private::writeCertificate() {
@@ -76,6 +92,8 @@ void StandinAccountService::Private::serve(QSslSocket *socket) {
     QObject::connect(socket, &QIODevice::readyRead, connection,
                      [this, socket, connection]() { readRequests(socket, connection); });
     QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    QObject::connect(socket, &QIODevice::bytesWritten, socket,
+                     [this](qint64 bytes) { answerBytesWritten += bytes; });
     if (socket->bytesAvailable() > 0)
         readRequests(socket, connection);
 }
@@ -125,6 +143,10 @@ void StandinAccountService::Private::answer(QSslSocket *socket, ConnectionState 
         connection->answering = true;
         sendEndlessBody(socket);
         return;
+    case Misbehaviour::EndlessHead:
+        connection->answering = true;
+        sendEndlessHead(socket);
+        return;
     case Misbehaviour::FixedBody:
         serviceAnswer = {200, fixedBody};
         break;
@@ -134,13 +156,26 @@ void StandinAccountService::Private::answer(QSslSocket *socket, ConnectionState 
         break;
     case Misbehaviour::None:
     case Misbehaviour::AnswerLate:
+    case Misbehaviour::OversizedHead:
+    case Misbehaviour::LoneSurrogateId:
+    case Misbehaviour::NegativeLength:
         serviceAnswer = head.method == "GET" ? answerRequest(store, head.target) : notFoundAnswer();
         break;
     }
+    if (misbehaviour == Misbehaviour::LoneSurrogateId)
+        serviceAnswer.body = withLoneSurrogateIds(serviceAnswer.body);
 
     const AfterResponse after =
-        keepConnectionsOpen && !head.closesConnection ? AfterResponse::KeepOpen : AfterResponse::Close;
-    const QByteArray response = httpResponse(serviceAnswer.status, serviceAnswer.body, after, location);
+        keepConnectionsOpen && !head.closesConnection && misbehaviour != Misbehaviour::NegativeLength
+            ? AfterResponse::KeepOpen
+            : AfterResponse::Close;
+    QByteArray response = httpResponse(serviceAnswer.status, serviceAnswer.body, after, location);
+    const qsizetype headEnd = response.indexOf("\r\n\r\n") + 2;
+    if (misbehaviour == Misbehaviour::OversizedHead)
+        response.insert(headEnd, fillerHeaderLines(1024 * 1024));
+    if (misbehaviour == Misbehaviour::NegativeLength)
+        response.replace("Content-Length: " + QByteArray::number(serviceAnswer.body.size()) + "\r\n",
+                         "Content-Length: -1\r\n");
     // After a Close answer nothing more is read; otherwise the next request waits until this one is out.
     connection->answering = true;
     auto send = [socket, connection, response, after]() {
@@ -167,6 +202,16 @@ void StandinAccountService::Private::sendEndlessBody(QSslSocket *socket) {
     QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, [socket]() {
         if (socket->bytesToWrite() == 0 && socket->encryptedBytesToWrite() == 0)
             socket->write(endlessBodyPiece());
+    });
+}
+
+// Header lines without an end of the head: the client alone can end it, by closing the connection.
+void StandinAccountService::Private::sendEndlessHead(QSslSocket *socket) {
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" +
+                  fillerHeaderLines(endlessBodyPieceSize));
+    QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, [socket]() {
+        if (socket->bytesToWrite() == 0 && socket->encryptedBytesToWrite() == 0)
+            socket->write(fillerHeaderLines(endlessBodyPieceSize));
     });
 }
 
@@ -284,6 +329,10 @@ int StandinAccountService::openConnections() const {
     return int(std::count_if(sockets.cbegin(), sockets.cend(), [](const QSslSocket *socket) {
         return socket->state() == QAbstractSocket::ConnectedState;
     }));
+}
+
+qint64 StandinAccountService::answerBytesWritten() const {
+    return d->answerBytesWritten;
 }
 
 QStringList StandinAccountService::receivedPaths() const {

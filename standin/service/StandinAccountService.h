@@ -55,6 +55,10 @@ public:
         Redirect,           // answers every request with the redirect status and location, and fixedBody
         CloseMidAnswer,     // sends part of the FixedBody answer (see setAnswerCut), then closes
         EndlessBody,        // answers 200 with a JSON array that never ends, as fast as the client reads
+        EndlessHead,        // answers "HTTP/1.1 200 OK" and then header lines without end, as fast as read
+        OversizedHead,      // answers correctly, with 1 MiB of extra header lines before the body
+        LoneSurrogateId,    // answers correctly, but every "Id" is "\ud800", an escape that is no text
+        NegativeLength,     // answers correctly, but says "Content-Length: -1" and then closes
     };
 
     explicit StandinAccountService(QObject *parent = nullptr);
@@ -92,6 +96,8 @@ public:
     int connectionsAccepted() const;
     // TLS connections open now (closed by either side once they are gone).
     int openConnections() const;
+    // Bytes of answers written to connections since start, as far as TLS has handed them to the system.
+    qint64 answerBytesWritten() const;
 
     // Every request path received (as sent: still percent-encoded), in order of arrival.
     QStringList receivedPaths() const;

@@ -267,6 +267,13 @@ void AccountPaneTest::loadReplies_data() {
         << QByteArray(R"({"data":[{"AccountLogin":"part","Password":"pw1234","Email":7,"GuestPassword":null,)"
                       R"("City":"Town"}]})")
         << partly << QList<Alert>{couldNotLoad};
+    AccountFields withoutCity = firstShown;
+    withoutCity.cityName.clear();
+    QByteArray cityNotText = first;
+    cityNotText.replace(R"("City":"C1")", R"("City":"C\ud800")");
+    QTest::newRow("a lone surrogate in a field: that field not text")
+        << fixed << QByteArray(R"({"data":[)" + cityNotText + "]}") << withoutCity
+        << QList<Alert>{couldNotLoad};
     QTest::newRow("no account with that Id: an empty list")
         << int(Misbehaviour::None) << QByteArray() << emptyAccountFields() << QList<Alert>{couldNotLoad};
     QTest::newRow("null") << fixed << QByteArray("null") << emptyAccountFields()
@@ -577,6 +584,10 @@ void AccountPaneTest::saveReplies_data() {
                               << QStringLiteral("12") << false;
     QTest::newRow("an Id that is a number")
         << zero << QString() << typed << fixed << QByteArray(R"({"data":[{"Id":5}]})") << failedToSave
+        << QStringList{QStringLiteral("Exception: the \"Id\" of the reply is not text")} << QString()
+        << false;
+    QTest::newRow("an Id that is a lone surrogate")
+        << zero << QString() << typed << fixed << QByteArray(R"({"data":[{"Id":"\udc01"}]})") << failedToSave
         << QStringList{QStringLiteral("Exception: the \"Id\" of the reply is not text")} << QString()
         << false;
     QTest::newRow("a change of an account the stand-in does not hold")

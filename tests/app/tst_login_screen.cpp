@@ -57,6 +57,7 @@ private Q_SLOTS:
     void replyWithoutTextIdCouldNotConnect_data();
     void replyWithoutTextIdCouldNotConnect();
     void secondAcceptedReplyKeepsOneSetupWindow();
+    void loneSurrogateIdIsRefusedAndNothingMoreIsSent();
 
 private:
     // Records how the screen looked while each alert was up.
@@ -377,6 +378,26 @@ void LoginScreenTest::secondAcceptedReplyKeepsOneSetupWindow() {
     QCOMPARE(
         service.receivedPaths(),
         QStringList({loginPath, loginPath, servicePath + QStringLiteral("getAccounts/") + demoAccountID}));
+}
+
+// "\ud800" would become "?" as UTF-8, and the account pane would then load "getAccounts/%3F".
+void LoginScreenTest::loneSurrogateIdIsRefusedAndNothingMoreIsSent() {
+    service.misbehave(Misbehaviour::LoneSurrogateId);
+    ScriptedDialogs dialogs;
+    LoginWindowFixture login;
+    login.type(QStringLiteral("demo"), demoPassword);
+
+    click(login.loginButton);
+
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), 1, 20000);
+    QCOMPARE(dialogs.alerts[0],
+             (Alert{QStringLiteral("Could not connect"), QStringLiteral("Please try again")}));
+    QVERIFY(loginStateIsUntouched());
+    // An accepted login would open the setup window after 0.5 s, and its account pane would load.
+    QTest::qWait(1000);
+    QVERIFY(!login.controller->setupMenuViewController());
+    QCOMPARE(service.receivedPaths(),
+             QStringList{servicePath + QStringLiteral("validateLogin/demo/s3cret%20pass")});
 }
 
 QTEST_MAIN(LoginScreenTest)

@@ -73,6 +73,9 @@ private Q_SLOTS:
     void answerCutShortIsAFailedRequest();
     void bodyOverTheLimitIsAFailedRequest_data();
     void bodyOverTheLimitIsAFailedRequest();
+    void headOverTheLimitIsAFailedRequest_data();
+    void headOverTheLimitIsAFailedRequest();
+    void loneSurrogateIdIsNoText();
 
 private:
     QString validateLoginURL(const QString &baseURL) const;
@@ -124,6 +127,21 @@ void WebFetchTest::jsonTopLevelMustBeObjectOrArray_data() {
     QTest::newRow("garbage after the object") << QByteArray(R"({"Id":"1"} x)") << QByteArray("null");
     QTest::newRow("not JSON") << QByteArray("<html>Service Unavailable</html>") << QByteArray("null");
     QTest::newRow("string not UTF-8") << QByteArray("{\"Id\":\"\xff\"}") << QByteArray("null");
+    QTest::newRow("encoded surrogate in a string")
+        << QByteArray("{\"Id\":\"\xed\xa0\x80\"}") << QByteArray("null");
+    QTest::newRow("lone high surrogate")
+        << QByteArray(R"({"data":[{"Id":"\ud800"}]})") << QByteArray(R"({"data":[{"Id":null}]})");
+    QTest::newRow("lone low surrogate after text")
+        << QByteArray(R"({"data":[{"Id":"12\udc00"}]})") << QByteArray(R"({"data":[{"Id":null}]})");
+    QTest::newRow("surrogates in the wrong order")
+        << QByteArray(R"({"Id":"\udd25\ud83d"})") << QByteArray(R"({"Id":null})");
+    QTest::newRow("high surrogate before a letter")
+        << QByteArray(R"({"Id":"\ud83dx"})") << QByteArray(R"({"Id":null})");
+    QTest::newRow("surrogate pair, and its neighbours kept")
+        << QByteArray(R"({"Name":"\ud83d\udd25","City":"\ud800","Zip":"78701","n":7})")
+        << QByteArray("{\"City\":null,\"Name\":\"\xf0\x9f\x94\xa5\",\"Zip\":\"78701\",\"n\":7}");
+    QTest::newRow("lone surrogate deep in arrays") << QByteArray(R"([["a",["\udfff"]],{"b":["\ud800"]}])")
+                                                   << QByteArray(R"([["a",[null]],{"b":[null]}])");
     QTest::newRow("empty") << QByteArray() << QByteArray("null");
 }
 
@@ -187,7 +205,9 @@ void WebFetchTest::requestCarriesOnlyTheTransportsHeaders() {
         const QByteArray name = line.left(line.indexOf(':')).toLower();
         QVERIFY2(transportHeaders.contains(name), line.constData());
     }
-    QVERIFY(lines.contains("Host: 127.0.0.1:" + QByteArray::number(service.port()) + '\r'));
+    QCOMPARE(service.lastRequestHead(),
+             "GET /GrilloraAPI/RestServiceImpl.svc/getAccounts/1 HTTP/1.1\r\nHost: 127.0.0.1:" +
+                 QByteArray::number(service.port()));
 }
 
 void WebFetchTest::failedRequestsGiveNull_data() {
@@ -217,6 +237,7 @@ void WebFetchTest::failedRequestsGiveNull_data() {
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(R"({"a":1})") == 7);
     QTest::newRow("local file") << QStringLiteral("file://") + jsonFile << Misbehaviour::None << 0;
 
+    QTest::newRow("negative Content-Length") << serviceURL << Misbehaviour::NegativeLength << 0;
     QTest::newRow("URL empty") << QString() << Misbehaviour::None << 0;
     QTest::newRow("URL without scheme")
         << QStringLiteral("validateLogin/demo/secret") << Misbehaviour::None << 0;
@@ -588,6 +609,44 @@ void WebFetchTest::bodyOverTheLimitIsAFailedRequest() {
     QCOMPARE(ownService.receivedPaths(),
              QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/getAccounts/1")});
     QTRY_COMPARE_WITH_TIMEOUT(ownService.openConnections(), reply == "null" ? 0 : 1, 30000);
+}
+
+void WebFetchTest::headOverTheLimitIsAFailedRequest_data() {
+    QTest::addColumn<Misbehaviour>("misbehaviour");
+    QTest::addColumn<qint64>("writtenAtMost"); // bytes of the answer the service got out; 0: not bounded
+    QTest::newRow("header lines without end") << Misbehaviour::EndlessHead << qint64(4 * 1024 * 1024);
+    QTest::newRow("1 MiB of header lines, then a valid body") << Misbehaviour::OversizedHead << qint64(0);
+}
+
+// A head over 64 KiB is not read on: the failure comes as soon as the limit is passed, long before the
+// 60 s time-out (the wait gives up after 30 s), and the connection is dropped. What an endless head got
+// out before the drop is what the client read plus what the loopback's socket buffers hold, where reading
+// on would take everything sent until the time-out.
+void WebFetchTest::headOverTheLimitIsAFailedRequest() {
+    QFETCH(Misbehaviour, misbehaviour);
+    QFETCH(qint64, writtenAtMost);
+    StandinAccountService ownService;
+    QVERIFY(ownService.start());
+    ownService.misbehave(misbehaviour);
+    WebServiceClient ownClient;
+    ownClient.addTrustedCertificate(ownService.certificate());
+
+    const AwaitedJSON fetched = awaitJSON(ownClient, validateLoginURL(ownService.baseURL()));
+    QCOMPARE(fetched.handlerCalls, 1);
+    QCOMPARE(compactJSON(fetched.reply), QByteArray("null"));
+    QCOMPARE(ownService.receivedPaths(),
+             QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/validateLogin/demo/secret")});
+    QTRY_COMPARE_WITH_TIMEOUT(ownService.openConnections(), 0, 30000);
+    if (writtenAtMost > 0)
+        QVERIFY2(ownService.answerBytesWritten() <= writtenAtMost,
+                 qPrintable(QString::number(ownService.answerBytesWritten())));
+}
+
+// The stand-in answers the login with "Id":"\ud800": the client hands on no text for it.
+void WebFetchTest::loneSurrogateIdIsNoText() {
+    service.misbehave(Misbehaviour::LoneSurrogateId);
+    QCOMPARE(compactJSON(awaitJSON(client, validateLoginURL(service.baseURL())).reply),
+             QByteArray(R"({"data":[{"Id":null}]})"));
 }
 
 QTEST_GUILESS_MAIN(WebFetchTest)

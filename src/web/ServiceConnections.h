@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QSslSocket;
+
+// The client's TLS connections to the service and the GETs sent over them, on the thread that owns it.
+// A connection whose answer ended cleanly waits for the next request to its host; any other ends with its
+// request. A request is written once: when its connection ends before the whole answer has come, it is a
+// failed request and is not sent again, since the service may already have acted on it.
+class ServiceConnections : public QObject {
+    Q_OBJECT
+
+public:
+    // The body, or std::nullopt when the request failed before a whole answer came, when the answer
+    // broke a limit (see ResponseReading.h), or when it is a redirect.
+    using Done = std::function<void(const std::optional<QByteArray> &body)>;
+
+    // Exchanges still out when it goes end without their handlers; its connections are dropped with it.
+    using QObject::QObject;
+
+    // Sends "GET" for url over a waiting connection to its host or a new one made with tls, and calls done
+    // once, later, unless this object goes first. The request gives up after timeout in all.
+    void get(const QUrl &url, const QSslConfiguration &tls, std::chrono::milliseconds timeout, Done done);
+
+private:
+    QSslSocket *waitingConnection(const QString &origin);
+    void keepWaiting(const QString &origin, QSslSocket *socket);
+
+    QHash<QString, QList<QSslSocket *>> waiting;
+};
+
+// "GET <path> HTTP/1.1", then "Host:" and nothing else: the request's bytes on the wire.
+QByteArray getRequest(const QUrl &url);

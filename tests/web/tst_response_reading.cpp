@@ -1,0 +1,206 @@
+// The reading of an answer from the bytes of its connection: where it ends, what its body is, whether the
+// connection may carry another request, and the failures, among them a head or a body over its limit.
+// Every row is fed whole, byte by byte and in pieces of seven bytes.
+
+#include "ResponseReading.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(ResponseReader::State)
+Q_DECLARE_METATYPE(std::optional<qsizetype>)
+
+namespace {
+using State = ResponseReader::State;
+
+const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+const QByteArray json = R"({"data":[{"Id":"12"}]})";
+
+QByteArray withLength(const QByteArray &body) {
+    return ok + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+// Header lines that make the head, from its status line to its empty line, exactly size bytes long.
+QByteArray headOfSize(qsizetype size) {
+    const QByteArray end = "Content-Length: 2\r\n\r\n";
+    const QByteArray fillerStart = "X-Filler: ";
+    const qsizetype filler = size - ok.size() - end.size() - fillerStart.size() - 2;
+    return ok + fillerStart + QByteArray(filler, 'a') + "\r\n" + end;
+}
+} // namespace
+
+class ResponseReadingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void answers_data();
+    void answers();
+    void endlessHeadFailsAtTheLimit();
+    void contentLength_data();
+    void contentLength();
+};
+
+void ResponseReadingTest::answers_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("connectionEnds"); // after the bytes
+    QTest::addColumn<State>("state");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("reusable");
+
+    const qsizetype headLimit = maximumResponseHeadSize;
+    const qsizetype bodyLimit = maximumReplyBodySize;
+    QTest::newRow("Content-Length") << withLength(json) << false << State::Complete << json << 200 << true;
+    QTest::newRow("Content-Length, connection then ends")
+        << withLength(json) << true << State::Complete << json << 200 << true;
+    QTest::newRow("404 with a body") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\n{}")
+                                     << false << State::Complete << QByteArray("{}") << 404 << true;
+    QTest::newRow("no reason phrase") << QByteArray("HTTP/1.1 200\r\nContent-Length: 2\r\n\r\n[]") << false
+                                      << State::Complete << QByteArray("[]") << 200 << true;
+    QTest::newRow("line ends LF only") << QByteArray("HTTP/1.1 200 OK\nContent-Length: 2\n\n[]") << false
+                                       << State::Complete << QByteArray("[]") << 200 << true;
+    QTest::newRow("Connection: close") << ok + "Connection: close\r\nContent-Length: 2\r\n\r\n[]" << false
+                                       << State::Complete << QByteArray("[]") << 200 << false;
+    QTest::newRow("HTTP/1.0") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n[]") << false
+                              << State::Complete << QByteArray("[]") << 200 << false;
+    QTest::newRow("HTTP/1.0 keep-alive")
+        << QByteArray("HTTP/1.0 200 OK\r\nConnection: Keep-Alive\r\nContent-Length: 2\r\n\r\n[]") << false
+        << State::Complete << QByteArray("[]") << 200 << true;
+    QTest::newRow("bytes after the answer") << withLength(json) + "HTTP/1.1 200 OK\r\n"
+                                            << false << State::Complete << json << 200 << false;
+    QTest::newRow("204 without a length") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << false
+                                          << State::Complete << QByteArray() << 204 << true;
+    QTest::newRow("100 Continue first") << "HTTP/1.1 100 Continue\r\n\r\n" + withLength(json) << false
+                                        << State::Complete << json << 200 << true;
+    QTest::newRow("101 Switching Protocols") << QByteArray("HTTP/1.1 101 Switching\r\n\r\n") << false
+                                             << State::Failed << QByteArray() << 101 << false;
+
+    QTest::newRow("no length: up to the end of the connection")
+        << ok + "\r\n" + json << true << State::Complete << json << 200 << false;
+    QTest::newRow("no length, connection still open")
+        << ok + "\r\n" + json << false << State::Reading << json << 200 << false;
+    QTest::newRow("chunked")
+        << ok + "Transfer-Encoding: chunked\r\n\r\n5\r\n{\"a\":\r\n2;x=y\r\n1}\r\n0\r\n\r\n"
+        << false << State::Complete << QByteArray(R"({"a":1})") << 200 << true;
+    QTest::newRow("chunked with trailers")
+        << ok + "Transfer-Encoding: Chunked\r\n\r\n2\r\n[]\r\n0\r\nX-T: 1\r\n\r\n"
+        << false << State::Complete << QByteArray("[]") << 200 << true;
+    QTest::newRow("chunked, cut short") << ok + "Transfer-Encoding: chunked\r\n\r\n5\r\n{\"a\":\r\n"
+                                        << true << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("chunk without its line end")
+        << ok + "Transfer-Encoding: chunked\r\n\r\n2\r\n[]x\r\n0\r\n\r\n"
+        << false << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("chunk size not hex") << ok + "Transfer-Encoding: chunked\r\n\r\n-2\r\n[]\r\n0\r\n\r\n"
+                                        << false << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("chunks over 1 MiB")
+        << ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(bodyLimit + 1, 16) + "\r\n"
+        << false << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("gzip transfer coding") << ok + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n"
+                                          << false << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("Transfer-Encoding and Content-Length")
+        << ok + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n"
+        << false << State::Failed << QByteArray() << 200 << false;
+
+    QTest::newRow("head of 64 KiB") << headOfSize(headLimit) + "[]" << false << State::Complete
+                                    << QByteArray("[]") << 200 << true;
+    QTest::newRow("head of 64 KiB and one byte")
+        << headOfSize(headLimit + 1) + "[]" << false << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("1 MiB of header lines, then a body")
+        << headOfSize(1024 * 1024) + "[]" << false << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("informational heads count towards the limit")
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(headLimit / 25 + 1) + withLength(json)
+        << false << State::Failed << QByteArray() << 100 << false;
+    QTest::newRow("body of 1 MiB") << withLength(QByteArray(bodyLimit, ' ')) << false << State::Complete
+                                   << QByteArray(bodyLimit, ' ') << 200 << true;
+    QTest::newRow("no length, body over 1 MiB") << ok + "\r\n" + QByteArray(bodyLimit + 1, ' ') << true
+                                                << State::Failed << QByteArray() << 200 << false;
+
+    QTest::newRow("not HTTP") << QByteArray("<html>\r\n\r\n") << false << State::Failed << QByteArray() << 0
+                              << false;
+    QTest::newRow("HTTP/2") << QByteArray("HTTP/2 200\r\n\r\n") << false << State::Failed << QByteArray() << 0
+                            << false;
+    QTest::newRow("status not three digits")
+        << QByteArray("HTTP/1.1 20 OK\r\n\r\n") << false << State::Failed << QByteArray() << 0 << false;
+    QTest::newRow("header line without a colon")
+        << ok + "Content-Length 2\r\n\r\n[]" << false << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("folded header line") << ok + "Content-Length: 2\r\n X: y\r\n\r\n[]" << false
+                                        << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("space before the colon")
+        << ok + "Content-Length : 2\r\n\r\n[]" << false << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("negative Content-Length")
+        << ok + "Content-Length: -1\r\n\r\n[]" << true << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("Content-Length not a number")
+        << ok + "Content-Length: two\r\n\r\n[]" << true << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("two different Content-Lengths") << ok + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n[] "
+                                                   << false << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("two equal Content-Lengths") << ok + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n[]"
+                                               << false << State::Complete << QByteArray("[]") << 200 << true;
+    QTest::newRow("Content-Length over 1 MiB") << ok + "Content-Length: 1048577\r\n\r\n"
+                                               << false << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("ended inside the head") << QByteArray("HTTP/1.1 200 OK\r\nContent-Le") << true
+                                           << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("ended inside the body")
+        << ok + "Content-Length: 40\r\n\r\n" + json << true << State::Failed << QByteArray() << 200 << false;
+}
+
+void ResponseReadingTest::answers() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, connectionEnds);
+    QFETCH(State, state);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(bool, reusable);
+
+    for (const qsizetype piece : {bytes.size(), qsizetype(1), qsizetype(7)}) {
+        ResponseReader reader;
+        for (qsizetype at = 0; at < bytes.size(); at += piece)
+            reader.take(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
+        if (connectionEnds)
+            reader.connectionEnded();
+        QCOMPARE(reader.state(), state);
+        QCOMPARE(reader.body(), body);
+        QCOMPARE(reader.status(), status);
+        QCOMPARE(reader.connectionReusable(), reusable);
+    }
+}
+
+// The reader keeps no more than the limit of a head that does not end.
+void ResponseReadingTest::endlessHeadFailsAtTheLimit() {
+    ResponseReader reader;
+    const QByteArray line = "X-Filler: " + QByteArray(100, 'a') + "\r\n";
+    QCOMPARE(reader.take("HTTP/1.1 200 OK\r\n"), State::Reading);
+    qsizetype taken = 17;
+    while (reader.take(line) == State::Reading)
+        taken += line.size();
+    QVERIFY(taken <= maximumResponseHeadSize);
+    QVERIFY(taken + line.size() > maximumResponseHeadSize);
+    QCOMPARE(reader.take(line), State::Failed);
+}
+
+void ResponseReadingTest::contentLength_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<std::optional<qsizetype>>("length");
+
+    QTest::newRow("digits") << QByteArray("22") << std::optional<qsizetype>(22);
+    QTest::newRow("zero") << QByteArray("0") << std::optional<qsizetype>(0);
+    QTest::newRow("leading zeros") << QByteArray("007") << std::optional<qsizetype>(7);
+    QTest::newRow("the same twice") << QByteArray("7, 7") << std::optional<qsizetype>(7);
+    QTest::newRow("two different") << QByteArray("7,8") << std::optional<qsizetype>();
+    QTest::newRow("negative") << QByteArray("-1") << std::optional<qsizetype>();
+    QTest::newRow("plus sign") << QByteArray("+7") << std::optional<qsizetype>();
+    QTest::newRow("empty") << QByteArray() << std::optional<qsizetype>();
+    QTest::newRow("hex") << QByteArray("0x10") << std::optional<qsizetype>();
+    QTest::newRow("decimal point") << QByteArray("7.0") << std::optional<qsizetype>();
+    QTest::newRow("inner space") << QByteArray("1 0") << std::optional<qsizetype>();
+    QTest::newRow("beyond 64 bits") << QByteArray("99999999999999999999") << std::optional<qsizetype>();
+    QTest::newRow("18 digits") << QByteArray("999999999999999999")
+                               << std::optional<qsizetype>(999'999'999'999'999'999);
+}
+
+void ResponseReadingTest::contentLength() {
+    QFETCH(QByteArray, value);
+    QFETCH(std::optional<qsizetype>, length);
+    QCOMPARE(contentLengthValue(value), length);
+}
+
+QTEST_APPLESS_MAIN(ResponseReadingTest)
+#include "tst_response_reading.moc"
