@@ -1,8 +1,10 @@
 #include "GrilloraApplication.h"
+#include "ToolkitBridges.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    keepToolkitAccessibilityBridgesOut();
     QApplication qtApplication(argc, argv);
     GrilloraApplication application;
     application.start();

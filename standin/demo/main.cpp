@@ -5,6 +5,7 @@
 #include "DemoService.h"
 #include "GrilloraApplication.h"
 #include "StandinAccountService.h"
+#include "ToolkitBridges.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -20,6 +21,7 @@ void print(std::FILE *stream, const QString &text) {
 // The real application in this process, against the stand-in account service unless options name
 // another one.
 int main(int argc, char *argv[]) {
+    keepToolkitAccessibilityBridgesOut();
     QApplication qtApplication(argc, argv);
     const ParsedDemoOptions parsed = parseDemoOptions(QCoreApplication::arguments());
     if (!parsed.options) {
