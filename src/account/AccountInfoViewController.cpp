@@ -28,6 +28,9 @@ AccountInfoViewController::AccountInfoViewController()
     : ui(std::make_unique<Ui::AccountInfoViewController>())
     , paneView(new QWidget) {
     ui->setupUi(paneView);
+    // A scroll area paints its view and what it holds in the window's colour; the fields lie on the pane's.
+    ui->fieldsScrollArea->viewport()->setAutoFillBackground(false);
+    ui->fieldsArea->setAutoFillBackground(false);
     connect(ui->saveButton, &QPushButton::clicked, this, [this] { saveButton(ui->saveButton); });
     connect(ui->helpButton1, &QPushButton::clicked, this, [this] { helpButton1(ui->helpButton1); });
     connect(ui->helpButton2, &QPushButton::clicked, this, [this] { helpButton2(ui->helpButton2); });

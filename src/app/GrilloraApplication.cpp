@@ -1,5 +1,6 @@
 #include "GrilloraApplication.h"
 
+#include "ButtonPaddingStyle.h"
 #include "GrilloraAppDelegate.h"
 #include "LoginViewController.h"
 #include "MainWindow.h"
@@ -12,6 +13,7 @@ GrilloraApplication::GrilloraApplication() {
     QApplication::setApplicationName(applicationName);
     QApplication::setApplicationDisplayName(applicationName);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/grillora/grillora-icon.png")));
+    useButtonPaddingStyle();
     // The launcher entry's name: desktops match the windows to it (on Wayland by this name alone).
     QGuiApplication::setDesktopFileName(desktopFileName);
 #ifdef Q_OS_MACOS

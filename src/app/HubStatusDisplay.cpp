@@ -1,23 +1,27 @@
 #include "HubStatusDisplay.h"
 
+#include "BalancedWrap.h"
 #include "HubDeviceChoice.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
+#include "StatusLineLabel.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <cerrno>
 
+namespace {
+const QMargins lineMargins(6, 2, 6, 2);
+} // namespace
+
 HubStatusDisplay::HubStatusDisplay(QStatusBar *statusBar)
     : QObject(statusBar)
     , manager(SerialPortManager::shared())
     , choice(HubDeviceChoice::shared())
-    , statusLabel(new QLabel(statusBar)) {
+    , statusLabel(new StatusLineLabel(statusBar)) {
     statusLabel->setObjectName(QStringLiteral("hubStatusLabel"));
-    statusLabel->setTextFormat(Qt::PlainText);
-    statusLabel->setWordWrap(true);
-    statusLabel->setContentsMargins(6, 2, 6, 2);
+    statusLabel->setContentsMargins(lineMargins);
     statusBar->addWidget(statusLabel, 1);
     statusLabel->installEventFilter(this);
     // Several notices come in one go (a removal closes the port and then leaves the list); the line is
@@ -58,15 +62,23 @@ void HubStatusDisplay::refresh() {
 }
 
 bool HubStatusDisplay::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == statusLabel && event->type() == QEvent::Resize)
+    if (watched == statusLabel && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         fitHeightToText();
     return QObject::eventFilter(watched, event);
 }
 
 // The status bar's layout does not ask a wrapped label how high it needs to be at its width; a long line
-// in a narrow window would be cut off.
+// in a narrow window would be cut off. The label's own answer never falls below its minimum height, so
+// the height is measured from the text, wrapped as the label wraps it. Until the window is shown the label
+// has no width of its own yet; a height measured then would hold the window taller than it needs to be.
+// Narrower than its widest word, the label would cut the word.
 void HubStatusDisplay::fitHeightToText() {
-    const int needed = statusLabel->heightForWidth(statusLabel->width());
-    if (needed > 0 && needed != statusLabel->minimumHeight())
-        statusLabel->setMinimumHeight(needed);
+    const QFontMetrics metrics = statusLabel->fontMetrics();
+    const QString text = statusLabel->text();
+    const int textWidth = statusLabel->isVisible() ? statusLabel->contentsRect().width() : QWIDGETSIZE_MAX;
+    const int height =
+        balancedWrap(metrics, text, textWidth).height + lineMargins.top() + lineMargins.bottom();
+    const int width = widestWordWidth(metrics, text) + lineMargins.left() + lineMargins.right();
+    if (statusLabel->minimumSize() != QSize(width, height))
+        statusLabel->setMinimumSize(width, height);
 }

@@ -6,6 +6,7 @@
 #include "RegisterGrilloraViewController.h"
 #include "UtilitiesViewController.h"
 #include "WifiSetupViewController.h"
+#include "WindowFitting.h"
 #include "ui_SetupMenuViewController.h"
 
 #include <QCoreApplication>
@@ -57,6 +58,7 @@ QMainWindow *SetupMenuViewController::window() const {
 }
 
 void SetupMenuViewController::showWindow() {
+    fitOnScreen(setupWindow.get());
     setupWindow->show();
     setupWindow->raise();
     setupWindow->activateWindow();

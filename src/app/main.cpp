@@ -1,10 +1,12 @@
 #include "DisplayCheck.h"
 #include "GrilloraApplication.h"
 #include "ProgramCommandLine.h"
+#include "ToolkitBridges.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    keepToolkitAccessibilityBridgesOut();
     QStringList arguments;
     for (int index = 1; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));

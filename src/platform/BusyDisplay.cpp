@@ -20,9 +20,13 @@ BusyDisplay::BusyDisplay(QWidget *screen, QProgressBar *indicator)
     : screen(screen)
     , indicator(indicator) {
     if (indicator) {
-        // A busy indicator: no range, no text, hidden while idle.
+        // A busy indicator: no range, no text, hidden while idle. Its room is kept while it is hidden, so
+        // that the screen does not grow, and push what is below it, when it appears.
         indicator->setRange(0, 0);
         indicator->setTextVisible(false);
+        QSizePolicy keepsItsRoom = indicator->sizePolicy();
+        keepsItsRoom.setRetainSizeWhenHidden(true);
+        indicator->setSizePolicy(keepsItsRoom);
         indicator->hide();
     }
 }

@@ -2,10 +2,35 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
+// An alert's text is this many average characters wide, so that a sentence or two take three lines.
+constexpr int textWidthInCharacters = 64;
+// Beside the window title, a window manager puts the window's icon and its buttons.
+constexpr int titleBarButtonsWidth = 160;
+// Kept free on either side when the screen is narrower than the alert would be.
+constexpr int screenMargin = 16;
+
+// A message box makes itself as narrow as its longest word; an empty row as wide as the text should be
+// makes it wider. Setting the icon lays the box out anew, so this comes last.
+void makeReadable(QMessageBox &box) {
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const QFontMetrics textMetrics(box.font());
+    const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
+    int width = qMax(textMetrics.averageCharWidth() * textWidthInCharacters,
+                     titleMetrics.horizontalAdvance(box.windowTitle()) + titleBarButtonsWidth);
+    if (const QScreen *screen = box.screen())
+        width = qMin(width, screen->availableGeometry().width() - 2 * screenMargin);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 void prepare(QMessageBox &box, const QString &title, const QString &message) {
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setTextFormat(Qt::PlainText);
@@ -20,6 +45,7 @@ void MessageBoxDialogs::showAlert(const QString &title, const QString &message) 
     prepare(box, title, message);
     box.setIcon(QMessageBox::NoIcon);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    makeReadable(box);
     box.exec();
 }
 
@@ -30,6 +56,7 @@ bool MessageBoxDialogs::askYesNo(const QString &title, const QString &message) {
     QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
+    makeReadable(box);
     box.exec();
     return box.clickedButton() == static_cast<QAbstractButton *>(yes);
 }

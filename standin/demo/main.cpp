@@ -6,6 +6,7 @@
 #include "DisplayCheck.h"
 #include "GrilloraApplication.h"
 #include "StandinAccountService.h"
+#include "ToolkitBridges.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -21,6 +22,7 @@ void print(std::FILE *stream, const QString &text) {
 // The real application in this process, against the stand-in account service unless options name
 // another one.
 int main(int argc, char *argv[]) {
+    keepToolkitAccessibilityBridgesOut();
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));

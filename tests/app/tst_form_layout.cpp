@@ -1,9 +1,13 @@
-// Every form the application makes, laid out as it first appears, in the light and in a dark palette (and,
-// run again by ctest, at 200 % scale): no text is cut off, no two texts overlap, every text stands out
-// from its background.
+// Every form the application makes, laid out as it first appears, in the light and in a dark palette (run
+// by ctest on a 1280x720 screen at 100 % and on a 1920x1080 screen at 200 %): no text is cut off or
+// touches its button's edges, no two texts overlap, every text stands out from its background; every
+// window fits its screen with room for a title bar, its status bar on screen and no taller than its line,
+// and a busy bar that appears does not make the form grow. An alert is wide enough for the system's
+// longest texts in three lines and its whole window title.
 
 #include "AppTestSupport.h"
 #include "ApplicationForms.h"
+#include "MessageBoxDialogs.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "StandinAccountService.h"
@@ -14,14 +18,26 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
 namespace {
+// What a window manager's title bar takes above a window, at least.
+constexpr int titleBarHeight = 40;
+// Room a push button's caption has on either side, at least.
+constexpr int captionRoom = 6;
+
 QPalette darkPalette() {
     QPalette dark;
     const QColor window(0x2b, 0x2d, 0x30), base(0x1e, 0x1f, 0x22), text(0xe8, 0xe8, 0xe8);
@@ -111,6 +127,11 @@ QString clipping(const QWidget *widget) {
                 .arg(label->heightForWidth(size.width()));
         return {};
     }
+    if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
+        const int room = (size.width() - button->fontMetrics().horizontalAdvance(button->text())) / 2;
+        if (room < captionRoom)
+            return QStringLiteral("its caption has %1 px on either side").arg(room);
+    }
     const QSize needed = widget->minimumSizeHint();
     if (size.width() < needed.width() || size.height() < needed.height())
         return QStringLiteral("%1x%2 for text that needs %3x%4")
@@ -121,8 +142,62 @@ QString clipping(const QWidget *widget) {
     return {};
 }
 
-QRect rectInForm(const QWidget *widget, const QWidget *root) {
-    return QRect(widget->mapTo(root, QPoint(0, 0)), widget->size());
+// The part of the widget that is on show in the form: inside every widget that holds it (a scroll area's
+// view shows only part of what it holds).
+QRect shownRectInForm(const QWidget *widget, const QWidget *root) {
+    QRect shown(widget->mapTo(root, QPoint(0, 0)), widget->size());
+    for (const QWidget *holder = widget->parentWidget(); holder && holder != root;
+         holder = holder->parentWidget())
+        shown &= QRect(holder->mapTo(root, QPoint(0, 0)), holder->size());
+    return shown;
+}
+
+// What is wrong with the form as laid out: texts cut off, too little contrast, texts that overlap.
+QStringList layoutProblems(const ApplicationForms::Form &form) {
+    const QList<QWidget *> widgets = textWidgets(form);
+    QStringList problems;
+    for (const QWidget *widget : widgets) {
+        if (const QString clipped = clipping(widget); !clipped.isEmpty())
+            problems.append(QStringLiteral("%1 is cut off: %2").arg(nameOf(widget), clipped));
+        if (widget->isEnabled()) {
+            const QPalette &palette = widget->palette();
+            const double ratio = contrastRatio(palette.color(widget->foregroundRole()),
+                                               palette.color(widget->backgroundRole()));
+            if (ratio < 4.5)
+                problems.append(
+                    QStringLiteral("%1: contrast %2 to 1").arg(nameOf(widget)).arg(ratio, 0, 'f', 1));
+        }
+    }
+    for (qsizetype first = 0; first < widgets.size(); ++first) {
+        for (qsizetype second = first + 1; second < widgets.size(); ++second) {
+            const QWidget *a = widgets.at(first);
+            const QWidget *b = widgets.at(second);
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            if (shownRectInForm(a, form.root).intersects(shownRectInForm(b, form.root)))
+                problems.append(QStringLiteral("%1 overlaps %2").arg(nameOf(a), nameOf(b)));
+        }
+    }
+    return problems;
+}
+
+// The screen the test runs on, as its rows name it: "1280×720 at 100 %".
+QString screenName() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+    return QStringLiteral("%1×%2 at %3 %")
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(qRound(screen->devicePixelRatio() * 100));
+}
+
+// Lines a label's text takes at the label's width.
+int linesOf(const QLabel *label) {
+    if (label->text().isEmpty())
+        return 0;
+    const int height = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+    const int margins = label->contentsMargins().top() + label->contentsMargins().bottom();
+    return qRound(double(height - margins) / label->fontMetrics().lineSpacing());
 }
 } // namespace
 
@@ -134,6 +209,12 @@ private Q_SLOTS:
     void cleanup();
     void textFitsAndStandsOut_data();
     void textFitsAndStandsOut();
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
+    void busyBarsKeepTheirRoom_data();
+    void busyBarsKeepTheirRoom();
+    void alertIsReadable_data();
+    void alertIsReadable();
 
 private:
     StandinAccountService service;
@@ -176,30 +257,148 @@ void FormLayoutTest::textFitsAndStandsOut() {
     QVERIFY(window->width() >= window->minimumSizeHint().width());
     QVERIFY(window->height() >= window->minimumSizeHint().height());
 
-    const QList<QWidget *> widgets = textWidgets(opened);
+    const QStringList problems = layoutProblems(opened);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+void FormLayoutTest::windowFitsTheScreen_data() {
+    QTest::addColumn<QString>("form");
+    for (const QString &form : ApplicationForms::names())
+        QTest::addRow("%s, %s", qPrintable(form), qPrintable(screenName())) << form;
+}
+
+void FormLayoutTest::windowFitsTheScreen() {
+    QFETCH(QString, form);
+    ScriptedDialogs dialogs;
+    ApplicationForms forms;
+    const ApplicationForms::Form opened = forms.open(form);
+    QVERIFY(opened.root);
+    QWidget *window = opened.root->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    const QSize room = window->screen()->availableGeometry().size() - QSize(0, titleBarHeight);
+    const QSize frame = window->frameGeometry().size();
+    QVERIFY2(frame.width() <= room.width() && frame.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 with its frame, the screen has room for %3x%4")
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(room.width())
+                            .arg(room.height())));
+    if (const auto *mainWindow = qobject_cast<QMainWindow *>(window);
+        mainWindow && mainWindow->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QStatusBar *statusBar = mainWindow->statusBar();
+        QVERIFY(statusBar->isVisible());
+        QVERIFY(window->rect().contains(statusBar->geometry()));
+        const auto *line = statusBar->findChild<QLabel *>(QStringLiteral("hubStatusLabel"));
+        QVERIFY(line);
+        const int lineHeight = line->fontMetrics()
+                                   .boundingRect(QRect(0, 0, line->contentsRect().width(), 10000),
+                                                 Qt::TextWordWrap, line->text())
+                                   .height();
+        QVERIFY2(statusBar->height() <= lineHeight + 2 * statusBar->fontMetrics().height(),
+                 qPrintable(QStringLiteral("the status bar is %1 px high for a line of %2 px")
+                                .arg(statusBar->height())
+                                .arg(lineHeight)));
+    }
+    // Everything on the window, the pane on show included.
+    const QStringList problems = layoutProblems({window, {}});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+void FormLayoutTest::busyBarsKeepTheirRoom_data() {
+    QTest::addColumn<QString>("form");
+    for (const char *form : {"login window", "Wifi Setup pane", "Utilities pane"})
+        QTest::addRow("%s", form) << QString::fromLatin1(form);
+}
+
+// A bar shown while the form waits, or while it sends a firmware file, takes no room the form did not
+// already keep for it: the form does not grow, so the window and its status bar stay where they were.
+void FormLayoutTest::busyBarsKeepTheirRoom() {
+    QFETCH(QString, form);
+    ScriptedDialogs dialogs;
+    ApplicationForms forms;
+    const ApplicationForms::Form opened = forms.open(form);
+    QVERIFY(opened.root);
+    QWidget *window = opened.root->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QList<QProgressBar *> bars;
+    for (QProgressBar *bar : opened.root->findChildren<QProgressBar *>()) {
+        if (!isInside(bar, opened.inner) && bar->isHidden())
+            bars.append(bar);
+    }
+    QVERIFY(!bars.isEmpty());
+    const QSize minimum = opened.root->minimumSizeHint();
+    const QSize windowSize = window->size();
+    for (QProgressBar *bar : std::as_const(bars))
+        bar->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(opened.root->minimumSizeHint().height(), minimum.height());
+    QCOMPARE(window->size(), windowSize);
+    const QStringList problems = layoutProblems(opened);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+void FormLayoutTest::alertIsReadable_data() {
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("account ID help, %s", qPrintable(screenName()))
+        << false << QStringLiteral("Help")
+        << QStringLiteral(
+               "The account ID is created by the user. It must be letters and/or numbers with no spaces.");
+    QTest::addRow("guest password like the password, %s", qPrintable(screenName()))
+        << false << QStringLiteral("ERROR")
+        << QStringLiteral("Guest Passwords cannot be the same as password.Please re-enter the passwords");
+    QTest::addRow("no network, %s", qPrintable(screenName()))
+        << false << QStringLiteral("Wi-Fi not connected")
+        << QStringLiteral("Please check your connection and try again");
+    QTest::addRow("firmware question, %s", qPrintable(screenName()))
+        << true
+        << QStringLiteral("You must have downloaded the update file(grillora.hex) from www.grillora.com "
+                          "downloads before proceeding. Do you want to proceed with updating the Grillora "
+                          "Firmware?")
+        << QString();
+}
+
+void FormLayoutTest::alertIsReadable() {
+    QFETCH(bool, question);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QApplication::setApplicationDisplayName(QStringLiteral("Grillora Setup"));
     QStringList problems;
-    for (const QWidget *widget : widgets) {
-        if (const QString clipped = clipping(widget); !clipped.isEmpty())
-            problems.append(QStringLiteral("%1 is cut off: %2").arg(nameOf(widget), clipped));
-        if (widget->isEnabled()) {
-            const QPalette &palette = widget->palette();
-            const double ratio = contrastRatio(palette.color(widget->foregroundRole()),
-                                               palette.color(widget->backgroundRole()));
-            if (ratio < 4.5)
+    bool seen = false;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        look.stop();
+        seen = true;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const char *name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+            const auto *label = box->findChild<QLabel *>(QLatin1String(name));
+            if (label && label->isVisible() && linesOf(label) > 3)
                 problems.append(
-                    QStringLiteral("%1: contrast %2 to 1").arg(nameOf(widget)).arg(ratio, 0, 'f', 1));
+                    QStringLiteral("\"%1\" takes %2 lines").arg(label->text()).arg(linesOf(label)));
         }
-    }
-    for (qsizetype first = 0; first < widgets.size(); ++first) {
-        for (qsizetype second = first + 1; second < widgets.size(); ++second) {
-            const QWidget *a = widgets.at(first);
-            const QWidget *b = widgets.at(second);
-            if (a->isAncestorOf(b) || b->isAncestorOf(a))
-                continue;
-            if (rectInForm(a, opened.root).intersects(rectInForm(b, opened.root)))
-                problems.append(QStringLiteral("%1 overlaps %2").arg(nameOf(a), nameOf(b)));
-        }
-    }
+        const int titleWidth =
+            QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box->windowTitle());
+        if (box->width() < titleWidth + 150)
+            problems.append(
+                QStringLiteral("%1 px wide for a title of %2 px").arg(box->width()).arg(titleWidth));
+        if (box->frameGeometry().width() > box->screen()->availableGeometry().width())
+            problems.append(QStringLiteral("wider than the screen: %1 px").arg(box->frameGeometry().width()));
+        box->done(0);
+    });
+    look.start(10);
+    MessageBoxDialogs dialogs;
+    if (question)
+        dialogs.askYesNo(title, message);
+    else
+        dialogs.showAlert(title, message);
+    QVERIFY(seen);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
