@@ -27,7 +27,10 @@ HubDeviceChooser::HubDeviceChooser(QStatusBar *statusBar)
     chooser->setObjectName(QStringLiteral("hubDeviceChooser"));
     chooser->setAccessibleName(chooserName);
     chooser->setPlaceholderText(nothingChosenText);
-    chooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A long device path (a /dev/serial/by-id/ name) would otherwise crowd the status line out; the
+    // open list shows it whole.
+    chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    chooser->setMinimumContentsLength(int(nothingChosenText.size()));
     label->setBuddy(chooser);
     layout->addWidget(label);
     layout->addWidget(chooser);

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -78,7 +79,11 @@ void HubStatusDisplay::fitHeightToText() {
     const int textWidth = statusLabel->isVisible() ? statusLabel->contentsRect().width() : QWIDGETSIZE_MAX;
     const int height =
         balancedWrap(metrics, text, textWidth).height + lineMargins.top() + lineMargins.bottom();
-    const int width = widestWordWidth(metrics, text) + lineMargins.left() + lineMargins.right();
+    // Beside the device chooser a long device path may not fit a narrow window whole; the line then
+    // takes the room there is rather than pushing past the window's edge.
+    const int room = statusLabel->parentWidget() ? statusLabel->parentWidget()->width() / 2 : QWIDGETSIZE_MAX;
+    const int width =
+        std::min(widestWordWidth(metrics, text) + lineMargins.left() + lineMargins.right(), room);
     if (statusLabel->minimumSize() != QSize(width, height))
         statusLabel->setMinimumSize(width, height);
 }
