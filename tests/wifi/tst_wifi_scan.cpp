@@ -51,8 +51,13 @@ ScanResult scanOn(const QDBusConnection &bus, std::chrono::milliseconds deadline
 // A NetworkManager that takes every call and never answers one.
 class SilentNetworkManager : public QDBusVirtualObject {
 public:
-    bool handleMessage(const QDBusMessage &, const QDBusConnection &) override { return true; }
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &) override {
+        calls.append(message.member());
+        return true;
+    }
     QString introspect(const QString &) const override { return QString(); }
+
+    QStringList calls;
 };
 
 // python3-dbusmock's NetworkManager template on the private bus, driven through its Mock interface.
@@ -238,14 +243,24 @@ void WifiScanTest::nothingFound() {
     QCOMPARE(scan.accessPoints, QList<AccessPoint>());
 }
 
+// The scan waits for the answer that never comes, and gives up at its deadline (the 2 s of the pane).
 void WifiScanTest::silentNetworkManagerFailsAtTheDeadline() {
     QDBusConnection server = bus->connect(QStringLiteral("silent-networkmanager"));
     SilentNetworkManager silent;
     QVERIFY(server.registerVirtualObject(StandinNetworkManager::rootPath, &silent, QDBusConnection::SubPath));
     QVERIFY(server.registerService(networkManagerName));
-    const ScanResult scan = scanOn(scanBus(), std::chrono::milliseconds(300));
-    QCOMPARE(scan.outcome, ScanOutcome::Failed);
-    QCOMPARE(scan.accessPoints, QList<AccessPoint>());
+    WifiScan scan;
+    QSignalSpy reports(&scan, &WifiScan::finished);
+    scan.startOn(scanBus());
+    QTRY_COMPARE_WITH_TIMEOUT(silent.calls, QStringList{QStringLiteral("GetDevices")}, patienceMs);
+    QCoreApplication::processEvents();
+    QVERIFY(scan.isRunning());
+    QVERIFY(reports.isEmpty());
+
+    QVERIFY(reports.wait(patienceMs));
+    const ScanResult result = reports.constFirst().constFirst().value<ScanResult>();
+    QCOMPARE(result.outcome, ScanOutcome::Failed);
+    QCOMPARE(result.accessPoints, QList<AccessPoint>());
     server.unregisterService(networkManagerName);
     QDBusConnection::disconnectFromBus(QStringLiteral("silent-networkmanager"));
 }
