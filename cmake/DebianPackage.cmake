@@ -7,8 +7,6 @@
 # only the program, and the tests and stand-ins need not be built for it.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
-set(GRILLORA_PACKAGE_MAINTAINER "Grillora <setup@grillora.com>" CACHE STRING "Maintainer of the Debian package")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME grillora-setup)
 set(CPACK_PACKAGE_VENDOR Grillora)

@@ -263,7 +263,7 @@ void InstalledTreeTest::debianPackage() {
         if (line.startsWith(QStringLiteral("E: ")) || line.startsWith(QStringLiteral("W: ")))
             tags.append(line);
     }
-    QCOMPARE(tags, QStringList());
+    QVERIFY2(tags.isEmpty(), qPrintable(tags.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(InstalledTreeTest)
