@@ -7,8 +7,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
     libqt6network6 libqt6dbus6 libqt6serialport6
     libudev-dev libssl-dev
-    dbus fonts-dejavu-core
-    desktop-file-utils appstream dpkg-dev file librsvg2-bin xvfb xauth qt6-qpa-plugins
+    dbus python3-dbusmock fonts-dejavu-core
+    desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin xvfb xauth qt6-qpa-plugins
     curl clang libclang-rt-14-dev
 )
 

@@ -1,10 +1,46 @@
 #include "NetworkList.h"
 
-QStringList oneEntryPerTitle(const QStringList &names) {
-    QStringList titles;
-    for (const QString &name : names) {
-        titles.removeAll(name);
-        titles.append(name);
+#include <QHash>
+#include <algorithm>
+
+QList<NetworkEntry> NetworkList::entriesOf(const QList<AccessPoint> &accessPoints) {
+    QList<NetworkEntry> entries;
+    QHash<QString, qsizetype> indexOfName;
+    for (const AccessPoint &accessPoint : accessPoints) {
+        const auto listed = indexOfName.constFind(accessPoint.name);
+        if (listed != indexOfName.constEnd() && entries.at(*listed).strength >= accessPoint.strength)
+            continue;
+        const NetworkEntry entry{
+            accessPoint.name, accessPoint.strength,
+            AccessPointSecurity::securityOf(accessPoint.flags, accessPoint.wpaFlags, accessPoint.rsnFlags)};
+        if (listed != indexOfName.constEnd()) {
+            entries[*listed] = entry;
+            continue;
+        }
+        indexOfName.insert(accessPoint.name, entries.size());
+        entries.append(entry);
     }
-    return titles;
+    std::stable_sort(entries.begin(), entries.end(), [](const NetworkEntry &left, const NetworkEntry &right) {
+        return left.strength > right.strength;
+    });
+    return entries;
+}
+
+QString NetworkList::titleOf(const NetworkEntry &entry) {
+    return QStringLiteral("%1 (%2%, %3)")
+        .arg(entry.name, QString::number(entry.strength), entry.security.label);
+}
+
+QString NetworkList::placeholderFor(ScanOutcome outcome) {
+    switch (outcome) {
+    case ScanOutcome::Found:
+        return QStringLiteral("No networks found");
+    case ScanOutcome::NotRunning:
+        return QStringLiteral("NetworkManager is not running");
+    case ScanOutcome::NoWirelessDevice:
+        return QStringLiteral("No Wi-Fi device found");
+    case ScanOutcome::Failed:
+        break;
+    }
+    return QStringLiteral("Could not read the nearby networks");
 }

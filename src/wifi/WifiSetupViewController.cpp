@@ -11,6 +11,8 @@
 #include "ui_WifiSetupViewController.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 namespace {
 // The pane's view, made from its form.
@@ -43,7 +45,11 @@ WifiSetupViewController::WifiSetupViewController()
     onClick(ui->checkConnectionButton, &WifiSetupViewController::buttonCheckNetworkConnection);
     onClick(ui->resetDeviceButton, &WifiSetupViewController::buttonResetDevice);
     // Only the user's choice counts, not the filling of the list.
-    connect(ui->securityTypeButton, &QComboBox::activated, this, [this] { securityTypeButton(); });
+    connect(ui->securityTypeButton, &QComboBox::activated, this, [this] {
+        securityTypeChosenByUser = true;
+        securityTypeButton();
+    });
+    connect(&networkScan, &WifiScan::finished, this, &WifiSetupViewController::fillNetworkList);
     awakeFromNib();
 }
 
@@ -58,24 +64,38 @@ QWidget *WifiSetupViewController::view() const {
 void WifiSetupViewController::awakeFromNib() {
     link.initializeSerialPortForCommunication();
     loadSecurityTypeOptionsButton();
-    fillNetworkList();
+    networkScan.start();
 }
 
-// Without a result the list, the network name and the WEP controls stay as the form made them.
-void WifiSetupViewController::fillNetworkList() {
-    const std::optional<QStringList> scan = WifiScan::networkNames();
-    scannedNetworks = scan.value_or(QStringList());
-    if (!scan)
+// Without a result the list, the network name and the WEP controls stay as the form made them; only the
+// placeholder says why the list is empty. The first (strongest) network goes into the name field with
+// its security type, unless the user has already typed a name or chosen a type while the scan ran.
+void WifiSetupViewController::fillNetworkList(const ScanResult &scan) {
+    scannedNetworks = scan.accessPoints;
+    ui->wifiSSIDButton->setPlaceholderText(NetworkList::placeholderFor(scan.outcome));
+    if (scan.outcome != ScanOutcome::Found)
         return;
+    listedNetworks = NetworkList::entriesOf(scannedNetworks);
     ui->wifiSSIDButton->clear();
-    ui->wifiSSIDButton->addItems(oneEntryPerTitle(scannedNetworks));
-    ui->wepKeyField->setEnabled(false);
-    ui->saveKeyButton->setEnabled(false);
-    if (scannedNetworks.isEmpty())
+    for (const NetworkEntry &entry : std::as_const(listedNetworks))
+        ui->wifiSSIDButton->addItem(NetworkList::titleOf(entry), entry.name);
+    updateUIForSecurityKey(chosenSecurityKey);
+    if (listedNetworks.isEmpty())
         return;
-    const QString firstName = scannedNetworks.constFirst();
-    ui->wifiSSIDButton->setCurrentIndex(ui->wifiSSIDButton->findText(firstName, Qt::MatchExactly));
-    ui->SSID->setText(firstName);
+    ui->wifiSSIDButton->setCurrentIndex(0);
+    if (ui->SSID->isModified() || securityTypeChosenByUser)
+        return;
+    ui->SSID->setText(listedNetworks.constFirst().name);
+    preselectSecurityType(0);
+}
+
+void WifiSetupViewController::preselectSecurityType(int networkIndex) {
+    if (networkIndex < 0 || networkIndex >= listedNetworks.size())
+        return;
+    const QString &type = listedNetworks.at(networkIndex).security.hubType;
+    const int typeIndex = type.isEmpty() ? 0 : ui->securityTypeButton->findText(type, Qt::MatchExactly);
+    ui->securityTypeButton->setCurrentIndex(std::max(typeIndex, 0));
+    securityTypeButton();
 }
 
 void WifiSetupViewController::loadSecurityTypeOptionsButton() {
@@ -97,8 +117,11 @@ void WifiSetupViewController::updateUIForSecurityKey(std::optional<int> security
     ui->savePasswordButton->setEnabled(!wep);
 }
 
+// The plain name goes into the field (the list's titles add strength and security), and the network's
+// security type is chosen with it.
 void WifiSetupViewController::buttonScanSSID(QObject * /*sender*/) {
-    ui->SSID->setText(ui->wifiSSIDButton->currentText());
+    ui->SSID->setText(ui->wifiSSIDButton->currentData().toString());
+    preselectSecurityType(ui->wifiSSIDButton->currentIndex());
 }
 
 bool WifiSetupViewController::passesCheck(const QString &refusal, QObject *sender) {

@@ -3,6 +3,8 @@
 #include "BusyDisplay.h"
 #include "DeviceLink.h"
 #include "DeviceLinkListener.h"
+#include "NetworkList.h"
+#include "WifiScan.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,7 +23,8 @@ class WifiSetupViewController;
 // and password or key handed to the hub and read back.
 //
 // The setup window makes a new pane with create() every time its tab is selected and holds it through a
-// shared pointer. The pane scans for networks once, while it is made. Each exchange with the hub dims the
+// shared pointer. The pane starts one scan for networks while it is made and fills the list when the scan
+// reports, from the event loop; the pane works meanwhile. Each exchange with the hub dims the
 // pane until the hub's answer or the time-out has been shown; the buttons stay usable meanwhile, and a
 // later exchange's queryNumber decides how an earlier one's answer is shown.
 class WifiSetupViewController : public QObject,
@@ -59,8 +62,10 @@ public:
     void displayAndStartProgressIndicator(QObject *sender);
     void hideAndStopProgressIndicator(QObject *sender);
 
-    // The names of the scan made at load; empty when the scan gave no result or found nothing.
-    const QStringList &availableNetworks() const { return scannedNetworks; }
+    // The access points of the scan made at load; empty until it reported, when it gave no result or
+    // when it found nothing.
+    const QList<AccessPoint> &availableNetworks() const { return scannedNetworks; }
+    bool isScanning() const { return networkScan.isRunning(); }
     std::optional<int> selectedSecurityKey() const { return chosenSecurityKey; }
     QString queryNumber() const { return currentQuery; }
     QString receivedString() const { return lastReply; }
@@ -72,7 +77,10 @@ private:
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
     void deviceWasRemoved() override;
-    void fillNetworkList();
+    void fillNetworkList(const ScanResult &scan);
+    // Selects the security type of that entry of the network list (the empty entry where its access
+    // point does not tell), as if the user had chosen it.
+    void preselectSecurityType(int networkIndex);
     // The first failed check's alert and false, or busy on and true.
     bool passesCheck(const QString &refusal, QObject *sender);
 
@@ -80,8 +88,11 @@ private:
     QPointer<QWidget> paneView;
     BusyDisplay busyDisplay;
     DeviceLink link;
-    QStringList scannedNetworks;
+    QList<AccessPoint> scannedNetworks;
+    QList<NetworkEntry> listedNetworks;
     std::optional<int> chosenSecurityKey;
+    bool securityTypeChosenByUser = false;
     QString currentQuery;
     QString lastReply;
+    WifiScan networkScan;
 };

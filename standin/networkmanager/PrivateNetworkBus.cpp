@@ -1,5 +1,7 @@
 #include "PrivateNetworkBus.h"
 
+#include "StandinNetworkManager.h"
+
 #include <QDBusConnection>
 #include <QDir>
 #include <csignal>
@@ -64,13 +66,26 @@ bool PrivateNetworkBus::startBus() {
 }
 
 bool PrivateNetworkBus::startNetworkManager(const QList<QByteArray> &ssids, bool withWirelessDevice) {
+    QList<StandinAccessPoint> accessPoints;
+    for (const QByteArray &ssid : ssids)
+        accessPoints.append({ssid});
+    return startNetworkManager(accessPoints, withWirelessDevice ? 1 : 0);
+}
+
+bool PrivateNetworkBus::startNetworkManager(const QList<StandinAccessPoint> &accessPoints,
+                                            int wirelessDevices) {
     if (address.isEmpty())
         return false;
-    QStringList arguments{QStringLiteral("--bus"), address};
-    if (!withWirelessDevice)
-        arguments.append(QStringLiteral("--no-wireless"));
-    for (const QByteArray &ssid : ssids)
-        arguments.append(QStringLiteral("hex:") + QString::fromLatin1(ssid.toHex()));
+    QStringList arguments{QStringLiteral("--bus"), address, QStringLiteral("--wireless-devices"),
+                          QString::number(wirelessDevices)};
+    for (const StandinAccessPoint &accessPoint : accessPoints)
+        arguments.append(QStringLiteral("--access-point=%1,%2,%3,%4,%5,hex:%6")
+                             .arg(int(accessPoint.strength))
+                             .arg(accessPoint.flags)
+                             .arg(accessPoint.wpaFlags)
+                             .arg(accessPoint.rsnFlags)
+                             .arg(accessPoint.device)
+                             .arg(QString::fromLatin1(accessPoint.ssid.toHex())));
     networkManager.start(QStringLiteral(STANDIN_NETWORKMANAGER_EXECUTABLE), arguments);
     if (!networkManager.waitForStarted(startPatienceMs))
         return false;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+struct StandinAccessPoint;
+
 class QDBusConnection;
 
 // A private D-Bus bus of its own (a dbus-daemon whose socket is in a temporary folder) and, on request,
@@ -25,6 +27,8 @@ public:
     // Starts the stand-in NetworkManager with networks of these SSIDs, in the order a scan lists them,
     // and waits until it holds NetworkManager's name on the bus. False when it did not get there.
     bool startNetworkManager(const QList<QByteArray> &ssids, bool withWirelessDevice = true);
+    // The same with every field of each access point given, and that many wireless devices.
+    bool startNetworkManager(const QList<StandinAccessPoint> &accessPoints, int wirelessDevices);
     void stopNetworkManager();
 
     // A connection to the bus under that name (QDBusConnection::connectToBus).

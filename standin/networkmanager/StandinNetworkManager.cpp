@@ -6,6 +6,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QVariant>
+#include <QVariantMap>
 
 namespace {
 const QString managerInterface = QStringLiteral("org.freedesktop.NetworkManager");
@@ -13,7 +14,8 @@ const QString deviceInterface = QStringLiteral("org.freedesktop.NetworkManager.D
 const QString wirelessInterface = QStringLiteral("org.freedesktop.NetworkManager.Device.Wireless");
 const QString accessPointInterface = QStringLiteral("org.freedesktop.NetworkManager.AccessPoint");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString wiredDevicePath = StandinNetworkManager::rootPath + QStringLiteral("/Devices/1");
+const QString devicePrefix = StandinNetworkManager::rootPath + QStringLiteral("/Devices/");
+const QString wiredDevicePath = devicePrefix + QStringLiteral("1");
 const QString accessPointPrefix = StandinNetworkManager::rootPath + QStringLiteral("/AccessPoint/");
 // NM_DEVICE_TYPE_ETHERNET and NM_DEVICE_TYPE_WIFI
 constexpr uint ethernetType = 1;
@@ -30,16 +32,46 @@ QVariant objectPathList(const QStringList &paths) {
         list.append(QDBusObjectPath(path));
     return QVariant::fromValue(list);
 }
+
+// Wireless device n (from 1) follows the wired device.
+QString wirelessDevicePath(int device) {
+    return devicePrefix + QString::number(device + 1);
+}
+
+// A number at the end of a path after the prefix, or -1.
+qsizetype numberAfter(const QString &path, const QString &prefix) {
+    if (!path.startsWith(prefix))
+        return -1;
+    bool isNumber = false;
+    const qsizetype number = path.mid(prefix.size()).toLongLong(&isNumber);
+    return isNumber ? number : -1;
+}
+
+QVariantMap accessPointProperties(const StandinAccessPoint &accessPoint) {
+    return {
+        {QStringLiteral("Ssid"), QVariant::fromValue(accessPoint.ssid)},
+        {QStringLiteral("Strength"), QVariant::fromValue(uchar(accessPoint.strength))},
+        {QStringLiteral("Flags"), QVariant::fromValue(uint(accessPoint.flags))},
+        {QStringLiteral("WpaFlags"), QVariant::fromValue(uint(accessPoint.wpaFlags))},
+        {QStringLiteral("RsnFlags"), QVariant::fromValue(uint(accessPoint.rsnFlags))},
+    };
+}
 } // namespace
 
-StandinNetworkManager::StandinNetworkManager(QList<QByteArray> ssids, bool withWirelessDevice,
+StandinNetworkManager::StandinNetworkManager(QList<StandinAccessPoint> points, int wirelessDevices,
                                              QObject *parent)
     : QDBusVirtualObject(parent)
-    , accessPointSsids(std::move(ssids))
-    , hasWirelessDevice(withWirelessDevice) {}
+    , accessPoints(std::move(points))
+    , wirelessDeviceCount(wirelessDevices) {}
 
-QString StandinNetworkManager::wirelessDevicePath() const {
-    return hasWirelessDevice ? rootPath + QStringLiteral("/Devices/2") : QString();
+int StandinNetworkManager::wirelessDeviceAt(const QString &path) const {
+    const qsizetype number = numberAfter(path, devicePrefix);
+    return number >= 2 && number <= wirelessDeviceCount + 1 ? int(number - 1) : 0;
+}
+
+qsizetype StandinNetworkManager::accessPointAt(const QString &path) const {
+    const qsizetype index = numberAfter(path, accessPointPrefix) - 1;
+    return index >= 0 && index < accessPoints.size() ? index : -1;
 }
 
 bool StandinNetworkManager::handleMessage(const QDBusMessage &message, const QDBusConnection &connection) {
@@ -56,19 +88,24 @@ QDBusMessage StandinNetworkManager::answer(const QDBusMessage &message) const {
     const QString member = message.member();
     if (message.interface() == propertiesInterface && member == QLatin1String("Get"))
         return propertyAnswer(message);
+    if (message.interface() == propertiesInterface && member == QLatin1String("GetAll"))
+        return allPropertiesAnswer(message);
     if (path == rootPath &&
         (member == QLatin1String("GetDevices") || member == QLatin1String("GetAllDevices"))) {
         QStringList devices{wiredDevicePath};
-        if (hasWirelessDevice)
-            devices.append(wirelessDevicePath());
+        for (int device = 1; device <= wirelessDeviceCount; ++device)
+            devices.append(wirelessDevicePath(device));
         return message.createReply(objectPathList(devices));
     }
-    if (hasWirelessDevice && path == wirelessDevicePath() &&
+    const int device = wirelessDeviceAt(path);
+    if (device > 0 &&
         (member == QLatin1String("GetAccessPoints") || member == QLatin1String("GetAllAccessPoints"))) {
-        QStringList accessPoints;
-        for (qsizetype index = 0; index < accessPointSsids.size(); ++index)
-            accessPoints.append(accessPointPrefix + QString::number(index + 1));
-        return message.createReply(objectPathList(accessPoints));
+        QStringList seen;
+        for (qsizetype index = 0; index < accessPoints.size(); ++index) {
+            if (accessPoints.at(index).device == device)
+                seen.append(accessPointPrefix + QString::number(index + 1));
+        }
+        return message.createReply(objectPathList(seen));
     }
     return QDBusMessage();
 }
@@ -84,17 +121,24 @@ QDBusMessage StandinNetworkManager::propertyAnswer(const QDBusMessage &message) 
         return message.createReply(QVariant::fromValue(QDBusVariant(value)));
     };
 
-    if ((path == wiredDevicePath || path == wirelessDevicePath()) && interface == deviceInterface &&
+    if ((path == wiredDevicePath || wirelessDeviceAt(path) > 0) && interface == deviceInterface &&
         name == QLatin1String("DeviceType"))
         return reply(QVariant::fromValue(path == wiredDevicePath ? ethernetType : wifiType));
-    if (path.startsWith(accessPointPrefix) && interface == accessPointInterface &&
-        name == QLatin1String("Ssid")) {
-        bool isNumber = false;
-        const qsizetype index = path.mid(accessPointPrefix.size()).toLongLong(&isNumber) - 1;
-        if (isNumber && index >= 0 && index < accessPointSsids.size())
-            return reply(QVariant::fromValue(accessPointSsids.at(index)));
+    const qsizetype index = accessPointAt(path);
+    if (index >= 0 && interface == accessPointInterface) {
+        const QVariantMap properties = accessPointProperties(accessPoints.at(index));
+        if (properties.contains(name))
+            return reply(properties.value(name));
     }
     return unknownProperty(message);
+}
+
+QDBusMessage StandinNetworkManager::allPropertiesAnswer(const QDBusMessage &message) const {
+    const QList<QVariant> arguments = message.arguments();
+    const qsizetype index = accessPointAt(message.path());
+    if (arguments.size() != 1 || arguments.at(0).toString() != accessPointInterface || index < 0)
+        return unknownProperty(message);
+    return message.createReply(QVariant::fromValue(accessPointProperties(accessPoints.at(index))));
 }
 
 QString StandinNetworkManager::introspect(const QString & /*path*/) const {

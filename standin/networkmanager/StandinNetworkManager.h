@@ -4,11 +4,25 @@
 #include <QDBusVirtualObject>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
-// The part of NetworkManager's D-Bus interface that a Wi-Fi scan reads, over a fixed set of networks:
-// the device list (a wired device first, then, unless told otherwise, one wireless device), each
-// device's type, the wireless device's access points, and each access point's SSID (bytes, in the order
-// given, duplicates, nameless and non-UTF-8 ones included).
+// One access point the stand-in lists: its SSID bytes (any, empty for a hidden network), its signal
+// strength in percent, its Flags, WpaFlags and RsnFlags as NetworkManager reports them, and the wireless
+// device (1 for the first) that sees it.
+struct StandinAccessPoint {
+    QByteArray ssid;
+    quint8 strength = 50;
+    quint32 flags = 0;
+    quint32 wpaFlags = 0;
+    quint32 rsnFlags = 0;
+    int device = 1;
+};
+
+// The part of NetworkManager's D-Bus interface that a Wi-Fi scan reads, over a fixed set of access
+// points: the device list (a wired device first, then the wireless devices), each device's type, each
+// wireless device's access points, and each access point's SSID, strength and flags, one by one (Get)
+// or all at once (GetAll). Access points are listed in the order given, duplicates, nameless and
+// non-UTF-8 ones included.
 //
 // Serve it with QDBusConnection::registerVirtualObject(rootPath, &object, QDBusConnection::SubPath) and
 // take the name `serviceName` on the same connection.
@@ -19,7 +33,8 @@ public:
     static inline const QString serviceName = QStringLiteral("org.freedesktop.NetworkManager");
     static inline const QString rootPath = QStringLiteral("/org/freedesktop/NetworkManager");
 
-    StandinNetworkManager(QList<QByteArray> ssids, bool withWirelessDevice, QObject *parent = nullptr);
+    StandinNetworkManager(QList<StandinAccessPoint> accessPoints, int wirelessDevices,
+                          QObject *parent = nullptr);
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;
     QString introspect(const QString &path) const override;
@@ -27,8 +42,12 @@ public:
 private:
     QDBusMessage answer(const QDBusMessage &message) const;
     QDBusMessage propertyAnswer(const QDBusMessage &message) const;
-    QString wirelessDevicePath() const;
+    QDBusMessage allPropertiesAnswer(const QDBusMessage &message) const;
+    // The wireless device (1 for the first) at that path, or 0.
+    int wirelessDeviceAt(const QString &path) const;
+    // The index of the access point at that path, or -1.
+    qsizetype accessPointAt(const QString &path) const;
 
-    QList<QByteArray> accessPointSsids;
-    bool hasWirelessDevice;
+    QList<StandinAccessPoint> accessPoints;
+    int wirelessDeviceCount;
 };

@@ -209,14 +209,18 @@ void DemoTest::registerTheHubAndGiveItTheNetwork() {
     QVERIFY(wifi);
     QWidget *pane = wifi->view();
     auto *list = pane->findChild<QComboBox *>(QStringLiteral("wifiSSIDButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(!wifi->isScanning(), 10000);
     QStringList titles;
     for (int index = 0; index < list->count(); ++index)
         titles.append(list->itemText(index));
-    QCOMPARE(titles, QStringList({QStringLiteral("Backyard BBQ"), QStringLiteral("Neighbours 5G"),
-                                  QStringLiteral("Home Network"), QStringLiteral(u"Café Corner")}));
+    QCOMPARE(titles,
+             QStringList(
+                 {QStringLiteral("Home Network (88%, WPA2)"), QStringLiteral("Backyard BBQ (81%, WPA mixed)"),
+                  QStringLiteral(u"Café Corner (52%, Open)"), QStringLiteral("Neighbours 5G (35%, WPA2)"),
+                  QStringLiteral("Old Router (20%, WEP)")}));
     QCOMPARE(pane->findChild<QLineEdit *>(QStringLiteral("SSID"))->text(), QStringLiteral("Home Network"));
 
-    list->setCurrentIndex(0);
+    list->setCurrentIndex(1);
     click(pane->findChild<QPushButton *>(QStringLiteral("useNetworkButton")));
     auto *types = pane->findChild<QComboBox *>(QStringLiteral("securityTypeButton"));
     types->setCurrentIndex(types->findText(QStringLiteral("WPA2")));

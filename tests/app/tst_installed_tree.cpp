@@ -1,6 +1,7 @@
-// What `cmake --install` puts into a prefix (the program, its launcher entry, icons and metainfo, and
-// nothing of the stand-ins or the demo), Debian's validators on the launcher entry and the metainfo, and
-// the Debian package that CPack makes of it.
+// What `cmake --install` puts into a prefix (the program, its launcher entry, icons, metainfo, manual
+// page, copyright file and changelog, and nothing of the stand-ins or the demo), Debian's validators on
+// the launcher entry and the metainfo, and the Debian package that CPack makes of it, which lintian
+// passes without an error or a warning.
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +15,8 @@
 namespace {
 const QString appId = QStringLiteral("com.grillora.Setup");
 const QList<int> iconPixelSizes = {16, 24, 32, 48, 64, 128, 256, 512};
+// The sizes drawn on their own pixel grid rather than scaled down from the large icon.
+const QList<int> pixelDrawnSizes = {16, 24};
 
 QStringList expectedFiles() {
     QStringList files = {
@@ -21,6 +24,9 @@ QStringList expectedFiles() {
         QStringLiteral("share/applications/com.grillora.Setup.desktop"),
         QStringLiteral("share/icons/hicolor/scalable/apps/com.grillora.Setup.svg"),
         QStringLiteral("share/metainfo/com.grillora.Setup.metainfo.xml"),
+        QStringLiteral("share/man/man1/grillora-setup.1.gz"),
+        QStringLiteral("share/doc/grillora-setup/copyright"),
+        QStringLiteral("share/doc/grillora-setup/changelog.gz"),
     };
     for (const int size : iconPixelSizes)
         files.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/com.grillora.Setup.png").arg(size));
@@ -33,9 +39,10 @@ struct Run {
     QString output;
 };
 
-Run run(const QString &program, const QStringList &arguments, const QString &folder = {}) {
+Run run(const QString &program, const QStringList &arguments, const QString &folder = {},
+        QProcess::ProcessChannelMode channels = QProcess::MergedChannels) {
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessChannelMode(channels);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     process.start(program, arguments);
@@ -161,6 +168,18 @@ void InstalledTreeTest::iconSizes() {
         installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/com.grillora.Setup.png").arg(size)));
     QCOMPARE(icon.size(), QSize(size, size));
     QVERIFY(icon.hasAlphaChannel());
+    if (!pixelDrawnSizes.contains(size))
+        return;
+    // Drawn on whole pixels, its edges are sharp: no pixel is partly transparent, as a scaled-down
+    // drawing's edges are.
+    const QImage pixels = icon.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const int alpha = qAlpha(pixels.pixel(x, y));
+            QVERIFY2(alpha == 0 || alpha == 255,
+                     qPrintable(QStringLiteral("alpha %1 at %2,%3").arg(alpha).arg(x).arg(y)));
+        }
+    }
 }
 
 void InstalledTreeTest::metainfoNamesTheLauncherAndThisRelease() {
@@ -210,9 +229,10 @@ void InstalledTreeTest::debianPackage() {
     // From dpkg-shlibdeps: the libraries the program links; the platform plugins, loaded at run time, by
     // name.
     for (const QString &dependency :
-         {QStringLiteral("qt6-qpa-plugins"), QStringLiteral("libqt6widgets6 (>= "),
-          QStringLiteral("libqt6serialport6 (>= "), QStringLiteral("libqt6network6 (>= "),
-          QStringLiteral("libqt6dbus6 (>= "), QStringLiteral("libudev1 (>= ")})
+         {QStringLiteral("qt6-qpa-plugins"), QStringLiteral("ca-certificates"),
+          QStringLiteral("libqt6widgets6 (>= "), QStringLiteral("libqt6serialport6 (>= "),
+          QStringLiteral("libqt6network6 (>= "), QStringLiteral("libqt6dbus6 (>= "),
+          QStringLiteral("libudev1 (>= ")})
         QVERIFY2(fields.output.contains(dependency),
                  qPrintable(dependency + QStringLiteral(" in ") + fields.output));
 
@@ -222,6 +242,28 @@ void InstalledTreeTest::debianPackage() {
         run(QStringLiteral("dpkg-deb"), {QStringLiteral("--extract"), package, unpacked.path()}).exitCode, 0);
     QCOMPARE(filesUnder(unpacked.filePath(QStringLiteral("usr"))), expectedFiles());
     QCOMPARE(filesUnder(unpacked.path()).size(), expectedFiles().size());
+
+    // The changelog's latest entry is this version.
+    const Run changelog =
+        run(QStringLiteral("gzip"),
+            {QStringLiteral("-dc"),
+             unpacked.filePath(QStringLiteral("usr/share/doc/grillora-setup/changelog.gz"))});
+    QCOMPARE(changelog.exitCode, 0);
+    QVERIFY2(changelog.output.startsWith(
+                 QStringLiteral("grillora-setup (%1) ").arg(QStringLiteral(PROJECT_VERSION))),
+             qPrintable(changelog.output));
+
+    // Every tag lintian shows is only informational (I:) or a note (N:); its notice about running as
+    // root goes to its error output.
+    const Run lintian = run(QStringLiteral("lintian"), {QStringLiteral("--info"), package}, QString(),
+                            QProcess::SeparateChannels);
+    QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output));
+    QStringList tags;
+    for (const QString &line : lintian.output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("E: ")) || line.startsWith(QStringLiteral("W: ")))
+            tags.append(line);
+    }
+    QVERIFY2(tags.isEmpty(), qPrintable(tags.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(InstalledTreeTest)

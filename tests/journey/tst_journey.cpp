@@ -381,16 +381,23 @@ void JourneyTest::homeNetworkGivenAndReadBack() {
     QWidget *pane = wifi->view();
     auto *list = named<QComboBox>(pane, QStringLiteral("Nearby networks"));
     QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!wifi->isScanning(), patience);
     QStringList titles;
     for (int index = 0; index < list->count(); ++index)
         titles.append(list->itemText(index));
-    QCOMPARE(titles, (QStringList{QStringLiteral("Backyard BBQ"), QStringLiteral("Neighbours 5G"),
-                                  QStringLiteral("Home Network"), QStringLiteral(u"Café Corner")}));
+    QCOMPARE(titles, (QStringList{QStringLiteral("Home Network (88%, WPA2)"),
+                                  QStringLiteral("Backyard BBQ (81%, WPA mixed)"),
+                                  QStringLiteral(u"Café Corner (52%, Open)"),
+                                  QStringLiteral("Neighbours 5G (35%, WPA2)"),
+                                  QStringLiteral("Old Router (20%, WEP)")}));
+    QCOMPARE(named<QLineEdit>(pane, QStringLiteral("Network name"))->text(), QStringLiteral("Home Network"));
+    QCOMPARE(wifi->selectedSecurityKey(), std::optional<int>(4));
 
-    QVERIFY(
-        pick(pane, QStringLiteral("Nearby networks"), QStringLiteral("Caf"), QStringLiteral(u"Café Corner")));
+    QVERIFY(pick(pane, QStringLiteral("Nearby networks"), QStringLiteral("Caf"),
+                 QStringLiteral(u"Café Corner (52%, Open)")));
     QVERIFY(press(pane, QStringLiteral("Use selected network")));
     QCOMPARE(named<QLineEdit>(pane, QStringLiteral("Network name"))->text(), QStringLiteral(u"Café Corner"));
+    QCOMPARE(wifi->selectedSecurityKey(), std::optional<int>(0));
     QVERIFY(pick(pane, QStringLiteral("Security type"), QStringLiteral("WPA2"), QStringLiteral("WPA2")));
     QCOMPARE(wifi->selectedSecurityKey(), std::optional<int>(4));
     QVERIFY(!named<QLineEdit>(pane, QStringLiteral("WEP key"))->isEnabled());

@@ -1,12 +1,16 @@
 // The Wifi Setup pane on the offscreen platform, against the simulated hub on a pseudo-terminal and the
-// stand-in NetworkManager on a private bus: the network list, the security types and the controls they
-// enable, every button's checks, the bytes the hub receives, the alerts and the busy state.
+// stand-in NetworkManager on a private bus: the network list (strongest first, with strength and
+// security, from two wireless devices; what the empty list says), the security type a chosen network
+// preselects, the security types and the controls they enable, every button's checks, the bytes the hub
+// receives, the alerts and the busy state.
 
 #include "PrivateNetworkBus.h"
 #include "ScriptedDialogs.h"
+#include "SecurityTypes.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
 #include "SimulatedHub.h"
+#include "StandinNetworkManager.h"
 #include "WifiScan.h"
 #include "WifiSetupViewController.h"
 
@@ -25,6 +29,10 @@ Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
 namespace {
 const QString scanConnection = QStringLiteral("wifi-pane-scan");
 const Alert tryAgain{QStringLiteral("ERROR"), QStringLiteral("Please try again")};
+// Flags, WpaFlags and RsnFlags: privacy; a pre-shared key with TKIP, or with CCMP.
+constexpr quint32 privacy = 0x1;
+constexpr quint32 wpaPSK = 0x144;
+constexpr quint32 rsnPSK = 0x188;
 
 Alert refusal(const QString &message) {
     return {QStringLiteral("ERROR"), message};
@@ -55,6 +63,21 @@ QStringList titlesOf(const QComboBox *list) {
     for (int index = 0; index < list->count(); ++index)
         titles.append(list->itemText(index));
     return titles;
+}
+
+QStringList namesOf(const QList<AccessPoint> &accessPoints) {
+    QStringList names;
+    for (const AccessPoint &accessPoint : accessPoints)
+        names.append(accessPoint.name);
+    return names;
+}
+
+// A new pane once its scan has reported.
+std::shared_ptr<WifiSetupViewController> scannedPane() {
+    auto pane = WifiSetupViewController::create();
+    if (!QTest::qWaitFor([&pane] { return !pane->isScanning(); }, 10000))
+        return nullptr;
+    return pane;
 }
 
 // The user picks the entry with that title.
@@ -101,8 +124,11 @@ private Q_SLOTS:
 
     void scanFillsTheNetworkList_data();
     void scanFillsTheNetworkList();
+    void failedScanLeavesTheListAsTheFormMadeIt_data();
     void failedScanLeavesTheListAsTheFormMadeIt();
     void chosenNetworkIsCopiedAndTypedNameIsSent();
+    void chosenNetworkPreselectsItsSecurityType();
+    void nameWithDollarIsListedAndRefusedOnSending();
     void securityTypesAndTheControlsTheyEnable();
     void settingSentOrRefused_data();
     void settingSentOrRefused();
@@ -170,59 +196,98 @@ void WifiSetupTest::watchBusyDuringAlerts(const std::shared_ptr<WifiSetupViewCon
 }
 
 void WifiSetupTest::scanFillsTheNetworkList_data() {
-    QTest::addColumn<QList<QByteArray>>("ssids");
+    QTest::addColumn<QList<StandinAccessPoint>>("accessPoints");
     QTest::addColumn<QStringList>("titles");
-    QTest::addColumn<QString>("selected");
-    QTest::newRow("a name found twice, at the place of its last occurrence")
-        << QList<QByteArray>{"Kitchen", "Garden", "", "Kitchen", "Attic"}
-        << QStringList{QStringLiteral("Garden"), QStringLiteral("Kitchen"), QStringLiteral("Attic")}
-        << QStringLiteral("Kitchen");
-    QTest::newRow("first name selected")
-        << QList<QByteArray>{"Garden", "Kitchen"}
-        << QStringList{QStringLiteral("Garden"), QStringLiteral("Kitchen")} << QStringLiteral("Garden");
-    QTest::newRow("an empty scan empties it") << QList<QByteArray>{} << QStringList{} << QString();
-    QTest::newRow("only nameless networks") << QList<QByteArray>{"", ""} << QStringList{} << QString();
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("securityType");
+    QTest::newRow("strongest first, with strength and security, one entry per name")
+        << QList<StandinAccessPoint>{{"Kitchen", 40, privacy, 0, rsnPSK, 1},
+                                     {"Garden", 75, 0, 0, 0, 1},
+                                     {"", 99, 0, 0, 0, 1},
+                                     {"Kitchen", 90, privacy, wpaPSK, rsnPSK, 1},
+                                     {"Attic", 10, privacy, 0, 0, 1}}
+        << QStringList{QStringLiteral("Kitchen (90%, WPA mixed)"), QStringLiteral("Garden (75%, Open)"),
+                       QStringLiteral("Attic (10%, WEP)")}
+        << QStringLiteral("Kitchen") << QStringLiteral("WPA mixed");
+    QTest::newRow("from both wireless devices, the stronger access point of a name seen by both")
+        << QList<StandinAccessPoint>{{"Garden", 30, 0, 0, 0, 1},
+                                     {"Kitchen", 45, privacy, 0, rsnPSK, 1},
+                                     {"Kitchen", 85, privacy, wpaPSK, 0, 2},
+                                     {"Shed", 60, 0, 0, 0, 2}}
+        << QStringList{QStringLiteral("Kitchen (85%, WPA1)"), QStringLiteral("Shed (60%, Open)"),
+                       QStringLiteral("Garden (30%, Open)")}
+        << QStringLiteral("Kitchen") << QStringLiteral("WPA1");
+    QTest::newRow("the strongest is WEP: no type preselected")
+        << QList<StandinAccessPoint>{{"Old Router", 70, privacy, 0, 0, 1}, {"Garden", 20, 0, 0, 0, 1}}
+        << QStringList{QStringLiteral("Old Router (70%, WEP)"), QStringLiteral("Garden (20%, Open)")}
+        << QStringLiteral("Old Router") << QString();
+    QTest::newRow("an empty scan empties it")
+        << QList<StandinAccessPoint>{} << QStringList{} << QString() << QString();
+    QTest::newRow("only nameless networks")
+        << QList<StandinAccessPoint>{{""}, {""}} << QStringList{} << QString() << QString();
 }
 
 void WifiSetupTest::scanFillsTheNetworkList() {
-    QFETCH(QList<QByteArray>, ssids);
+    QFETCH(QList<StandinAccessPoint>, accessPoints);
     QFETCH(QStringList, titles);
-    QFETCH(QString, selected);
-    QVERIFY(bus.startNetworkManager(ssids));
+    QFETCH(QString, name);
+    QFETCH(QString, securityType);
+    QVERIFY(bus.startNetworkManager(accessPoints, 2));
     auto pane = WifiSetupViewController::create();
-
     QComboBox *networks = popUp(*pane, "wifiSSIDButton");
+    // The scan reports later, from the event loop.
+    QVERIFY(pane->isScanning());
+    QCOMPARE(networks->placeholderText(), QStringLiteral(u"Looking for networks…"));
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->isScanning(), 10000);
+
     QCOMPARE(titlesOf(networks), titles);
-    QCOMPARE(networks->currentText(), selected);
-    QCOMPARE(field(*pane, "SSID")->text(), selected);
+    QCOMPARE(networks->currentIndex(), titles.isEmpty() ? -1 : 0);
+    QCOMPARE(networks->placeholderText(), QStringLiteral("No networks found"));
+    QCOMPARE(field(*pane, "SSID")->text(), name);
+    QCOMPARE(popUp(*pane, "securityTypeButton")->currentText(), securityType);
+    QCOMPARE(pane->selectedSecurityKey(), SecurityTypes::codeOf(securityType));
     QVERIFY(!field(*pane, "wepKeyField")->isEnabled());
     QVERIFY(!control<QPushButton>(*pane, "saveKeyButton")->isEnabled());
     QVERIFY(field(*pane, "password")->isEnabled());
 }
 
+void WifiSetupTest::failedScanLeavesTheListAsTheFormMadeIt_data() {
+    QTest::addColumn<bool>("networkManagerRuns");
+    QTest::addColumn<QString>("placeholder");
+    QTest::newRow("NetworkManager not running") << false << QStringLiteral("NetworkManager is not running");
+    QTest::newRow("no wireless device") << true << QStringLiteral("No Wi-Fi device found");
+}
+
 void WifiSetupTest::failedScanLeavesTheListAsTheFormMadeIt() {
-    auto pane = WifiSetupViewController::create();
+    QFETCH(bool, networkManagerRuns);
+    QFETCH(QString, placeholder);
+    if (networkManagerRuns)
+        QVERIFY(bus.startNetworkManager({"Kitchen"}, false));
+    auto pane = scannedPane();
+    QVERIFY(pane);
     QVERIFY(pane->availableNetworks().isEmpty());
     QComboBox *networks = popUp(*pane, "wifiSSIDButton");
     QCOMPARE(networks->count(), 0);
-    QCOMPARE(networks->placeholderText(), QStringLiteral("No networks found"));
+    QCOMPARE(networks->placeholderText(), placeholder);
     QCOMPARE(field(*pane, "SSID")->text(), QString());
     QVERIFY(!field(*pane, "wepKeyField")->isEnabled());
     QVERIFY(!control<QPushButton>(*pane, "saveKeyButton")->isEnabled());
 
-    // Nothing to copy: the name field stays empty.
+    // Nothing to copy: the name field stays empty, no type is chosen.
     click(*pane, "useNetworkButton");
     QCOMPARE(field(*pane, "SSID")->text(), QString());
+    QCOMPARE(pane->selectedSecurityKey(), std::optional<int>());
 }
 
 void WifiSetupTest::chosenNetworkIsCopiedAndTypedNameIsSent() {
-    QVERIFY(bus.startNetworkManager({"Kitchen", "Garden Shed"}));
+    QVERIFY(bus.startNetworkManager({{"Kitchen", 60}, {"Garden Shed", 40}}, 1));
     auto pane = paneWithHub();
     QVERIFY(pane);
-    QCOMPARE(pane->availableNetworks(),
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->isScanning(), 10000);
+    QCOMPARE(namesOf(pane->availableNetworks()),
              QStringList({QStringLiteral("Kitchen"), QStringLiteral("Garden Shed")}));
 
-    choose(*pane, "wifiSSIDButton", QStringLiteral("Garden Shed"));
+    choose(*pane, "wifiSSIDButton", QStringLiteral("Garden Shed (40%, Open)"));
     QCOMPARE(field(*pane, "SSID")->text(), QStringLiteral("Kitchen"));
     click(*pane, "useNetworkButton");
     QCOMPARE(field(*pane, "SSID")->text(), QStringLiteral("Garden Shed"));
@@ -238,8 +303,67 @@ void WifiSetupTest::chosenNetworkIsCopiedAndTypedNameIsSent() {
     QCOMPARE(hub->received(), QByteArray("8Garden$Shed$2\0", 15));
 }
 
+// Each network chosen and copied brings its own type along (none where its access point does not say
+// which); the user may still choose another, and the type sent is the one shown.
+void WifiSetupTest::chosenNetworkPreselectsItsSecurityType() {
+    QVERIFY(bus.startNetworkManager({{"Mixed", 90, privacy, wpaPSK, rsnPSK, 1},
+                                     {"Old Router", 80, privacy, 0, 0, 2},
+                                     {"Legacy", 70, privacy, wpaPSK, 0, 1},
+                                     {"Cafe", 60, 0, 0, 0, 2},
+                                     {"Modern", 50, privacy, 0, rsnPSK, 1},
+                                     {"Office", 40, privacy, 0, 0x288, 1}},
+                                    2));
+    auto pane = paneWithHub();
+    QVERIFY(pane);
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->isScanning(), 10000);
+    QCOMPARE(pane->selectedSecurityKey(), std::optional<int>(3));
+
+    const QList<std::tuple<QString, QString, std::optional<int>, bool>> steps = {
+        {QStringLiteral("Old Router (80%, WEP)"), QString(), std::nullopt, false},
+        {QStringLiteral("Legacy (70%, WPA1)"), QStringLiteral("WPA1"), 2, false},
+        {QStringLiteral("Cafe (60%, Open)"), QStringLiteral("Open"), 0, false},
+        {QStringLiteral("Modern (50%, WPA2)"), QStringLiteral("WPA2"), 4, false},
+        {QStringLiteral("Office (40%, WPA Enterprise)"), QString(), std::nullopt, false},
+        {QStringLiteral("Mixed (90%, WPA mixed)"), QStringLiteral("WPA mixed"), 3, false},
+    };
+    for (const auto &[title, type, code, wep] : steps) {
+        choose(*pane, "wifiSSIDButton", title);
+        click(*pane, "useNetworkButton");
+        QCOMPARE(popUp(*pane, "securityTypeButton")->currentText(), type);
+        QCOMPARE(pane->selectedSecurityKey(), code);
+        QCOMPARE(field(*pane, "wepKeyField")->isEnabled(), wep);
+    }
+
+    // Choosing a network alone does not change the type; the user's own choice is what is sent.
+    choose(*pane, "securityTypeButton", QStringLiteral("WEP-64"));
+    choose(*pane, "wifiSSIDButton", QStringLiteral("Modern (50%, WPA2)"));
+    QCOMPARE(pane->selectedSecurityKey(), std::optional<int>(8));
+    QVERIFY(field(*pane, "wepKeyField")->isEnabled());
+    click(*pane, "saveSecurityTypeButton");
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{hubAnswer(QStringLiteral("SECURITY SAVED\n\r"))},
+                              10000);
+    QCOMPARE(hub->received(), QByteArray("a\x08"));
+}
+
+void WifiSetupTest::nameWithDollarIsListedAndRefusedOnSending() {
+    QVERIFY(bus.startNetworkManager({{"Pay$Wall", 70, privacy, 0, rsnPSK, 1}}, 1));
+    auto pane = paneWithHub();
+    QVERIFY(pane);
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->isScanning(), 10000);
+    QCOMPARE(titlesOf(popUp(*pane, "wifiSSIDButton")), QStringList{QStringLiteral("Pay$Wall (70%, WPA2)")});
+    QCOMPARE(field(*pane, "SSID")->text(), QStringLiteral("Pay$Wall"));
+    click(*pane, "saveSSIDButton");
+    QCOMPARE(dialogs->alerts,
+             QList<Alert>{refusal(
+                 QStringLiteral("SSID cannot have a '$' sign. You will need to change your routers Wifi SSID "
+                                "to not include the '$' sign"))});
+    QVERIFY(!pane->isBusy());
+    QCOMPARE(hub->received(), QByteArray());
+}
+
 void WifiSetupTest::securityTypesAndTheControlsTheyEnable() {
-    auto pane = WifiSetupViewController::create();
+    auto pane = scannedPane();
+    QVERIFY(pane);
     QComboBox *types = popUp(*pane, "securityTypeButton");
     QCOMPARE(titlesOf(types), QStringList({QString(), QStringLiteral("Open"), QStringLiteral("WEP-128"),
                                            QStringLiteral("WPA1"), QStringLiteral("WPA mixed"),
