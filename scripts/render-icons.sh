@@ -14,4 +14,3 @@ for size in 16 24 32 48 64 128 256 512; do
     mkdir -p "data/icons/hicolor/${size}x${size}"
     rsvg-convert -w "$size" -h "$size" "$source_svg" -o "data/icons/hicolor/${size}x${size}/com.grillora.Setup.png"
 done
-cp data/icons/hicolor/256x256/com.grillora.Setup.png src/app/resources/grillora-icon.png

@@ -1,15 +1,19 @@
-// How long the main thread's event loop stalls around the first request to the account service, in the
-// demo's configuration: the stand-in service in the same process, its certificate added to the client's
-// trust with addTrustedCertificate, as the demo and its --service-ca option do. Measured as the worst
-// lateness of a 10 ms timer from the fetch call until its handler has run, against the same GET made
-// with a plain QNetworkAccessManager that trusts only the stand-in's certificate.
+// The first request of a fresh process to the account service, in the demo's configuration: the
+// stand-in service in the same process, its certificate added to the shared client's trust with
+// addTrustedCertificate, as the demo and its --service-ca option do. The system's CA certificates are
+// then read in small steps once the login window is on screen (readTrustAhead, as the application
+// calls it); the user takes a moment to type before the first request. Measured: how long that request
+// takes to be answered, and how late a 10 ms timer fires (the main loop's worst stall) while the
+// certificates are read and around the request. The baseline is the same GET, after the same moment,
+// made with a plain QNetworkAccessManager that trusts only the stand-in's certificate.
 //
-// The first request of a process pays for loading the TLS backend and the CA store, so every case runs
-// in a fresh process, several times. Also shown: the cost on the calling thread of the two ways of
-// reading the system's CA store.
+// The first request of a process pays for loading the TLS backend, so every case runs in a fresh
+// process, rounds interleaved. Also shown: a request made at once, before the certificates are read,
+// and the cost on the calling thread of the two ways of reading the system's CA store in one go.
 //
 //   bench_first_fetch [--rounds N]
 
+#include "BenchStatistics.h"
 #include "MainThreadStallWatch.h"
 #include "StandinAccountService.h"
 #include "WebServiceClient.h"
@@ -24,19 +28,27 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTextStream>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <openssl/x509.h>
+#include <vector>
 
 namespace {
 constexpr int laterRequests = 20;
+// From the login window on screen to the first request: a quick typist's account ID and password.
+constexpr int typingMs = 1000;
+constexpr double firstRequestGoal = 1.5;
+constexpr double readingStallGoalMs = 10;
+constexpr double requestStallGoalMs = 50;
 
 struct Measurement {
-    double callMs = 0;       // until the fetch call returned
-    double answeredMs = 0;   // until the first request's handler ran
-    double firstWorstMs = 0; // worst timer lateness, first request
-    double laterWorstMs = 0; // worst timer lateness over the later requests
+    double callMs = 0;         // until the fetch call returned
+    double answeredMs = 0;     // until the first request's handler ran
+    double firstWorstMs = 0;   // worst timer lateness, first request
+    double laterWorstMs = 0;   // worst timer lateness over the later requests
+    double readingWorstMs = 0; // worst timer lateness while the user types (the CA list being read)
 };
 
 QString loginURL(const StandinAccountService &service) {
@@ -68,14 +80,34 @@ template <typename Fetch> Measurement measure(Fetch fetch) {
     return measurement;
 }
 
-Measurement measureClient(const StandinAccountService &service) {
-    WebServiceClient client;
+// The event loop runs for the typing time, watched; returns the worst timer lateness meanwhile.
+double whileTheUserTypes() {
+    MainThreadStallWatch watch;
+    QEventLoop typing;
+    QTimer::singleShot(typingMs, &typing, &QEventLoop::quit);
+    watch.start();
+    typing.exec();
+    return watch.stop();
+}
+
+Measurement measureClient(const StandinAccountService &service, bool readAhead) {
+    WebServiceClient &client = WebServiceClient::shared();
     client.setServiceBaseURL(service.baseURL());
     client.addTrustedCertificate(service.certificate());
     const QString url = loginURL(service);
     auto screen = std::make_shared<QObject>();
-    return measure(
-        [&](auto done) { client.fetchJSON(url, screen, [done](const QJsonDocument &) { done(); }); });
+    const auto fetch = [&](auto done) {
+        client.fetchJSON(url, screen, [done](const QJsonDocument &) { done(); });
+    };
+    if (!readAhead)
+        return measure(fetch);
+
+    // The login window is on screen: the application starts the reading now.
+    WebServiceClient::readTrustAhead();
+    const double readingWorstMs = whileTheUserTypes();
+    Measurement measurement = measure(fetch);
+    measurement.readingWorstMs = readingWorstMs;
+    return measurement;
 }
 
 Measurement measurePlainManager(const StandinAccountService &service) {
@@ -84,13 +116,16 @@ Measurement measurePlainManager(const StandinAccountService &service) {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates({service.certificate()});
     request.setSslConfiguration(tls);
-    return measure([&](auto done) {
+    const double readingWorstMs = whileTheUserTypes();
+    Measurement measurement = measure([&](auto done) {
         QNetworkReply *reply = manager.get(request);
         QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done] {
             reply->deleteLater();
             done();
         });
     });
+    measurement.readingWorstMs = readingWorstMs;
+    return measurement;
 }
 
 QString systemBundlePath() {
@@ -115,10 +150,11 @@ int runOneCase(const QString &name) {
     StandinAccountService service;
     if (!service.start())
         return 2;
-    const Measurement m =
-        name == QStringLiteral("client") ? measureClient(service) : measurePlainManager(service);
-    std::printf("call=%.3f answered=%.3f first=%.3f later=%.3f\n", m.callMs, m.answeredMs, m.firstWorstMs,
-                m.laterWorstMs);
+    const Measurement m = name == QStringLiteral("plain")    ? measurePlainManager(service)
+                          : name == QStringLiteral("client") ? measureClient(service, true)
+                                                             : measureClient(service, false);
+    std::printf("call=%.3f answered=%.3f first=%.3f later=%.3f reading=%.3f\n", m.callMs, m.answeredMs,
+                m.firstWorstMs, m.laterWorstMs, m.readingWorstMs);
     return 0;
 }
 
@@ -137,13 +173,12 @@ std::map<QString, double> runInFreshProcess(const QString &name) {
     return values;
 }
 
-QString summary(QList<double> values) {
-    if (values.isEmpty())
+using Sample = std::vector<double>;
+
+QString summary(const Sample &values) {
+    if (values.empty())
         return QStringLiteral("(failed)");
-    std::sort(values.begin(), values.end());
-    return QStringLiteral("median %1  worst %2")
-        .arg(values.at(values.size() / 2), 8, 'f', 2)
-        .arg(values.last(), 8, 'f', 2);
+    return BenchStatistics::summary(values, QStringLiteral("ms"), 2);
 }
 } // namespace
 
@@ -160,37 +195,68 @@ int main(int argc, char **argv) {
         rounds = std::max(1, arguments.at(roundsArgument + 1).toInt());
 
     QTextStream out(stdout);
-    const QList<std::pair<QString, QString>> cases{
-        {QStringLiteral("client"), QStringLiteral("WebServiceClient, certificate added")},
-        {QStringLiteral("plain"), QStringLiteral("plain QNetworkAccessManager")},
+    struct Case {
+        QString name;
+        QString title;
+        std::map<QString, Sample> values;
     };
-    out << "First request to the stand-in service, " << rounds << " fresh processes each (ms)\n";
-    for (const auto &[name, title] : cases) {
-        QList<double> call, answered, first, later;
-        for (int round = 0; round < rounds; ++round) {
-            std::map<QString, double> values = runInFreshProcess(name);
-            if (values.empty())
-                continue;
-            call.append(values[QStringLiteral("call")]);
-            answered.append(values[QStringLiteral("answered")]);
-            first.append(values[QStringLiteral("first")]);
-            later.append(values[QStringLiteral("later")]);
+    std::vector<Case> cases{
+        {QStringLiteral("client"),
+         QStringLiteral("WebServiceClient, certificate added, CA list read ahead"),
+         {}},
+        {QStringLiteral("plain"), QStringLiteral("plain QNetworkAccessManager (baseline)"), {}},
+        {QStringLiteral("client-at-once"),
+         QStringLiteral("WebServiceClient, certificate added, request at once (waits for the CA list)"),
+         {}},
+    };
+    // Rounds interleaved, each case in a fresh process, so that the machine's drifts fall on all of them.
+    for (int round = 0; round < rounds; ++round) {
+        for (Case &each : cases) {
+            for (const auto &[key, value] : runInFreshProcess(each.name))
+                each.values[key].push_back(value);
         }
-        out << "  " << title << '\n'
-            << "    fetch call returns after                 " << summary(call) << '\n'
-            << "    first request answered after             " << summary(answered) << '\n'
-            << "    worst timer lateness, first request      " << summary(first) << '\n'
-            << "    worst timer lateness, " << laterRequests << " later requests  " << summary(later) << '\n';
     }
+    out << "First request to the stand-in service after " << typingMs << " ms at the login window, " << rounds
+        << " fresh processes each, interleaved (ms)\n";
+    for (Case &each : cases) {
+        out << "  " << each.title << '\n'
+            << "    worst timer lateness while the user types "
+            << summary(each.values[QStringLiteral("reading")]) << '\n'
+            << "    fetch call returns after                  "
+            << summary(each.values[QStringLiteral("call")]) << '\n'
+            << "    first request answered after              "
+            << summary(each.values[QStringLiteral("answered")]) << '\n'
+            << "    worst timer lateness, first request       "
+            << summary(each.values[QStringLiteral("first")]) << '\n'
+            << "    worst timer lateness, " << laterRequests << " later requests   "
+            << summary(each.values[QStringLiteral("later")]) << '\n';
+    }
+    using BenchStatistics::median;
+    const Sample &readingStalls = cases[0].values[QStringLiteral("reading")];
+    const double worstReadingStall =
+        readingStalls.empty() ? 0 : *std::max_element(readingStalls.begin(), readingStalls.end());
+    const double worstRequestStall =
+        BenchStatistics::percentile(cases[0].values[QStringLiteral("first")], 1.0);
+    out << "  "
+        << BenchStatistics::ratioLine(QStringLiteral("first request answered, client against plain"),
+                                      median(cases[0].values[QStringLiteral("answered")]),
+                                      median(cases[1].values[QStringLiteral("answered")]), firstRequestGoal)
+        << '\n'
+        << "  worst stall while the CA list is read: " << QString::number(worstReadingStall, 'f', 2)
+        << " ms in any round (goal at most " << readingStallGoalMs
+        << " ms: " << (worstReadingStall <= readingStallGoalMs ? "met" : "missed") << ")\n"
+        << "  worst stall around the first request: " << QString::number(worstRequestStall, 'f', 2)
+        << " ms in any round (goal at most " << requestStallGoalMs
+        << " ms: " << (worstRequestStall <= requestStallGoalMs ? "met" : "missed") << ")\n";
 
-    QList<double> system, bundle;
+    Sample system, bundle;
     qsizetype systemCount = 0, bundleCount = 0;
     for (int round = 0; round < rounds; ++round) {
         std::map<QString, double> values = runInFreshProcess(QStringLiteral("sources"));
         if (values.empty())
             continue;
-        system.append(values[QStringLiteral("system")]);
-        bundle.append(values[QStringLiteral("bundle")]);
+        system.push_back(values[QStringLiteral("system")]);
+        bundle.push_back(values[QStringLiteral("bundle")]);
         systemCount = qsizetype(values[QStringLiteral("systemCount")]);
         bundleCount = qsizetype(values[QStringLiteral("bundleCount")]);
     }

@@ -16,6 +16,7 @@ namespace {
 constexpr int defaultRounds = 15;
 constexpr int idleSeconds = 10;
 constexpr double startUpGoal = 1.15;
+constexpr double mappedGoal = 1.05;
 constexpr double memoryGoal = 1.2;
 
 QTextStream out(stdout);
@@ -142,11 +143,16 @@ int main(int argc, char *argv[]) {
         << rounds << " launches each)\n"
         << "  application: " << summary(applicationStartUp, QStringLiteral("ms"), 1) << '\n'
         << "  baseline:    " << summary(baselineStartUp, QStringLiteral("ms"), 1) << '\n'
-        << "  (to mapped only: application " << QString::number(median(applicationMapped), 'f', 1)
-        << " ms, baseline " << QString::number(median(baselineMapped), 'f', 1) << " ms)\n"
         << "  "
-        << ratioLine(QStringLiteral("start-up time"), median(applicationStartUp), median(baselineStartUp),
-                     startUpGoal)
+        << ratioLine(QStringLiteral("start-up time to idle"), median(applicationStartUp),
+                     median(baselineStartUp), startUpGoal)
+        << '\n'
+        << "process start to the login window mapped\n"
+        << "  application: " << summary(applicationMapped, QStringLiteral("ms"), 1) << '\n'
+        << "  baseline:    " << summary(baselineMapped, QStringLiteral("ms"), 1) << '\n'
+        << "  "
+        << ratioLine(QStringLiteral("start-up time to mapped"), median(applicationMapped),
+                     median(baselineMapped), mappedGoal)
         << '\n'
         << "peak resident memory at that moment\n"
         << "  application: " << summary(applicationMemory, QStringLiteral("MiB"), 1) << '\n'

@@ -1,18 +1,20 @@
 #include "GrilloraApplication.h"
 
+#include "AfterFirstFrame.h"
+#include "ApplicationIcon.h"
 #include "ButtonPaddingStyle.h"
 #include "GrilloraAppDelegate.h"
 #include "LoginViewController.h"
 #include "MainWindow.h"
+#include "WebServiceClient.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 
 GrilloraApplication::GrilloraApplication() {
     QApplication::setApplicationName(applicationName);
     QApplication::setApplicationDisplayName(applicationName);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/grillora/grillora-icon.png")));
+    QApplication::setWindowIcon(applicationIcon());
     useButtonPaddingStyle();
     // The launcher entry's name: desktops match the windows to it (on Wayland by this name alone).
     QGuiApplication::setDesktopFileName(desktopFileName);
@@ -34,6 +36,11 @@ GrilloraApplication::~GrilloraApplication() = default;
 
 void GrilloraApplication::start() {
     window->show();
+    // What the login window's first frame does not need.
+    AfterFirstFrame::run(window.get(), [this] {
+        window->useNativeMenuBar();
+        WebServiceClient::readTrustAhead();
+    });
     QTimer::singleShot(0, delegate.get(), [this] { delegate->applicationDidFinishLaunching(); });
 }
 

@@ -16,6 +16,9 @@ public:
     ~MainWindow() override;
 
     QAction *quitAction() const;
+    // Moves the menu bar into the desktop's global menu bar where there is one, as Qt does by default;
+    // until then it is in the window.
+    void useNativeMenuBar();
 
 private:
     std::unique_ptr<Ui::MainWindow> ui;

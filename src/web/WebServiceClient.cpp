@@ -12,15 +12,20 @@ WebServiceClient::ReachabilityProbe &reachabilityProbe() {
     static WebServiceClient::ReachabilityProbe probe;
     return probe;
 }
+
+QPointer<WebServiceClient> &sharedClient() {
+    static QPointer<WebServiceClient> client;
+    return client;
+}
 } // namespace
 
 WebServiceClient &WebServiceClient::shared() {
     // Deleted first thing when the application object goes, while the network stack and its thread are
     // still whole, so that open TLS connections are shut down cleanly.
-    static QPointer<WebServiceClient> client;
+    QPointer<WebServiceClient> &client = sharedClient();
     if (client.isNull()) {
         client = new WebServiceClient(QCoreApplication::instance());
-        qAddPostRoutine([] { delete client.data(); });
+        qAddPostRoutine([] { delete sharedClient().data(); });
     }
     return *client;
 }
@@ -52,7 +57,12 @@ void WebServiceClient::setServiceBaseURL(const QString &baseURL) {
 void WebServiceClient::addTrustedCertificate(const QSslCertificate &certificate) {
     d->trustedCertificates.append(certificate);
     d->certificateAuthorities.reset();
-    d->systemAuthorities.load();
+}
+
+void WebServiceClient::readTrustAhead() {
+    WebServiceClient *client = sharedClient().data();
+    if (client && !client->d->trustedCertificates.isEmpty())
+        client->d->systemAuthorities.load();
 }
 
 void WebServiceClient::setRequestTimeout(std::chrono::milliseconds timeout) {

@@ -45,9 +45,14 @@ public:
     QString serviceBaseURL() const;
     // Another service (the demo's stand-in, a test's); the base must end in "/".
     void setServiceBaseURL(const QString &baseURL);
-    // Trusted in addition to the system's CA store, whose certificates are then read without holding up
-    // the event loop; requests made before they are read wait for them.
+    // Trusted in addition to the system's CA store, whose certificates are then needed as a list: they are
+    // read without holding up the event loop, from readTrustAhead() or else at the first request. Requests
+    // made before they are read wait for them.
     void addTrustedCertificate(const QSslCertificate &certificate);
+    // Starts reading the system's CA certificates in the event loop's spare turns when the shared client
+    // will need them, so that its first request does not wait; the application calls it once its first
+    // window is on screen. Does nothing (and makes no client) otherwise.
+    static void readTrustAhead();
     // How long a request may take in all, from the moment it is sent: 60 seconds unless changed; tests of a
     // silent service shorten it.
     void setRequestTimeout(std::chrono::milliseconds timeout);

@@ -16,8 +16,9 @@ struct WebServiceClient::Private {
     ServiceConnections connections;
     QString baseURL;
     QList<QSslCertificate> trustedCertificates;
-    // Read as soon as a certificate is added. Without added certificates the CA list is left unset, so
-    // that the TLS backend keeps looking the system's certificates up itself.
+    // Read ahead (readTrustAhead) or at the first request, once a certificate is added. Without added
+    // certificates the CA list is left unset, so that the TLS backend keeps looking the system's
+    // certificates up itself.
     SystemCertificateAuthorities systemAuthorities;
     // The system's CA certificates plus trustedCertificates, gathered at the first request after a change.
     std::optional<QList<QSslCertificate>> certificateAuthorities;
