@@ -489,8 +489,8 @@ void JourneyTest::aSetting() {
     QVERIFY(shoot(setupMenu()->window(), QStringLiteral("utilities")));
 }
 
-// Yes to both questions: the version check finds the newer release, then the file goes to the bootloader
-// line by line, with the pane locked until the end.
+// A status query, then Yes to both questions: the version check finds the newer release, then the file
+// goes to the bootloader line by line, with the pane and the other tabs locked until the end.
 void JourneyTest::firmwareUpdate() {
     QWidget *pane = setupMenu()->utilitiesPane()->view();
     const QByteArray firmware = firmwareOfRecords(11);
@@ -502,6 +502,11 @@ void JourneyTest::firmwareUpdate() {
     dialogs->answerNextQuestion(true);
     dialogs->chooseNextFile(path);
 
+    // A status query just before the update: its answer is in before the update takes the hub's port.
+    QVERIFY(press(pane, QStringLiteral("Power status")));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), alertsSeen + 1, patience);
+    QCOMPARE(newAlerts(), (QList<Alert>{{QStringLiteral("POWER OK\n\r"), QStringLiteral("Success")}}));
+
     bool shot = false;
     auto *progress = named<QProgressBar>(pane, QStringLiteral("Firmware upload"));
     QVERIFY(!progress);
@@ -510,6 +515,14 @@ void JourneyTest::firmwareUpdate() {
                              patience);
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 4, patience);
     QVERIFY(!named<QPushButton>(pane, QStringLiteral("Power status"))->isEnabled());
+    // A click on another tab in the middle of the upload is refused: no other pane talks to the hub.
+    const auto registerPaneBefore = setupMenu()->registerGrilloraPane();
+    QVERIFY(!selectTab(SetupMenuViewController::registerGrilloraLabel));
+    QCOMPARE(setupMenu()->tabView()->tabText(setupMenu()->tabView()->currentIndex()),
+             SetupMenuViewController::utilitiesLabel);
+    QCOMPARE(setupMenu()->registerGrilloraPane(), registerPaneBefore);
+    QCOMPARE(setupMenu()->window()->statusBar()->currentMessage(),
+             QStringLiteral("Updating the hub's firmware: the other tabs open again when it has finished"));
     shot = shoot(setupMenu()->window(), QStringLiteral("firmware-upload"));
     QVERIFY(shot);
 
@@ -531,12 +544,14 @@ void JourneyTest::firmwareUpdate() {
 
     QByteArray upload = firmware;
     upload.replace('\n', QByteArray());
-    QCOMPARE(hubReceived(), "47bu" + upload);
+    QCOMPARE(hubReceived(), "047bu" + upload);
     QList<QByteArray> lines;
     for (const FirmwareLine &line : hub().firmwareLines())
         lines.append(line.bytes);
     QCOMPARE(lines, firmware.chopped(1).split('\n'));
     QVERIFY(!hub().inBootloader());
+    QVERIFY(setupMenu()->tabView()->isTabEnabled(1));
+    QCOMPARE(setupMenu()->window()->statusBar()->currentMessage(), QString());
     QTRY_VERIFY_WITH_TIMEOUT(named<QPushButton>(pane, QStringLiteral("Power status")) &&
                                  named<QPushButton>(pane, QStringLiteral("Power status"))->isEnabled(),
                              patience);
