@@ -1,5 +1,7 @@
 #include "ButtonPaddingStyle.h"
 
+#include "DeferredStyleIcon.h"
+
 #include <QApplication>
 #include <QStyleOption>
 
@@ -22,6 +24,14 @@ QSize ButtonPaddingStyle::sizeFromContents(ContentsType type, const QStyleOption
     const int padding = option->fontMetrics.horizontalAdvance(QLatin1Char('x')) * paddingInLetters;
     result.rwidth() += 2 * padding;
     return result;
+}
+
+QIcon ButtonPaddingStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                       const QWidget *widget) const {
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton ||
+        standardIcon == SP_ToolBarVerticalExtensionButton)
+        return deferredStyleIcon(baseStyle(), standardIcon, widget);
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
 }
 
 void useButtonPaddingStyle() {

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QStringList>
 #include <QTimer>
 #include <optional>
@@ -72,7 +73,12 @@ void SystemCertificateAuthorities::load() {
     QFile bundle(systemCertificateBundlePath());
     if (bundle.open(QIODevice::ReadOnly))
         blocks = pemCertificateBlocks(bundle.readAll());
-    QTimer::singleShot(0, this, &SystemCertificateAuthorities::decodeSomeBlocks);
+    // Loading the TLS library takes a few milliseconds of its own: a turn of its own, before the first
+    // turn of decoding, so that the two do not add up to one stall.
+    QTimer::singleShot(0, this, [this] {
+        QSslSocket::supportsSsl();
+        QTimer::singleShot(0, this, &SystemCertificateAuthorities::decodeSomeBlocks);
+    });
 }
 
 bool SystemCertificateAuthorities::isLoaded() const {
