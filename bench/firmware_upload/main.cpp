@@ -15,6 +15,7 @@
 #include "SerialPortManager.h"
 #include "SimulatedHub.h"
 #include "UtilitiesViewController.h"
+#include "WriteBursts.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -59,26 +60,6 @@ struct Round {
     double shortestQuietMs = 0;
     double shortestWireQuietMs = 0;
 };
-
-// The quiet a line that starts sending at each write would give after every line but the first: from
-// the writes' own times, every character at the line's rate. Writes closer than 20 ms are one line's.
-double shortestQuietFromWrites(const std::vector<qint64> &writeNs) {
-    const double characterMs = 1000.0 / lineRate;
-    double shortest = 1e9;
-    std::size_t lineStart = 0;
-    int lineIndex = 0;
-    for (std::size_t index = 1; index <= writeNs.size(); ++index) {
-        if (index < writeNs.size() && writeNs[index] - writeNs[index - 1] < 20'000'000)
-            continue;
-        if (index < writeNs.size() && lineIndex++ > 0) {
-            const double lineEndMs =
-                double(writeNs[lineStart]) / 1e6 + double(index - lineStart) * characterMs;
-            shortest = std::min(shortest, double(writeNs[index]) / 1e6 - lineEndMs);
-        }
-        lineStart = index;
-    }
-    return shortest;
-}
 
 Round uploadOnce(const QByteArray &file) {
     Round round;
@@ -141,7 +122,9 @@ Round uploadOnce(const QByteArray &file) {
         if (!alerted)
             untilAlert.exec();
         QObject::disconnect(countingWrites);
-        round.shortestWireQuietMs = shortestQuietFromWrites(writeNs);
+        const std::vector<double> wireQuiets = quietsBetweenWriteBurstsMs(writeNs, lineRate);
+        round.shortestWireQuietMs =
+            wireQuiets.empty() ? 0 : *std::min_element(wireQuiets.begin(), wireQuiets.end());
     }
     QCoreApplication::sendPostedEvents();
     SerialPortManager::shared().useGivenDevices({});

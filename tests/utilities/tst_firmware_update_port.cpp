@@ -4,12 +4,15 @@
 // one version check at a time, and the hub unplugged during the bootloader's handshake.
 
 #include "HubOnItsThread.h"
+#include "HubTrafficLog.h"
 #include "RegisterGrilloraViewController.h"
 #include "SerialPortManager.h"
 #include "SimulatedHub.h"
 #include "StandinAccountService.h"
 #include "UtilitiesPaneFixture.h"
+#include "WriteBursts.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -167,8 +170,9 @@ void FirmwareUpdatePortTest::otherWritesDuringTheUpdateFail() {
 }
 
 // At a real line's rate the kernel takes a line at once and the wire needs 46 ms for it: the pause
-// follows that, so the bootloader has its whole 0.1 s of quiet after every line. The hub reads on a thread
-// of its own, so that the times it sees are the line's.
+// follows that, so the bootloader has its whole 0.1 s of quiet after every line. The quiet is taken from
+// the port's own writes (a pseudo-terminal hands bytes over a few milliseconds late at times); the hub,
+// on a thread of its own and taking the bytes at 960 a second, records the lines.
 void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
     QTemporaryDir folder;
     HubOnItsThread line(folder.filePath(QStringLiteral("dev/ttyUSB0")), 960);
@@ -180,6 +184,13 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
     QFile hex(path);
     QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
     hex.close();
+    // Every write of the port passes the traffic log as it happens.
+    std::vector<qint64> writeTimes;
+    QElapsedTimer clock;
+    clock.start();
+    const QMetaObject::Connection timingWrites =
+        connect(&HubTrafficLog::shared(), &HubTrafficLog::lineAdded, this,
+                [&] { writeTimes.push_back(clock.nsecsElapsed()); });
     {
         auto pane = UtilitiesViewController::create();
         pane->view()->show();
@@ -195,8 +206,19 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
         QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<Alert>{finished}, patience);
         QCOMPARE(largestProgress, 17);
     }
+    disconnect(timingWrites);
     QCoreApplication::sendPostedEvents();
     SerialPortManager::shared().useGivenDevices({});
+
+    // On a line that starts sending at each write: never less than the whole pause. A pause counted from
+    // the kernel's taking the line leaves about 54 ms.
+    const std::vector<double> quiets = quietsBetweenWriteBurstsMs(writeTimes, 960);
+    // Fifteen lines after the first with bytes; the bootloader's exchange may make a burst of its own.
+    QVERIFY2(quiets.size() >= 14, qPrintable(QString::number(quiets.size())));
+    for (std::size_t index = 0; index < quiets.size(); ++index)
+        QVERIFY2(
+            quiets[index] >= 100.0,
+            qPrintable(QStringLiteral("%1 ms of quiet after line %2").arg(quiets[index]).arg(index + 2)));
 
     QByteArray uploaded;
     QList<FirmwareLine> lines;
@@ -206,13 +228,6 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
     });
     QCOMPARE(uploaded, withoutLineFeeds(file));
     QCOMPARE(lines.size(), 16);
-    // A pause counted from the kernel's taking the line leaves about 54 ms; a few milliseconds are left
-    // for a busy machine's thread switches (the benchmark has the exact figure).
-    for (qsizetype index = 1; index < lines.size(); ++index)
-        QVERIFY2(lines.at(index).gapBefore >= std::chrono::milliseconds(97),
-                 qPrintable(QStringLiteral("line %1: %2 us of quiet before it")
-                                .arg(index)
-                                .arg(lines.at(index).gapBefore.count())));
 }
 
 // While one check waits for the service, the button that would start a second is locked: one request,
