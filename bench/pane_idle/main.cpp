@@ -9,6 +9,7 @@
 
 #include "AppTestSupport.h"
 #include "GlobalVariables.h"
+#include "ProcFiles.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
@@ -19,7 +20,6 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -36,32 +36,19 @@ constexpr int settleMs = 3000;
 
 QTextStream out(stdout);
 
-QByteArray procFile(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-qint64 statusField(const QByteArray &status, const QByteArray &name) {
-    for (const QByteArray &line : status.split('\n')) {
-        if (line.startsWith(name + ':'))
-            return line.mid(name.size() + 1).trimmed().toLongLong();
-    }
-    return 0;
-}
-
 qint64 contextSwitchesOfAllThreads() {
     qint64 total = 0;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QByteArray status = procFile(tasks.filePath(tid + QStringLiteral("/status")));
-        total += statusField(status, "voluntary_ctxt_switches") +
-                 statusField(status, "nonvoluntary_ctxt_switches");
+        const QByteArray status = ProcFiles::read(tasks.filePath(tid + QStringLiteral("/status")));
+        total += ProcFiles::statusField(status, "voluntary_ctxt_switches") +
+                 ProcFiles::statusField(status, "nonvoluntary_ctxt_switches");
     }
     return total;
 }
 
 qint64 processCpuTicks() {
-    const QByteArray stat = procFile(QStringLiteral("/proc/self/stat"));
+    const QByteArray stat = ProcFiles::read(QStringLiteral("/proc/self/stat"));
     const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
     return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
 }

@@ -10,6 +10,8 @@
 
 #include "BenchStatistics.h"
 #include "GlobalVariables.h"
+#include "OwnXServer.h"
+#include "ProcFiles.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
@@ -18,12 +20,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSslCertificate>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,25 +40,12 @@ constexpr std::size_t shownMappings = 10;
 
 QTextStream out(stdout);
 
-QByteArray procFile(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-qint64 statusField(const QByteArray &status, const QByteArray &name) {
-    for (const QByteArray &line : status.split('\n')) {
-        if (line.startsWith(name + ':'))
-            return line.mid(name.size() + 1).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 // "name x count, ..." of the process's threads.
 QByteArray threadNames() {
     std::map<QByteArray, int> names;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        ++names[procFile(tasks.filePath(tid + QStringLiteral("/comm"))).trimmed().replace(' ', '_')];
+        ++names[ProcFiles::read(tasks.filePath(tid + QStringLiteral("/comm"))).trimmed().replace(' ', '_')];
     QByteArrayList parts;
     for (const auto &[name, count] : names)
         parts.append(name + 'x' + QByteArray::number(count));
@@ -70,7 +57,7 @@ QByteArray threadNames() {
 QByteArray residentByMapping() {
     std::map<QByteArray, qint64> resident;
     QByteArray name;
-    for (const QByteArray &line : procFile(QStringLiteral("/proc/self/smaps")).split('\n')) {
+    for (const QByteArray &line : ProcFiles::read(QStringLiteral("/proc/self/smaps")).split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() >= 5 && fields.at(0).contains('-') && !line.endsWith(':'))
             name = fields.size() > 5 ? fields.last().mid(fields.last().lastIndexOf('/') + 1) : "[anonymous]";
@@ -91,9 +78,10 @@ void visitEachTab(QTabWidget *tabs) {
 }
 
 void reportAndExit() {
-    const QByteArray status = procFile(QStringLiteral("/proc/self/status"));
-    std::printf("peak_kb=%lld threads=%lld names=%s mappings=%s\n", statusField(status, "VmHWM"),
-                statusField(status, "Threads"), threadNames().constData(), residentByMapping().constData());
+    const QByteArray status = ProcFiles::read(QStringLiteral("/proc/self/status"));
+    std::printf("peak_kb=%lld threads=%lld names=%s mappings=%s\n", ProcFiles::statusField(status, "VmHWM"),
+                ProcFiles::statusField(status, "Threads"), threadNames().constData(),
+                residentByMapping().constData());
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -193,33 +181,6 @@ std::optional<Figures> runInFreshProcess(const QProcessEnvironment &environment,
     return figures;
 }
 
-class XServer {
-public:
-    QString start() {
-        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-            return qEnvironmentVariable("DISPLAY");
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-            return {};
-        server.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp")});
-        if (!server.waitForStarted() || !server.waitForReadyRead(30000))
-            return {};
-        return QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
-    }
-
-    ~XServer() {
-        if (server.state() != QProcess::NotRunning) {
-            server.terminate();
-            server.waitForFinished();
-        }
-    }
-
-private:
-    QProcess server;
-};
-
 void stop(QProcess &process) {
     process.terminate();
     if (!process.waitForFinished(5000))
@@ -257,7 +218,7 @@ int main(int argc, char **argv) {
     if (roundsArgument > 0 && roundsArgument + 1 < rawArguments.size())
         rounds = std::max(1, rawArguments.at(roundsArgument + 1).toInt());
 
-    XServer xServer;
+    OwnXServer xServer;
     const QString display = xServer.start();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (display.isEmpty()) {

@@ -6,11 +6,13 @@
 // GRILLORA_BENCH_IDLE_SECONDS: seconds to stay idle and count wake-ups before exiting (0 or unset: exit
 // at once when idle).
 
+#include "BenchStatistics.h"
+#include "ProcFiles.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QMap>
 #include <QTimer>
 #include <QWindow>
@@ -19,43 +21,25 @@
 #include <cstdlib>
 
 namespace {
-qint64 monotonicNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-QByteArray procFile(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-qint64 statusField(const QByteArray &status, const QByteArray &name) {
-    for (const QByteArray &line : status.split('\n')) {
-        if (line.startsWith(name + ':'))
-            return line.mid(name.size() + 1).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 // Per thread (named "<comm>#<tid>"): voluntary plus involuntary context switches so far, that is how often
 // it went to sleep or was put aside, roughly its wake-ups.
 QMap<QString, qint64> contextSwitchesPerThread() {
     QMap<QString, qint64> switches;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QByteArray status = procFile(tasks.filePath(tid + QStringLiteral("/status")));
+        const QByteArray status = ProcFiles::read(tasks.filePath(tid + QStringLiteral("/status")));
         const QString name =
-            QString::fromLocal8Bit(procFile(tasks.filePath(tid + QStringLiteral("/comm")))).trimmed();
-        switches.insert(name + QLatin1Char('#') + tid, statusField(status, "voluntary_ctxt_switches") +
-                                                           statusField(status, "nonvoluntary_ctxt_switches"));
+            QString::fromLocal8Bit(ProcFiles::read(tasks.filePath(tid + QStringLiteral("/comm")))).trimmed();
+        switches.insert(name + QLatin1Char('#') + tid,
+                        ProcFiles::statusField(status, "voluntary_ctxt_switches") +
+                            ProcFiles::statusField(status, "nonvoluntary_ctxt_switches"));
     }
     return switches;
 }
 
 // User plus system CPU time of the whole process, in clock ticks.
 qint64 processCpuTicks() {
-    const QByteArray stat = procFile(QStringLiteral("/proc/self/stat"));
+    const QByteArray stat = ProcFiles::read(QStringLiteral("/proc/self/stat"));
     // The fields after the command name, which is in parentheses and may hold spaces.
     const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
     return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
@@ -78,7 +62,7 @@ public:
         if (mappedAt == 0 && event->type() == QEvent::Expose) {
             const auto *window = qobject_cast<QWindow *>(watched);
             if (window && window->isTopLevel() && window->isExposed()) {
-                mappedAt = monotonicNanoseconds();
+                mappedAt = BenchStatistics::monotonicNanoseconds();
                 watchForIdle();
             }
         }
@@ -91,7 +75,7 @@ private:
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this, dispatcher] {
             if (idleAt != 0)
                 return;
-            idleAt = monotonicNanoseconds();
+            idleAt = BenchStatistics::monotonicNanoseconds();
             QObject::disconnect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, nullptr);
             reportStartUp();
             if (idleSeconds <= 0)
@@ -103,11 +87,11 @@ private:
     }
 
     void reportStartUp() {
-        const QByteArray status = procFile(QStringLiteral("/proc/self/status"));
+        const QByteArray status = ProcFiles::read(QStringLiteral("/proc/self/status"));
         report("mapped_ns=" + QByteArray::number(mappedAt));
         report("idle_ns=" + QByteArray::number(idleAt));
-        report("peak_rss_kb=" + QByteArray::number(statusField(status, "VmHWM")));
-        report("threads=" + QByteArray::number(statusField(status, "Threads")));
+        report("peak_rss_kb=" + QByteArray::number(ProcFiles::statusField(status, "VmHWM")));
+        report("threads=" + QByteArray::number(ProcFiles::statusField(status, "Threads")));
     }
 
     void startIdleWatch() {

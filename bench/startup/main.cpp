@@ -4,11 +4,11 @@
 // resident memory, and the wake-ups of each while it sits idle at its first window.
 
 #include "BenchStatistics.h"
+#include "OwnXServer.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTextStream>
 #include <optional>
 
@@ -28,34 +28,6 @@ struct Launch {
     double mappedMs = 0;
     double peakRssMiB = 0;
     QHash<QByteArray, QByteArray> figures;
-};
-
-// An X server of its own for the run, unless one is given. Empty when there is none to be had.
-class XServer {
-public:
-    QString start() {
-        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-            return qEnvironmentVariable("DISPLAY");
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-            return {};
-        server.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp")});
-        if (!server.waitForStarted() || !server.waitForReadyRead(30000))
-            return {};
-        return QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
-    }
-
-    ~XServer() {
-        if (server.state() != QProcess::NotRunning) {
-            server.terminate();
-            server.waitForFinished();
-        }
-    }
-
-private:
-    QProcess server;
 };
 
 std::optional<Launch> launch(const QString &program, const QProcessEnvironment &environment, int idleFor) {
@@ -100,7 +72,7 @@ int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : defaultRounds;
 
-    XServer xServer;
+    OwnXServer xServer;
     const QString display = xServer.start();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (display.isEmpty()) {
