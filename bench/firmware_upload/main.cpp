@@ -11,6 +11,7 @@
 #include "HubOnItsThread.h"
 #include "HubTrafficLog.h"
 #include "MainThreadStallWatch.h"
+#include "RoundsOption.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "SimulatedHub.h"
@@ -146,11 +147,8 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    int rounds = 3;
     const QStringList arguments = application.arguments();
-    const int roundsAt = arguments.indexOf(QStringLiteral("--rounds"));
-    if (roundsAt > 0 && roundsAt + 1 < arguments.size())
-        rounds = std::max(1, arguments.at(roundsAt + 1).toInt());
+    const int rounds = roundsOption(arguments, 3);
 
     const QByteArray file = firmwareFile();
     // Every line, the last empty one after the final LF included, is followed by its pause; the bytes

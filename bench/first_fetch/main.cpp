@@ -15,6 +15,7 @@
 
 #include "BenchStatistics.h"
 #include "MainThreadStallWatch.h"
+#include "RoundsOption.h"
 #include "StandinAccountService.h"
 #include "WebServiceClient.h"
 
@@ -189,10 +190,7 @@ int main(int argc, char **argv) {
     if (caseArgument > 0 && caseArgument + 1 < arguments.size())
         return runOneCase(arguments.at(caseArgument + 1));
 
-    int rounds = 5;
-    const qsizetype roundsArgument = arguments.indexOf(QStringLiteral("--rounds"));
-    if (roundsArgument > 0 && roundsArgument + 1 < arguments.size())
-        rounds = std::max(1, arguments.at(roundsArgument + 1).toInt());
+    const int rounds = roundsOption(arguments, 5);
 
     QTextStream out(stdout);
     struct Case {

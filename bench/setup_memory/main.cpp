@@ -12,6 +12,7 @@
 #include "GlobalVariables.h"
 #include "OwnXServer.h"
 #include "ProcFiles.h"
+#include "RoundsOption.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
@@ -213,10 +214,7 @@ int main(int argc, char **argv) {
     }
 
     QCoreApplication application(argc, argv);
-    int rounds = 5;
-    const qsizetype roundsArgument = rawArguments.indexOf(QStringLiteral("--rounds"));
-    if (roundsArgument > 0 && roundsArgument + 1 < rawArguments.size())
-        rounds = std::max(1, rawArguments.at(roundsArgument + 1).toInt());
+    const int rounds = roundsOption(rawArguments, 5);
 
     OwnXServer xServer;
     const QString display = xServer.start();

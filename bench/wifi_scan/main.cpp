@@ -9,6 +9,7 @@
 #include "BenchStatistics.h"
 #include "MainThreadStallWatch.h"
 #include "PrivateNetworkBus.h"
+#include "RoundsOption.h"
 #include "SerialPortManager.h"
 #include "StandinNetworkManager.h"
 #include "WifiScan.h"
@@ -99,11 +100,8 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    int rounds = 15;
     const QStringList arguments = application.arguments();
-    const qsizetype roundsAt = arguments.indexOf(QStringLiteral("--rounds"));
-    if (roundsAt > 0 && roundsAt + 1 < arguments.size())
-        rounds = std::max(1, arguments.at(roundsAt + 1).toInt());
+    const int rounds = roundsOption(arguments, 15);
     SerialPortManager::shared().useGivenDevices({});
 
     QTextStream out(stdout);
