@@ -164,13 +164,17 @@ std::optional<QByteArray> ResponseReader::nextLine(qsizetype limit) {
     return line;
 }
 
-bool ResponseReader::readHead() {
+std::optional<QByteArray> ResponseReader::nextHeadLine() {
     const qsizetype lineSize = pending_.indexOf('\n', scanned_) + 1;
-    const std::optional<QByteArray> line = nextLine(maximumResponseHeadSize - headBytes_);
-    if (!line)
-        return false;
-    headBytes_ += lineSize;
-    return readHeadLine(*line);
+    std::optional<QByteArray> line = nextLine(maximumResponseHeadSize - headBytes_);
+    if (line)
+        headBytes_ += lineSize;
+    return line;
+}
+
+bool ResponseReader::readHead() {
+    const std::optional<QByteArray> line = nextHeadLine();
+    return line && readHeadLine(*line);
 }
 
 bool ResponseReader::readHeadLine(const QByteArray &line) {
@@ -305,11 +309,9 @@ bool ResponseReader::readChunkEnd() {
 }
 
 bool ResponseReader::readTrailers() {
-    const qsizetype lineSize = pending_.indexOf('\n', scanned_) + 1;
-    const std::optional<QByteArray> line = nextLine(maximumResponseHeadSize - headBytes_);
+    const std::optional<QByteArray> line = nextHeadLine();
     if (!line)
         return false;
-    headBytes_ += lineSize;
     if (line->isEmpty())
         finish();
     return true;

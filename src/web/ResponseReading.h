@@ -46,6 +46,8 @@ private:
     bool takeBody(qsizetype size);
     // The next line of pending (up to LF, without CR LF), or nothing while it has not arrived.
     std::optional<QByteArray> nextLine(qsizetype limit);
+    // The next line of the head or of the trailers, which share the head's limit.
+    std::optional<QByteArray> nextHeadLine();
 
     State state_ = State::Reading;
     Part part_ = Part::Head;
