@@ -31,7 +31,6 @@ using FieldChanges = QList<std::pair<AccountField, QString>>;
 } // namespace
 
 Q_DECLARE_METATYPE(FieldChanges)
-Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
 
 namespace {
 const Alert success{QStringLiteral("Success!"),

@@ -21,8 +21,6 @@
 #include <functional>
 #include <memory>
 
-Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
-
 namespace {
 using Alert = ScriptedDialogs::Alert;
 constexpr int patience = 30000;

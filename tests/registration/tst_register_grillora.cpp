@@ -27,8 +27,6 @@ using namespace AppTestSupport;
 using Alert = ScriptedDialogs::Alert;
 using Misbehaviour = StandinAccountService::Misbehaviour;
 
-Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
-
 namespace {
 // The "Id" of the account the hubs are registered to, made at the start.
 QString accountID;

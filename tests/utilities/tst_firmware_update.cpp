@@ -12,8 +12,6 @@
 #include <QTest>
 #include <QTimer>
 
-Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
-
 namespace {
 using Alert = ScriptedDialogs::Alert;
 constexpr int patience = 20000;

@@ -24,7 +24,6 @@
 #include <memory>
 
 using Alert = ScriptedDialogs::Alert;
-Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
 
 namespace {
 const QString scanConnection = QStringLiteral("wifi-pane-scan");
