@@ -5,6 +5,7 @@
 
 #include "DemoHub.h"
 #include "DeviceLink.h"
+#include "NamedControls.h"
 #include "RegisterGrilloraViewController.h"
 #include "ScriptedDialogs.h"
 #include "SerialPort.h"
@@ -60,21 +61,8 @@ Pane makePane(const QString &kind) {
     return pane;
 }
 
-QWidget *named(QWidget *root, const QString &accessibleName) {
-    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    for (QWidget *widget : widgets) {
-        if (widget->accessibleName() == accessibleName)
-            return widget;
-    }
-    return nullptr;
-}
-
 bool press(const Pane &pane, const QString &button) {
-    auto *found = qobject_cast<QPushButton *>(named(pane.view, button));
-    if (!found)
-        return false;
-    QTest::mouseClick(found, Qt::LeftButton);
-    return true;
+    return NamedControls::press(pane.view, button);
 }
 
 bool portIsOpen(const Pane &pane) {
@@ -122,7 +110,7 @@ void HubFaultsTest::cleanup() {
 Pane HubFaultsTest::start(const QString &kind, const QString &button) {
     Pane pane = makePane(kind);
     if (kind == wifiPane)
-        qobject_cast<QLineEdit *>(named(pane.view, QStringLiteral("Network name")))
+        NamedControls::named<QLineEdit>(pane.view, QStringLiteral("Network name"))
             ->setText(QStringLiteral("Kitchen"));
     if (button == QStringLiteral("Update firmware")) {
         const QString file = folder.filePath(QStringLiteral("grillora.hex"));

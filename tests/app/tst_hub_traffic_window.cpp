@@ -5,6 +5,7 @@
 
 #include "HubDeviceChoice.h"
 #include "HubTrafficLog.h"
+#include "NamedControls.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
@@ -109,11 +110,7 @@ QAction *HubTrafficWindowTest::action(const char *name) const {
 }
 
 QWidget *HubTrafficWindowTest::trafficWindow() const {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->accessibleName() == QStringLiteral("Hub traffic"))
-            return window;
-    }
-    return nullptr;
+    return NamedControls::windowNamed(QStringLiteral("Hub traffic"));
 }
 
 QPlainTextEdit *HubTrafficWindowTest::trafficView() const {

@@ -1,5 +1,6 @@
 #include "AccountInfoViewController.h"
 #include "AppTestSupport.h"
+#include "NamedControls.h"
 #include "RegisterGrilloraViewController.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
@@ -210,10 +211,8 @@ void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
         SetupMenuViewController setupMenu;
         setupMenu.showWindow();
         selectTab(setupMenu, 3);
-        QPushButton *update = nullptr;
-        for (auto *button : setupMenu.utilitiesPane()->view()->findChildren<QPushButton *>())
-            if (button->accessibleName() == QStringLiteral("Update firmware"))
-                update = button;
+        auto *update = NamedControls::named<QPushButton>(setupMenu.utilitiesPane()->view(),
+                                                         QStringLiteral("Update firmware"));
         QVERIFY(update);
         dialogs.answerNextQuestion(false);
         dialogs.answerNextQuestion(true);

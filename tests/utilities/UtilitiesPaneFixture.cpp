@@ -1,5 +1,6 @@
 #include "UtilitiesPaneFixture.h"
 
+#include "NamedControls.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
 
@@ -32,16 +33,7 @@ bool UtilitiesPaneFixture::isReady() const {
 }
 
 QWidget *UtilitiesPaneFixture::control(const QString &accessibleName) const {
-    QWidget *found = nullptr;
-    const QList<QWidget *> widgets = pane->view()->findChildren<QWidget *>();
-    for (QWidget *widget : widgets) {
-        if (widget->accessibleName() != accessibleName)
-            continue;
-        if (found)
-            return nullptr;
-        found = widget;
-    }
-    return found;
+    return NamedControls::named(pane->view(), accessibleName);
 }
 
 void UtilitiesPaneFixture::press(const QString &accessibleName) {
