@@ -3,8 +3,8 @@
 // hang, at most the one alert the exchange itself gives, and the port found again once the hub is back.
 // Then a thousand presses in a row: every request reaches the hub, in the order of the presses.
 
-#include "DemoHub.h"
 #include "DeviceLink.h"
+#include "HubDevice.h"
 #include "NamedControls.h"
 #include "RegisterGrilloraViewController.h"
 #include "ScriptedDialogs.h"
@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -88,22 +87,19 @@ private:
     // Starts the exchange: the pane is made (the Register Grillora pane asks at once), then the button.
     Pane start(const QString &kind, const QString &button);
 
-    std::unique_ptr<DemoHub> demoHub;
+    std::unique_ptr<HubDevice> device;
     std::unique_ptr<ScriptedDialogs> dialogs;
-    QTemporaryDir folder;
 };
 
 void HubFaultsTest::init() {
     dialogs = std::make_unique<ScriptedDialogs>();
-    demoHub = std::make_unique<DemoHub>();
-    QVERIFY(demoHub->start());
+    device = std::make_unique<HubDevice>();
+    QVERIFY(device->attach());
+    device->announcePlugging();
 }
 
 void HubFaultsTest::cleanup() {
-    // Panes let go from the event loop go before the hub.
-    QCoreApplication::sendPostedEvents();
-    SerialPortManager::shared().useGivenDevices({});
-    demoHub.reset();
+    device.reset();
     dialogs.reset();
 }
 
@@ -113,7 +109,7 @@ Pane HubFaultsTest::start(const QString &kind, const QString &button) {
         NamedControls::named<QLineEdit>(pane.view, QStringLiteral("Network name"))
             ->setText(QStringLiteral("Kitchen"));
     if (button == QStringLiteral("Update firmware")) {
-        const QString file = folder.filePath(QStringLiteral("grillora.hex"));
+        const QString file = device->folder.filePath(QStringLiteral("grillora.hex"));
         QFile hex(file);
         if (hex.open(QIODevice::WriteOnly))
             hex.write(":00000001FF\n");
@@ -200,7 +196,7 @@ void HubFaultsTest::unplugged() {
     QFETCH(QList<Alert>, alerts);
     QFETCH(QString, probe);
     QFETCH(Alert, probeAlert);
-    SimulatedHub &hub = demoHub->simulated();
+    SimulatedHub &hub = device->hub;
     hub.settings().ssid = "Kitchen";
     SerialPortManager &manager = SerialPortManager::shared();
 
@@ -291,7 +287,7 @@ void HubFaultsTest::thousandPresses() {
     QFETCH(QString, kind);
     QFETCH(QStringList, buttons);
     QFETCH(QByteArray, commands);
-    SimulatedHub &hub = demoHub->simulated();
+    SimulatedHub &hub = device->hub;
     // Stored texts to read back, so that every answer passes its reply test.
     hub.settings().ssid = "Kitchen";
     hub.settings().networkPassword = "smoke";
