@@ -11,6 +11,7 @@
 #include "HubOnItsThread.h"
 #include "HubTrafficLog.h"
 #include "MainThreadStallWatch.h"
+#include "NamedControls.h"
 #include "RoundsOption.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
@@ -116,9 +117,8 @@ Round uploadOnce(const QByteArray &file) {
         dialogs.answerNextQuestion(false);
         dialogs.answerNextQuestion(true);
         dialogs.chooseNextFile(path);
-        for (auto *button : pane->view()->findChildren<QPushButton *>())
-            if (button->accessibleName() == QStringLiteral("Update firmware"))
-                button->click();
+        if (auto *update = NamedControls::named<QPushButton>(pane->view(), QStringLiteral("Update firmware")))
+            update->click();
         QTimer::singleShot(std::chrono::minutes(3), &untilAlert, &QEventLoop::quit);
         if (!alerted)
             untilAlert.exec();

@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 #include "CapturedSystemLog.h"
 #include "GlobalVariables.h"
+#include "NamedControls.h"
 #include "SaveCheckRows.h"
 #include "ScriptedDialogs.h"
 #include "SetupMenuViewController.h"
@@ -31,7 +32,6 @@ using FieldChanges = QList<std::pair<AccountField, QString>>;
 } // namespace
 
 Q_DECLARE_METATYPE(FieldChanges)
-Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
 
 namespace {
 const Alert success{QStringLiteral("Success!"),
@@ -172,11 +172,9 @@ void AccountPaneTest::accessibleNames() {
     ScriptedDialogs dialogs;
     AccountPaneFixture pane;
     QStringList named;
-    const QList<QWidget *> widgets = pane.view->findChildren<QWidget *>();
-    for (const QWidget *widget : widgets) {
-        if (widget->accessibleName() == accessibleName)
-            named.append(widget->objectName());
-    }
+    const QList<QWidget *> widgets = NamedControls::allNamed(pane.view, accessibleName);
+    for (const QWidget *widget : widgets)
+        named.append(widget->objectName());
     QCOMPARE(named, QStringList{objectName});
 }
 

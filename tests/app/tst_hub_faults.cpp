@@ -3,8 +3,9 @@
 // hang, at most the one alert the exchange itself gives, and the port found again once the hub is back.
 // Then a thousand presses in a row: every request reaches the hub, in the order of the presses.
 
-#include "DemoHub.h"
 #include "DeviceLink.h"
+#include "HubDevice.h"
+#include "NamedControls.h"
 #include "RegisterGrilloraViewController.h"
 #include "ScriptedDialogs.h"
 #include "SerialPort.h"
@@ -16,12 +17,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
-
-Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
 
 namespace {
 using Alert = ScriptedDialogs::Alert;
@@ -62,21 +60,8 @@ Pane makePane(const QString &kind) {
     return pane;
 }
 
-QWidget *named(QWidget *root, const QString &accessibleName) {
-    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    for (QWidget *widget : widgets) {
-        if (widget->accessibleName() == accessibleName)
-            return widget;
-    }
-    return nullptr;
-}
-
 bool press(const Pane &pane, const QString &button) {
-    auto *found = qobject_cast<QPushButton *>(named(pane.view, button));
-    if (!found)
-        return false;
-    QTest::mouseClick(found, Qt::LeftButton);
-    return true;
+    return NamedControls::press(pane.view, button);
 }
 
 bool portIsOpen(const Pane &pane) {
@@ -102,32 +87,29 @@ private:
     // Starts the exchange: the pane is made (the Register Grillora pane asks at once), then the button.
     Pane start(const QString &kind, const QString &button);
 
-    std::unique_ptr<DemoHub> demoHub;
+    std::unique_ptr<HubDevice> device;
     std::unique_ptr<ScriptedDialogs> dialogs;
-    QTemporaryDir folder;
 };
 
 void HubFaultsTest::init() {
     dialogs = std::make_unique<ScriptedDialogs>();
-    demoHub = std::make_unique<DemoHub>();
-    QVERIFY(demoHub->start());
+    device = std::make_unique<HubDevice>();
+    QVERIFY(device->attach());
+    device->announcePlugging();
 }
 
 void HubFaultsTest::cleanup() {
-    // Panes let go from the event loop go before the hub.
-    QCoreApplication::sendPostedEvents();
-    SerialPortManager::shared().useGivenDevices({});
-    demoHub.reset();
+    device.reset();
     dialogs.reset();
 }
 
 Pane HubFaultsTest::start(const QString &kind, const QString &button) {
     Pane pane = makePane(kind);
     if (kind == wifiPane)
-        qobject_cast<QLineEdit *>(named(pane.view, QStringLiteral("Network name")))
+        NamedControls::named<QLineEdit>(pane.view, QStringLiteral("Network name"))
             ->setText(QStringLiteral("Kitchen"));
     if (button == QStringLiteral("Update firmware")) {
-        const QString file = folder.filePath(QStringLiteral("grillora.hex"));
+        const QString file = device->folder.filePath(QStringLiteral("grillora.hex"));
         QFile hex(file);
         if (hex.open(QIODevice::WriteOnly))
             hex.write(":00000001FF\n");
@@ -214,7 +196,7 @@ void HubFaultsTest::unplugged() {
     QFETCH(QList<Alert>, alerts);
     QFETCH(QString, probe);
     QFETCH(Alert, probeAlert);
-    SimulatedHub &hub = demoHub->simulated();
+    SimulatedHub &hub = device->hub;
     hub.settings().ssid = "Kitchen";
     SerialPortManager &manager = SerialPortManager::shared();
 
@@ -305,7 +287,7 @@ void HubFaultsTest::thousandPresses() {
     QFETCH(QString, kind);
     QFETCH(QStringList, buttons);
     QFETCH(QByteArray, commands);
-    SimulatedHub &hub = demoHub->simulated();
+    SimulatedHub &hub = device->hub;
     // Stored texts to read back, so that every answer passes its reply test.
     hub.settings().ssid = "Kitchen";
     hub.settings().networkPassword = "smoke";

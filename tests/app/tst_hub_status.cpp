@@ -3,6 +3,7 @@
 // line's wording for each reason an opening can fail.
 
 #include "DeviceLink.h"
+#include "HubDevice.h"
 #include "HubDeviceChoice.h"
 #include "HubStatusDisplay.h"
 #include "HubStatusText.h"
@@ -16,7 +17,6 @@
 #include <QMainWindow>
 #include <QSerialPort>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <grp.h>
@@ -76,33 +76,29 @@ private Q_SLOTS:
 private:
     QString statusLine() const;
 
-    QTemporaryDir folder;
-    std::unique_ptr<SimulatedHub> hub;
+    std::unique_ptr<HubDevice> device;
     SerialPortManager *manager = nullptr;
     std::unique_ptr<SetupMenuViewController> setupMenu;
 };
 
 void HubStatusTest::init() {
-    QVERIFY(folder.isValid());
+    device = std::make_unique<HubDevice>();
+    QVERIFY(device->attach());
     // Others than root may pass through to the link (the refused opening acts as another user).
-    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                     QFile::ReadOther | QFile::ExeOther));
-    hub = std::make_unique<SimulatedHub>();
-    QVERIFY(hub->start());
-    QVERIFY(hub->placeLinkAt(folder.filePath(QStringLiteral("dev/ttyUSB0"))));
-    QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("dev")),
+    QVERIFY(QFile::setPermissions(device->folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                             QFile::ExeOwner | QFile::ReadOther |
+                                                             QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(device->folder.filePath(QStringLiteral("dev")),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
                                       QFile::ExeOther));
     manager = &SerialPortManager::shared();
-    manager->useGivenDevices({hub->devicePath()});
     setupMenu = std::make_unique<SetupMenuViewController>();
     setupMenu->showWindow();
 }
 
 void HubStatusTest::cleanup() {
     setupMenu.reset();
-    manager->useGivenDevices({});
-    hub.reset();
+    device.reset();
 }
 
 QString HubStatusTest::statusLine() const {
@@ -138,8 +134,8 @@ void HubStatusTest::openingTheDevice_data() {
 void HubStatusTest::openingTheDevice() {
     QFETCH(QString, situation);
     QFETCH(QString, expected);
-    expected.replace(QStringLiteral("%1"), folder.path());
-    const QString path = hub->devicePath();
+    expected.replace(QStringLiteral("%1"), device->folder.path());
+    const QString path = device->hub.devicePath();
     QTRY_COMPARE(statusLine(), notOpenText(path));
 
     QSerialPort otherProgram(path);
@@ -147,8 +143,9 @@ void HubStatusTest::openingTheDevice() {
     if (situation == QStringLiteral("refused")) {
         const group *dialout = ::getgrnam("dialout");
         QVERIFY(dialout);
-        QCOMPARE(::chown(hub->terminalPath().toLocal8Bit().constData(), ::geteuid(), dialout->gr_gid), 0);
-        QCOMPARE(::chmod(hub->terminalPath().toLocal8Bit().constData(), 0660), 0);
+        QCOMPARE(::chown(device->hub.terminalPath().toLocal8Bit().constData(), ::geteuid(), dialout->gr_gid),
+                 0);
+        QCOMPARE(::chmod(device->hub.terminalPath().toLocal8Bit().constData(), 0660), 0);
         const passwd *nobody = ::getpwnam("nobody");
         QVERIFY(nobody);
         otherUser = std::make_unique<ActingAsUser>(nobody->pw_uid);
@@ -157,16 +154,16 @@ void HubStatusTest::openingTheDevice() {
     } else if (situation == QStringLiteral("held")) {
         QVERIFY(otherProgram.open(QIODevice::ReadWrite));
     } else if (situation == QStringLiteral("file")) {
-        hub->unplug();
+        device->hub.unplug();
         QFile plainFile(path);
         QVERIFY(plainFile.open(QIODevice::WriteOnly));
         plainFile.close();
     } else if (situation == QStringLiteral("gone")) {
-        manager->useGivenDevices({folder.filePath(QStringLiteral("dev/ttyUSB9"))});
+        manager->useGivenDevices({device->folder.filePath(QStringLiteral("dev/ttyUSB9"))});
     } else if (situation == QStringLiteral("none")) {
         manager->useGivenDevices({});
     } else if (situation == QStringLiteral("other")) {
-        manager->useGivenDevices({hub->terminalPath()});
+        manager->useGivenDevices({device->hub.terminalPath()});
     }
 
     PaneWithLink pane;
@@ -176,22 +173,22 @@ void HubStatusTest::openingTheDevice() {
 }
 
 void HubStatusTest::unpluggedAndPluggedInAgain() {
-    const QString path = hub->devicePath();
+    const QString path = device->hub.devicePath();
     PaneWithLink pane;
     pane.link.initializeSerialPortForCommunication();
     QTRY_COMPARE(statusLine(), QStringLiteral("Serial device %1: open").arg(path));
 
     // The port sees the hang-up itself and takes the device off the list.
-    hub->unplug();
+    device->hub.unplug();
     QTRY_COMPARE(statusLine(), QStringLiteral("No serial device found: plug in the hub's USB cable"));
 
-    QVERIFY(hub->plugIn());
+    QVERIFY(device->hub.plugIn());
     manager->announceArrival(path);
     QTRY_COMPARE(statusLine(), QStringLiteral("Serial device %1: open").arg(path));
 }
 
 void HubStatusTest::sleepAndWake() {
-    const QString path = hub->devicePath();
+    const QString path = device->hub.devicePath();
     PaneWithLink pane;
     pane.link.initializeSerialPortForCommunication();
     QTRY_COMPARE(statusLine(), QStringLiteral("Serial device %1: open").arg(path));
@@ -207,10 +204,10 @@ void HubStatusTest::sleepAndWake() {
 void HubStatusTest::chosenLikeTheLinksChoose() {
     SimulatedHub other;
     QVERIFY(other.start());
-    manager->useGivenDevices({other.devicePath(), hub->devicePath()});
-    QTRY_COMPARE(statusLine(), notOpenText(hub->devicePath()));
+    manager->useGivenDevices({other.devicePath(), device->hub.devicePath()});
+    QTRY_COMPARE(statusLine(), notOpenText(device->hub.devicePath()));
 
-    manager->announceRemoval(hub->devicePath());
+    manager->announceRemoval(device->hub.devicePath());
     QTRY_COMPARE(statusLine(),
                  QStringLiteral("No hub adapter found: plug in the hub's USB cable, or choose its device"));
     HubDeviceChoice::shared().choose(other.devicePath());

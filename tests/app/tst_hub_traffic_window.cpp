@@ -3,12 +3,13 @@
 // sent; lines coming while an alert is up; "Copy log", "Save log" (exactly the log's text), "Clear log";
 // and the Help menu's About box and "Copy diagnostics".
 
+#include "HubDevice.h"
 #include "HubDeviceChoice.h"
 #include "HubTrafficLog.h"
+#include "NamedControls.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
-#include "SimulatedHub.h"
 #include "WifiScan.h"
 #include "WifiSetupViewController.h"
 
@@ -22,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSysInfo>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -69,19 +69,16 @@ private:
     // Presses a Wifi Setup button and waits for its alert.
     void pressForAlert(const char *button);
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<SimulatedHub> hub;
+    std::unique_ptr<HubDevice> device;
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<SetupMenuViewController> setupMenu;
     std::shared_ptr<WifiSetupViewController> wifi;
 };
 
 void HubTrafficWindowTest::init() {
-    folder = std::make_unique<QTemporaryDir>();
-    hub = std::make_unique<SimulatedHub>();
+    device = std::make_unique<HubDevice>();
     dialogs = std::make_unique<ScriptedDialogs>();
-    QVERIFY(hub->start() && hub->placeLinkAt(folder->filePath(QStringLiteral("dev/ttyUSB0"))));
-    SerialPortManager::shared().useGivenDevices({hub->devicePath()});
+    QVERIFY(device->attach());
     // No network list is needed here: a bus without NetworkManager answers at once.
     WifiScan::useBusConnection(QStringLiteral("no-such-connection"));
     HubTrafficLog::shared().clear();
@@ -95,13 +92,10 @@ void HubTrafficWindowTest::init() {
 void HubTrafficWindowTest::cleanup() {
     wifi.reset();
     setupMenu.reset();
-    QCoreApplication::sendPostedEvents();
-    SerialPortManager::shared().useGivenDevices({});
+    device.reset();
     WifiScan::useBusConnection(QString());
     HubTrafficLog::shared().clear();
     dialogs.reset();
-    hub.reset();
-    folder.reset();
 }
 
 QAction *HubTrafficWindowTest::action(const char *name) const {
@@ -109,11 +103,7 @@ QAction *HubTrafficWindowTest::action(const char *name) const {
 }
 
 QWidget *HubTrafficWindowTest::trafficWindow() const {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->accessibleName() == QStringLiteral("Hub traffic"))
-            return window;
-    }
-    return nullptr;
+    return NamedControls::windowNamed(QStringLiteral("Hub traffic"));
 }
 
 QPlainTextEdit *HubTrafficWindowTest::trafficView() const {
@@ -172,16 +162,16 @@ void HubTrafficWindowTest::wifiSaveAndReadBack() {
     QVERIFY(trafficView()->isReadOnly());
     QCOMPARE(trafficView()->accessibleName(), QStringLiteral("Hub traffic log"));
     // What the hub was sent is what the log shows, the password apart.
-    QCOMPARE(hub->received(), QByteArray("8Home$Network\0a\x04"
-                                         "9smoke signals\0cd",
-                                         33));
+    QCOMPARE(device->hub.received(), QByteArray("8Home$Network\0a\x04"
+                                                "9smoke signals\0cd",
+                                                33));
 }
 
 // The traffic window is a window of its own: what the hub sends while an alert is up is in it at once.
 void HubTrafficWindowTest::linesComeWhileAnAlertIsUp() {
     bool seenDuringAlert = false;
     dialogs->whileAlertIsShown([&](const Alert &) {
-        hub->sendUnprompted("HELLO\n\r");
+        device->hub.sendUnprompted("HELLO\n\r");
         seenDuringAlert = QTest::qWaitFor(
             [&] { return trafficView()->toPlainText().endsWith(QStringLiteral("received HELLO\\x0A\\x0D")); },
             5000);
@@ -200,7 +190,7 @@ void HubTrafficWindowTest::copySaveAndClear() {
     press(trafficWindow(), "copyLogButton");
     QCOMPARE(QGuiApplication::clipboard()->text(), shown);
 
-    const QString file = folder->filePath(QStringLiteral("traffic.txt"));
+    const QString file = device->folder.filePath(QStringLiteral("traffic.txt"));
     dialogs->chooseNextFile(file);
     press(trafficWindow(), "saveLogButton");
     QFile saved(file);
@@ -210,7 +200,7 @@ void HubTrafficWindowTest::copySaveAndClear() {
     QCOMPARE(dialogs->alerts.size(), 1);
 
     // A file that cannot be written is told, and nothing else changes.
-    dialogs->chooseNextFile(folder->filePath(QStringLiteral("no-such-folder/traffic.txt")));
+    dialogs->chooseNextFile(device->folder.filePath(QStringLiteral("no-such-folder/traffic.txt")));
     press(trafficWindow(), "saveLogButton");
     QCOMPARE(dialogs->alerts.size(), 2);
     QCOMPARE(dialogs->alerts.constLast().title, QStringLiteral("The log could not be saved"));
@@ -243,7 +233,7 @@ void HubTrafficWindowTest::diagnostics() {
     pressForAlert("savePasswordButton");
     pressForAlert("checkPasswordButton");
     for (int number = 0; number < 250; ++number)
-        HubTrafficLog::shared().addReceived(hub->devicePath(), QByteArray::number(number));
+        HubTrafficLog::shared().addReceived(device->hub.devicePath(), QByteArray::number(number));
 
     action("copyDiagnosticsAction")->trigger();
     const QStringList report = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
@@ -253,8 +243,8 @@ void HubTrafficWindowTest::diagnostics() {
     QCOMPARE(report.mid(0, 2), firstLines);
     QVERIFY(report.at(2).startsWith(QStringLiteral("Operating system: ") + QSysInfo::prettyProductName()));
     const QStringList deviceLines = {
-        QStringLiteral("Hub device: ") + hub->devicePath(),
-        QStringLiteral("Status bar: Serial device %1: open").arg(hub->devicePath()),
+        QStringLiteral("Hub device: ") + device->hub.devicePath(),
+        QStringLiteral("Status bar: Serial device %1: open").arg(device->hub.devicePath()),
         QStringLiteral("Hub traffic, the last 200 lines:")};
     QCOMPARE(report.mid(3, 3), deviceLines);
     QCOMPARE(report.mid(6, 200), HubTrafficLog::shared().lastLines(200));
@@ -276,7 +266,7 @@ void HubTrafficWindowTest::diagnostics() {
     QVERIFY(!text.contains(QStringLiteral("GrilloraAPI")));
 
     // No device chosen.
-    SerialPortManager::shared().useGivenDevices({hub->terminalPath()});
+    SerialPortManager::shared().useGivenDevices({device->hub.terminalPath()});
     action("copyDiagnosticsAction")->trigger();
     const QStringList noDevice = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     const QStringList noDeviceLines = {

@@ -1,5 +1,7 @@
 #include "AccountInfoViewController.h"
 #include "AppTestSupport.h"
+#include "HubDevice.h"
+#include "NamedControls.h"
 #include "RegisterGrilloraViewController.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
@@ -18,7 +20,6 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -192,17 +193,18 @@ void SetupMenuTest::replacedPaneWithRequestOutLivesUntilAnswered() {
 // While the Utilities pane updates the hub's firmware the other tabs cannot be selected, so no other pane
 // talks to the hub in the middle of it, and the status bar says why; afterwards the tabs work again.
 void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
-    QTemporaryDir folder;
-    SimulatedHub hub;
-    QVERIFY(hub.start() && hub.placeLinkAt(folder.filePath(QStringLiteral("dev/ttyUSB0"))));
-    SerialPortManager::shared().useGivenDevices({hub.devicePath()});
+    // Declared before the hub's device, so that they outlive it: whatever its going makes a pane do meets
+    // no real dialog.
     ScriptedDialogs dialogs;
+    HubDevice device;
+    QVERIFY(device.attach());
+    SimulatedHub &hub = device.hub;
     QByteArray file;
     for (int record = 0; record < 30; ++record)
         file += ":10" + QByteArray::number(record * 16, 16).toUpper().rightJustified(4, '0') +
                 "00214601360121470136007EFE09D2190140\n";
     file += ":00000001FF\n";
-    const QString path = folder.filePath(QStringLiteral("grillora.hex"));
+    const QString path = device.folder.filePath(QStringLiteral("grillora.hex"));
     QFile hex(path);
     QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
     hex.close();
@@ -210,10 +212,8 @@ void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
         SetupMenuViewController setupMenu;
         setupMenu.showWindow();
         selectTab(setupMenu, 3);
-        QPushButton *update = nullptr;
-        for (auto *button : setupMenu.utilitiesPane()->view()->findChildren<QPushButton *>())
-            if (button->accessibleName() == QStringLiteral("Update firmware"))
-                update = button;
+        auto *update = NamedControls::named<QPushButton>(setupMenu.utilitiesPane()->view(),
+                                                         QStringLiteral("Update firmware"));
         QVERIFY(update);
         dialogs.answerNextQuestion(false);
         dialogs.answerNextQuestion(true);
@@ -247,8 +247,6 @@ void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
         QVERIFY(setupMenu.registerGrilloraPane());
         QTRY_COMPARE_WITH_TIMEOUT(hub.received(), QByteArray("3"), 20000);
     }
-    QCoreApplication::sendPostedEvents();
-    SerialPortManager::shared().useGivenDevices({});
 }
 
 QTEST_MAIN(SetupMenuTest)

@@ -15,6 +15,7 @@
 #include "GrilloraApplication.h"
 #include "LoginViewController.h"
 #include "MainWindow.h"
+#include "NamedControls.h"
 #include "RegisterGrilloraViewController.h"
 #include "ScriptedDialogs.h"
 #include "SetupMenuViewController.h"
@@ -93,9 +94,8 @@ private Q_SLOTS:
 
 private:
     // The one widget shown in root with that accessible name; null when there is none or more than one.
-    static QWidget *named(QWidget *root, const QString &accessibleName);
     template <typename Widget> static Widget *named(QWidget *root, const QString &accessibleName) {
-        return qobject_cast<Widget *>(named(root, accessibleName));
+        return NamedControls::named<Widget>(root, accessibleName, NamedControls::Among::Shown);
     }
     static bool press(QWidget *root, const QString &buttonName);
     static bool type(QWidget *root, const QString &fieldName, const QString &text);
@@ -131,21 +131,6 @@ private:
     qsizetype pathsSeen = 0;
     QStringList allPaths;
 };
-
-QWidget *JourneyTest::named(QWidget *root, const QString &accessibleName) {
-    if (!root)
-        return nullptr;
-    QWidget *found = nullptr;
-    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    for (QWidget *widget : widgets) {
-        if (widget->accessibleName() != accessibleName || !widget->isVisible())
-            continue;
-        if (found)
-            return nullptr;
-        found = widget;
-    }
-    return found;
-}
 
 bool JourneyTest::press(QWidget *root, const QString &buttonName) {
     auto *button = named<QPushButton>(root, buttonName);

@@ -5,13 +5,13 @@
 #include "AppTestSupport.h"
 #include "CapturedSystemLog.h"
 #include "GlobalVariables.h"
+#include "HubDevice.h"
 #include "HubDeviceChoice.h"
 #include "RegisterGrilloraViewController.h"
 #include "ScriptedDialogs.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
-#include "SimulatedHub.h"
 #include "StandinAccountService.h"
 #include "WebServiceClient.h"
 
@@ -19,15 +19,12 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 using namespace AppTestSupport;
 using Alert = ScriptedDialogs::Alert;
 using Misbehaviour = StandinAccountService::Misbehaviour;
-
-Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
 
 namespace {
 // The "Id" of the account the hubs are registered to, made at the start.
@@ -62,14 +59,11 @@ private Q_SLOTS:
     void replyAfterTheTabWasReplacedReachesTheOldPane();
 
 private:
-    // The hub plugged in under linkName in the test's folder, as the one serial device.
-    bool plugInHub(const QString &linkName);
     std::shared_ptr<RegisterGrilloraViewController> paneWithKnownMac();
     void save(RegisterGrilloraViewController &pane, const QString &name);
 
     StandinAccountService service;
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<SimulatedHub> hub;
+    std::unique_ptr<HubDevice> device;
     std::unique_ptr<ScriptedDialogs> dialogs;
 };
 
@@ -84,8 +78,7 @@ void RegisterGrilloraTest::initTestCase() {
 }
 
 void RegisterGrilloraTest::init() {
-    folder = std::make_unique<QTemporaryDir>();
-    hub = std::make_unique<SimulatedHub>();
+    device = std::make_unique<HubDevice>();
     dialogs = std::make_unique<ScriptedDialogs>();
     service.misbehave(Misbehaviour::None);
     service.clearReceivedPaths();
@@ -94,21 +87,12 @@ void RegisterGrilloraTest::init() {
 }
 
 void RegisterGrilloraTest::cleanup() {
-    SerialPortManager::shared().useGivenDevices({});
+    device.reset();
     dialogs.reset();
-    hub.reset();
-    folder.reset();
-}
-
-bool RegisterGrilloraTest::plugInHub(const QString &linkName) {
-    if (!hub->start() || !hub->placeLinkAt(folder->filePath(linkName)))
-        return false;
-    SerialPortManager::shared().useGivenDevices({hub->devicePath()});
-    return true;
 }
 
 std::shared_ptr<RegisterGrilloraViewController> RegisterGrilloraTest::paneWithKnownMac() {
-    if (!plugInHub(QStringLiteral("dev/ttyUSB0")))
+    if (!device->attach(QStringLiteral("dev/ttyUSB0")))
         return nullptr;
     auto pane = RegisterGrilloraViewController::create();
     if (!QTest::qWaitFor([&] { return !pane->macAddressString().isNull(); }, 10000))
@@ -124,26 +108,26 @@ void RegisterGrilloraTest::save(RegisterGrilloraViewController &pane, const QStr
 // With no path that is the hub's adapter and no device chosen by the user, the link holds none: nothing is
 // opened or asked.
 void RegisterGrilloraTest::noQueryWhenNoPathIsTheHubsAdapter() {
-    QVERIFY(plugInHub(QStringLiteral("dev/rfcomm0")));
+    QVERIFY(device->attach(QStringLiteral("dev/rfcomm0")));
     auto pane = RegisterGrilloraViewController::create();
     QVERIFY(!pane->deviceLink().serialPort());
-    QVERIFY(!hub->isHeldExclusively());
+    QVERIFY(!device->hub.isHeldExclusively());
     QVERIFY(pane->queryNumber().isEmpty());
 
     save(*pane, QStringLiteral("Patio"));
     QCOMPARE(dialogs->alerts, QList<Alert>{missingMacAlert});
     QCOMPARE(pathsReceivedUpToMarker(service), QStringList{markerPath});
-    QCOMPARE(hub->received(), QByteArray());
+    QCOMPARE(device->hub.received(), QByteArray());
     QVERIFY(pane->macAddressString().isNull());
 }
 
 // A device the user chose as the hub is asked, whatever its path.
 void RegisterGrilloraTest::queryToTheDeviceTheUserChose() {
-    QVERIFY(plugInHub(QStringLiteral("dev/rfcomm0")));
-    HubDeviceChoice::shared().choose(hub->devicePath());
+    QVERIFY(device->attach(QStringLiteral("dev/rfcomm0")));
+    HubDeviceChoice::shared().choose(device->hub.devicePath());
     auto pane = RegisterGrilloraViewController::create();
     QTRY_COMPARE(pane->macAddressString(), QStringLiteral("AC:67:B2:1F:3C:90\n\r"));
-    QCOMPARE(hub->received(), QByteArray("3"));
+    QCOMPARE(device->hub.received(), QByteArray("3"));
 }
 
 // The link takes the hub over when it arrives, but the MAC address is asked for only when the pane is made.
@@ -153,8 +137,8 @@ void RegisterGrilloraTest::hubPluggedInLaterIsNotAsked() {
     auto pane = RegisterGrilloraViewController::create();
     QVERIFY(!pane->deviceLink().serialPort());
 
-    QVERIFY(hub->start() && hub->placeLinkAt(folder->filePath(QStringLiteral("dev/ttyUSB0"))));
-    manager.announceArrival(hub->devicePath());
+    QVERIFY(device->start());
+    manager.announceArrival(device->hub.devicePath());
     QTRY_VERIFY_WITH_TIMEOUT(pane->deviceLink().serialPort(), 10000);
     const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
     QVERIFY(port->isOpen());
@@ -164,7 +148,7 @@ void RegisterGrilloraTest::hubPluggedInLaterIsNotAsked() {
     auto nextPane = RegisterGrilloraViewController::create();
     QCOMPARE(nextPane->queryNumber(), QStringLiteral("3"));
     QTRY_COMPARE_WITH_TIMEOUT(nextPane->macAddressString(), QStringLiteral("AC:67:B2:1F:3C:90\n\r"), 10000);
-    QCOMPARE(hub->received(), QByteArray("3"));
+    QCOMPARE(device->hub.received(), QByteArray("3"));
 }
 
 void RegisterGrilloraTest::macAddressNotKnown_data() {
@@ -182,16 +166,16 @@ void RegisterGrilloraTest::macAddressNotKnown() {
     QFETCH(bool, notUtf8);
     QFETCH(QStringList, logLines);
     CapturedSystemLog log;
-    hub->setAnswer('3', answer);
-    hub->faults().notUtf8 = notUtf8;
-    QVERIFY(plugInHub(QStringLiteral("dev/ttyUSB0")));
+    device->hub.setAnswer('3', answer);
+    device->hub.faults().notUtf8 = notUtf8;
+    QVERIFY(device->attach(QStringLiteral("dev/ttyUSB0")));
 
     auto pane = RegisterGrilloraViewController::create();
     const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
     QVERIFY(port && port->hasPendingRequest());
     QCOMPARE(pane->queryNumber(), QStringLiteral("3"));
     QTRY_VERIFY_WITH_TIMEOUT(!port->hasPendingRequest(), 10000);
-    QCOMPARE(hub->received(), QByteArray("3"));
+    QCOMPARE(device->hub.received(), QByteArray("3"));
     QCOMPARE(log.lines, logLines);
     QVERIFY(dialogs->alerts.isEmpty());
     QVERIFY(pane->macAddressString().isNull());
@@ -225,7 +209,7 @@ void RegisterGrilloraTest::registrationSent() {
     QFETCH(QString, name);
     QFETCH(QString, pathAfterAccount);
     QFETCH(QString, registeredMac);
-    hub->setAnswer('3', answer);
+    device->hub.setAnswer('3', answer);
     auto pane = paneWithKnownMac();
     QVERIFY(pane);
     QCOMPARE(pane->macAddressString(), QString::fromLatin1(answer));
@@ -305,7 +289,7 @@ void RegisterGrilloraTest::failedRequest() {
 // A registration still out when its tab is replaced is handled by the old pane, which lives until its
 // handler has run. The sanitizer build catches any use after free.
 void RegisterGrilloraTest::replyAfterTheTabWasReplacedReachesTheOldPane() {
-    QVERIFY(plugInHub(QStringLiteral("dev/ttyUSB0")));
+    QVERIFY(device->attach(QStringLiteral("dev/ttyUSB0")));
     GlobalVariables::setUserIsLoggedIn(QStringLiteral("0")); // the account pane then sends nothing
     SetupMenuViewController setupMenu;
     setupMenu.showWindow();

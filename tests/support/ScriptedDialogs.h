@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QQueue>
 #include <QString>
 #include <functional>
@@ -41,6 +42,9 @@ private:
     QQueue<QString> fileChoices;
     std::function<void(const Alert &)> alertAction;
 };
+
+// An alert can be a column of a test's data table.
+Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
 
 // Lets QCOMPARE print an alert (found by argument-dependent lookup).
 inline char *toString(const ScriptedDialogs::Alert &alert) {

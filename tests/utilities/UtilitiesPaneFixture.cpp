@@ -1,10 +1,9 @@
 #include "UtilitiesPaneFixture.h"
 
+#include "NamedControls.h"
 #include "SerialPort.h"
-#include "SerialPortManager.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
@@ -13,17 +12,10 @@
 #include <QTest>
 
 UtilitiesPaneFixture::UtilitiesPaneFixture() {
-    if (hub.start() && hub.placeLinkAt(folder.filePath(QStringLiteral("dev/ttyUSB0"))))
-        SerialPortManager::shared().useGivenDevices({hub.devicePath()});
+    // Without its hub the pane finds no device, and isReady says so.
+    (void)device.attach();
     pane = UtilitiesViewController::create();
     pane->view()->show();
-}
-
-UtilitiesPaneFixture::~UtilitiesPaneFixture() {
-    pane.reset();
-    // A pane that finished an upload or a pause is let go from the event loop: let it go before the hub.
-    QCoreApplication::sendPostedEvents();
-    SerialPortManager::shared().useGivenDevices({});
 }
 
 bool UtilitiesPaneFixture::isReady() const {
@@ -32,16 +24,7 @@ bool UtilitiesPaneFixture::isReady() const {
 }
 
 QWidget *UtilitiesPaneFixture::control(const QString &accessibleName) const {
-    QWidget *found = nullptr;
-    const QList<QWidget *> widgets = pane->view()->findChildren<QWidget *>();
-    for (QWidget *widget : widgets) {
-        if (widget->accessibleName() != accessibleName)
-            continue;
-        if (found)
-            return nullptr;
-        found = widget;
-    }
-    return found;
+    return NamedControls::named(pane->view(), accessibleName);
 }
 
 void UtilitiesPaneFixture::press(const QString &accessibleName) {
@@ -82,7 +65,7 @@ QProgressBar *UtilitiesPaneFixture::uploadProgress() const {
 }
 
 QString UtilitiesPaneFixture::writeFile(const QString &name, const QByteArray &content) {
-    const QString path = folder.filePath(name);
+    const QString path = device.folder.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         return QString();

@@ -2,13 +2,13 @@
 
 #include "AppTestSupport.h"
 #include "CapturedSystemLog.h"
+#include "HubDevice.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedHub.h"
 #include "UtilitiesViewController.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 #include <memory>
 
 class QProgressBar;
@@ -16,11 +16,11 @@ class QWidget;
 class StandinAccountService;
 
 // A utilities pane on screen, linked to a simulated hub on a pseudo-terminal that is the only serial
-// device; alerts, questions and the file chooser scripted, the system log captured.
+// device; alerts, questions and the file chooser scripted, the system log captured. Files it writes go in
+// the device's folder.
 class UtilitiesPaneFixture {
 public:
     UtilitiesPaneFixture();
-    ~UtilitiesPaneFixture();
 
     // The hub was started and the pane holds its port, open.
     bool isReady() const;
@@ -46,10 +46,11 @@ public:
     // What the hub received before the marker.
     QByteArray receivedBeforeMarker() const;
 
-    QTemporaryDir folder;
-    SimulatedHub hub;
+    // In this order, so that the pane goes first and the hub's device before the dialogs and the log.
     ScriptedDialogs dialogs;
     CapturedSystemLog log;
+    HubDevice device;
+    SimulatedHub &hub = device.hub;
     std::shared_ptr<UtilitiesViewController> pane;
 };
 

@@ -12,8 +12,6 @@
 #include <QTest>
 #include <QTimer>
 
-Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
-
 namespace {
 using Alert = ScriptedDialogs::Alert;
 constexpr int patience = 20000;
@@ -120,7 +118,7 @@ void FirmwareUpdateTest::refusedFiles() {
     QFETCH(QString, message);
     UtilitiesPaneFixture fixture;
     QVERIFY(fixture.isReady());
-    QString path = fixture.folder.filePath(name);
+    QString path = fixture.device.folder.filePath(name);
     if (name == QStringLiteral("folder"))
         QVERIFY(QDir().mkpath(path));
     else if (!content.isNull())

@@ -18,8 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
-
 namespace {
 using Alert = ScriptedDialogs::Alert;
 constexpr int patience = 30000;

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 
-Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
-
 namespace {
 using Alert = ScriptedDialogs::Alert;
 constexpr int patience = 20000;

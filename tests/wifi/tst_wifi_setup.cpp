@@ -4,12 +4,12 @@
 // preselects, the security types and the controls they enable, every button's checks, the bytes the hub
 // receives, the alerts and the busy state.
 
+#include "HubDevice.h"
 #include "PrivateNetworkBus.h"
 #include "ScriptedDialogs.h"
 #include "SecurityTypes.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
-#include "SimulatedHub.h"
 #include "StandinNetworkManager.h"
 #include "WifiScan.h"
 #include "WifiSetupViewController.h"
@@ -19,12 +19,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPort>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 using Alert = ScriptedDialogs::Alert;
-Q_DECLARE_METATYPE(ScriptedDialogs::Alert)
 
 namespace {
 const QString scanConnection = QStringLiteral("wifi-pane-scan");
@@ -146,8 +144,7 @@ private:
     void watchBusyDuringAlerts(const std::shared_ptr<WifiSetupViewController> &pane);
 
     PrivateNetworkBus bus;
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<SimulatedHub> hub;
+    std::unique_ptr<HubDevice> device;
     std::unique_ptr<ScriptedDialogs> dialogs;
     QList<bool> busyDuringAlerts;
 };
@@ -164,24 +161,20 @@ void WifiSetupTest::cleanupTestCase() {
 }
 
 void WifiSetupTest::init() {
-    folder = std::make_unique<QTemporaryDir>();
-    hub = std::make_unique<SimulatedHub>();
+    device = std::make_unique<HubDevice>();
     dialogs = std::make_unique<ScriptedDialogs>();
     busyDuringAlerts.clear();
 }
 
 void WifiSetupTest::cleanup() {
     bus.stopNetworkManager();
-    SerialPortManager::shared().useGivenDevices({});
+    device.reset();
     dialogs.reset();
-    hub.reset();
-    folder.reset();
 }
 
 std::shared_ptr<WifiSetupViewController> WifiSetupTest::paneWithHub() {
-    if (!hub->start() || !hub->placeLinkAt(folder->filePath(QStringLiteral("dev/ttyUSB0"))))
+    if (!device->attach())
         return nullptr;
-    SerialPortManager::shared().useGivenDevices({hub->devicePath()});
     auto pane = WifiSetupViewController::create();
     watchBusyDuringAlerts(pane);
     return pane;
@@ -294,13 +287,13 @@ void WifiSetupTest::chosenNetworkIsCopiedAndTypedNameIsSent() {
     click(*pane, "saveSSIDButton");
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{hubAnswer(QStringLiteral("SSID SAVED\n\r"))},
                               10000);
-    QCOMPARE(hub->received(), QByteArray("8Garden$Shed\0", 13));
+    QCOMPARE(device->hub.received(), QByteArray("8Garden$Shed\0", 13));
 
-    hub->clearReceived();
+    device->hub.clearReceived();
     QTest::keyClicks(field(*pane, "SSID"), QStringLiteral(" 2"));
     click(*pane, "saveSSIDButton");
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), 2, 10000);
-    QCOMPARE(hub->received(), QByteArray("8Garden$Shed$2\0", 15));
+    QCOMPARE(device->hub.received(), QByteArray("8Garden$Shed$2\0", 15));
 }
 
 // Each network chosen and copied brings its own type along (none where its access point does not say
@@ -342,7 +335,7 @@ void WifiSetupTest::chosenNetworkPreselectsItsSecurityType() {
     click(*pane, "saveSecurityTypeButton");
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{hubAnswer(QStringLiteral("SECURITY SAVED\n\r"))},
                               10000);
-    QCOMPARE(hub->received(), QByteArray("a\x08"));
+    QCOMPARE(device->hub.received(), QByteArray("a\x08"));
 }
 
 void WifiSetupTest::nameWithDollarIsListedAndRefusedOnSending() {
@@ -358,7 +351,7 @@ void WifiSetupTest::nameWithDollarIsListedAndRefusedOnSending() {
                  QStringLiteral("SSID cannot have a '$' sign. You will need to change your routers Wifi SSID "
                                 "to not include the '$' sign"))});
     QVERIFY(!pane->isBusy());
-    QCOMPARE(hub->received(), QByteArray());
+    QCOMPARE(device->hub.received(), QByteArray());
 }
 
 void WifiSetupTest::securityTypesAndTheControlsTheyEnable() {
@@ -486,14 +479,14 @@ void WifiSetupTest::settingSentOrRefused() {
         QVERIFY(!pane->deviceLink().serialPort()->hasPendingRequest());
         // A check of the connection shows that nothing went out before it.
         click(*pane, "checkConnectionButton");
-        QTRY_COMPARE_WITH_TIMEOUT(hub->received(), QByteArray("2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(device->hub.received(), QByteArray("2"), 10000);
         return;
     }
     QVERIFY(pane->isBusy());
     QCOMPARE(pane->opacity(), 0.3);
     QCOMPARE(pane->queryNumber(), queryNumber);
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{alert}, 10000);
-    QCOMPARE(hub->received(), hubReceived);
+    QCOMPARE(device->hub.received(), hubReceived);
     QCOMPARE(pane->receivedString(), alert.title);
     QCOMPARE(busyDuringAlerts, QList<bool>{false});
     QVERIFY(!pane->isBusy());
@@ -516,8 +509,8 @@ void WifiSetupTest::checkShowsTheAnswerAsReceived() {
     QFETCH(QByteArray, button);
     QFETCH(QByteArray, sent);
     QFETCH(QString, title);
-    hub->settings().ssid = "Two$Words";
-    hub->settings().networkPassword = "pa$s word";
+    device->hub.settings().ssid = "Two$Words";
+    device->hub.settings().networkPassword = "pa$s word";
     auto pane = paneWithHub();
     QVERIFY(pane);
 
@@ -525,7 +518,7 @@ void WifiSetupTest::checkShowsTheAnswerAsReceived() {
     QVERIFY(pane->isBusy());
     QCOMPARE(pane->queryNumber(), QString::fromLatin1(sent));
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{hubAnswer(title)}, 10000);
-    QCOMPARE(hub->received(), sent);
+    QCOMPARE(device->hub.received(), sent);
     QCOMPARE(busyDuringAlerts, QList<bool>{false});
 }
 
@@ -548,19 +541,19 @@ void WifiSetupTest::settingsReadBack() {
                                             hubAnswer(QStringLiteral("PASSWORD SAVED\n\r")),
                                             hubAnswer(QStringLiteral("My Home Net\n\n\r")),
                                             hubAnswer(QStringLiteral("open sesame\n\n\r"))}));
-    QCOMPARE(hub->settings().ssid, QByteArray("My$Home$Net"));
-    QCOMPARE(hub->settings().securityCode, 4);
-    QCOMPARE(hub->settings().networkPassword, QByteArray("open sesame"));
+    QCOMPARE(device->hub.settings().ssid, QByteArray("My$Home$Net"));
+    QCOMPARE(device->hub.settings().securityCode, 4);
+    QCOMPARE(device->hub.settings().networkPassword, QByteArray("open sesame"));
 }
 
 void WifiSetupTest::shortAnswerTimesOut() {
-    hub->faults().lengthLimit = 3;
+    device->hub.faults().lengthLimit = 3;
     auto pane = paneWithHub();
     QVERIFY(pane);
     field(*pane, "SSID")->setText(QStringLiteral("Kitchen"));
     click(*pane, "saveSSIDButton");
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{tryAgain}, 10000);
-    QCOMPARE(hub->received(), QByteArray("8Kitchen\0", 9));
+    QCOMPARE(device->hub.received(), QByteArray("8Kitchen\0", 9));
     // The alert is up while the pane is still busy; busy ends once it was dismissed.
     QCOMPARE(busyDuringAlerts, QList<bool>{true});
     QVERIFY(!pane->isBusy());
@@ -570,10 +563,10 @@ void WifiSetupTest::shortAnswerTimesOut() {
 // Each of the three pieces waits for its own time-out, and the next one starts only once the alert of
 // the one before has been dismissed.
 void WifiSetupTest::portThatFailedToOpenTimesOutPieceByPiece() {
-    QVERIFY(hub->start() && hub->placeLinkAt(folder->filePath(QStringLiteral("dev/ttyUSB0"))));
-    QSerialPort otherProgram(hub->devicePath());
+    QVERIFY(device->start());
+    QSerialPort otherProgram(device->hub.devicePath());
     QVERIFY(otherProgram.open(QIODevice::ReadWrite));
-    SerialPortManager::shared().useGivenDevices({hub->devicePath()});
+    SerialPortManager::shared().useGivenDevices({device->hub.devicePath()});
     auto pane = WifiSetupViewController::create();
     const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
     QVERIFY(port && !port->isOpen());
@@ -588,11 +581,11 @@ void WifiSetupTest::portThatFailedToOpenTimesOutPieceByPiece() {
     QCOMPARE(waitingWhileAlertShown, QList<qsizetype>({2, 1, 0}));
     QVERIFY(!port->hasPendingRequest());
     QVERIFY(!pane->isBusy());
-    QCOMPARE(hub->received(), QByteArray());
+    QCOMPARE(device->hub.received(), QByteArray());
 }
 
 void WifiSetupTest::resetAlertComesAtOnce() {
-    hub->faults().silent = true;
+    device->hub.faults().silent = true;
     auto pane = paneWithHub();
     QVERIFY(pane);
     click(*pane, "checkConnectionButton");
@@ -606,20 +599,20 @@ void WifiSetupTest::resetAlertComesAtOnce() {
     QVERIFY(!pane->isBusy());
     QCOMPARE(pane->queryNumber(), QStringLiteral("2"));
     QVERIFY(!pane->deviceLink().serialPort()->hasPendingRequest());
-    QTRY_COMPARE_WITH_TIMEOUT(hub->received(), QByteArray("27"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(device->hub.received(), QByteArray("27"), 10000);
 }
 
 void WifiSetupTest::removalDuringAnExchangeLeavesThePaneBusy() {
-    hub->faults().silent = true;
+    device->hub.faults().silent = true;
     auto pane = paneWithHub();
     QVERIFY(pane);
     const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
     field(*pane, "SSID")->setText(QStringLiteral("Kitchen"));
     click(*pane, "saveSSIDButton");
-    QTRY_COMPARE_WITH_TIMEOUT(hub->received(), QByteArray("8Kitchen\0", 9), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(device->hub.received(), QByteArray("8Kitchen\0", 9), 10000);
     QVERIFY(port->hasPendingRequest());
 
-    hub->unplug();
+    device->hub.unplug();
     QTRY_VERIFY_WITH_TIMEOUT(!pane->deviceLink().serialPort(), 10000);
     // Nothing is left that could still time out.
     QVERIFY(!port->hasPendingRequest());
