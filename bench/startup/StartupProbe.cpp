@@ -1,7 +1,9 @@
 // Linked into the two programs that the start-up benchmark launches (the application's own main and a bare
 // window): reports on standard output when the first top-level window was exposed, when the event loop
-// first went idle after that, the peak resident memory then, and optionally what the process did while
-// left idle. The application is unchanged: this file only adds a start-up function and an event filter.
+// first went idle after that, the CPU time the process had used at each (which a loaded machine does
+// not stretch the way it stretches the wall clock), the peak resident memory then, and optionally what the
+// process did while left idle. The application is unchanged: this file only adds a start-up function and an
+// event filter.
 //
 // GRILLORA_BENCH_IDLE_SECONDS: seconds to stay idle and count wake-ups before exiting (0 or unset: exit
 // at once when idle).
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 // Per thread (named "<comm>#<tid>"): voluntary plus involuntary context switches so far, that is how often
@@ -45,6 +48,13 @@ qint64 processCpuTicks() {
     return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
 }
 
+// User plus system CPU time of all the process's threads so far, in nanoseconds.
+qint64 processCpuNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 * 1000 * 1000 + now.tv_nsec;
+}
+
 void report(const QByteArray &line) {
     std::fputs(line.constData(), stdout);
     std::fputc('\n', stdout);
@@ -63,6 +73,7 @@ public:
             const auto *window = qobject_cast<QWindow *>(watched);
             if (window && window->isTopLevel() && window->isExposed()) {
                 mappedAt = BenchStatistics::monotonicNanoseconds();
+                mappedCpuNs = processCpuNanoseconds();
                 watchForIdle();
             }
         }
@@ -76,6 +87,7 @@ private:
             if (idleAt != 0)
                 return;
             idleAt = BenchStatistics::monotonicNanoseconds();
+            idleCpuNs = processCpuNanoseconds();
             QObject::disconnect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, nullptr);
             reportStartUp();
             if (idleSeconds <= 0)
@@ -90,6 +102,8 @@ private:
         const QByteArray status = ProcFiles::read(QStringLiteral("/proc/self/status"));
         report("mapped_ns=" + QByteArray::number(mappedAt));
         report("idle_ns=" + QByteArray::number(idleAt));
+        report("mapped_cpu_ns=" + QByteArray::number(mappedCpuNs));
+        report("idle_cpu_ns=" + QByteArray::number(idleCpuNs));
         report("peak_rss_kb=" + QByteArray::number(ProcFiles::statusField(status, "VmHWM")));
         report("threads=" + QByteArray::number(ProcFiles::statusField(status, "Threads")));
     }
@@ -121,6 +135,8 @@ private:
     int idleSeconds = 0;
     qint64 mappedAt = 0;
     qint64 idleAt = 0;
+    qint64 mappedCpuNs = 0;
+    qint64 idleCpuNs = 0;
     qint64 mainThreadWakeUps = 0;
     qint64 cpuBefore = 0;
     QMap<QString, qint64> switchesBefore;

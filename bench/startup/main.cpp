@@ -1,6 +1,7 @@
 // Start-up benchmark: the application against a bare Qt Widgets window with the same two fields, both built
 // the same way and started the same way, alternately, under a real X server (Xvfb when no display is
-// given). Prints the time from process start to the login window mapped and the event loop idle, the peak
+// given). Prints the time from process start to the login window mapped and the event loop idle, the CPU
+// time each process had used by then (steadier than the wall clock on a loaded machine), the peak
 // resident memory, and the wake-ups of each while it sits idle at its first window.
 
 #include "BenchStatistics.h"
@@ -26,6 +27,8 @@ using BenchStatistics::monotonicNanoseconds;
 struct Launch {
     double startUpMs = 0;
     double mappedMs = 0;
+    double mappedCpuMs = 0;
+    double idleCpuMs = 0;
     double peakRssMiB = 0;
     QHash<QByteArray, QByteArray> figures;
 };
@@ -53,6 +56,8 @@ std::optional<Launch> launch(const QString &program, const QProcessEnvironment &
         return std::nullopt;
     result.startUpMs = double(result.figures.value("idle_ns").toLongLong() - startedAt) / 1e6;
     result.mappedMs = double(result.figures.value("mapped_ns").toLongLong() - startedAt) / 1e6;
+    result.mappedCpuMs = double(result.figures.value("mapped_cpu_ns").toLongLong()) / 1e6;
+    result.idleCpuMs = double(result.figures.value("idle_cpu_ns").toLongLong()) / 1e6;
     result.peakRssMiB = result.figures.value("peak_rss_kb").toDouble() / 1024.0;
     return result;
 }
@@ -93,6 +98,7 @@ int main(int argc, char *argv[]) {
 
     std::vector<double> applicationStartUp, baselineStartUp, applicationMapped, baselineMapped;
     std::vector<double> applicationMemory, baselineMemory;
+    std::vector<double> applicationMappedCpu, baselineMappedCpu, applicationIdleCpu, baselineIdleCpu;
     for (int round = 0; round < rounds; ++round) {
         // Alternating which goes first spreads the machine's drifts over both.
         for (int turn = 0; turn < 2; ++turn) {
@@ -106,6 +112,8 @@ int main(int argc, char *argv[]) {
             (applicationTurn ? applicationStartUp : baselineStartUp).push_back(result->startUpMs);
             (applicationTurn ? applicationMapped : baselineMapped).push_back(result->mappedMs);
             (applicationTurn ? applicationMemory : baselineMemory).push_back(result->peakRssMiB);
+            (applicationTurn ? applicationMappedCpu : baselineMappedCpu).push_back(result->mappedCpuMs);
+            (applicationTurn ? applicationIdleCpu : baselineIdleCpu).push_back(result->idleCpuMs);
         }
     }
 
@@ -125,6 +133,19 @@ int main(int argc, char *argv[]) {
         << "  "
         << ratioLine(QStringLiteral("start-up time to mapped"), median(applicationMapped),
                      median(baselineMapped), mappedGoal)
+        << '\n'
+        << "CPU time of the process (all its threads) by then, against the same goals\n"
+        << "  to mapped, application: " << summary(applicationMappedCpu, QStringLiteral("ms"), 1) << '\n'
+        << "  to mapped, baseline:    " << summary(baselineMappedCpu, QStringLiteral("ms"), 1) << '\n'
+        << "  "
+        << ratioLine(QStringLiteral("CPU time to mapped"), median(applicationMappedCpu),
+                     median(baselineMappedCpu), mappedGoal)
+        << '\n'
+        << "  to idle, application:   " << summary(applicationIdleCpu, QStringLiteral("ms"), 1) << '\n'
+        << "  to idle, baseline:      " << summary(baselineIdleCpu, QStringLiteral("ms"), 1) << '\n'
+        << "  "
+        << ratioLine(QStringLiteral("CPU time to idle"), median(applicationIdleCpu), median(baselineIdleCpu),
+                     startUpGoal)
         << '\n'
         << "peak resident memory at that moment\n"
         << "  application: " << summary(applicationMemory, QStringLiteral("MiB"), 1) << '\n'

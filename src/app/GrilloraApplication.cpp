@@ -14,7 +14,6 @@
 GrilloraApplication::GrilloraApplication() {
     QApplication::setApplicationName(applicationName);
     QApplication::setApplicationDisplayName(applicationName);
-    QApplication::setWindowIcon(applicationIcon());
     useButtonPaddingStyle();
     // The launcher entry's name: desktops match the windows to it (on Wayland by this name alone).
     QGuiApplication::setDesktopFileName(desktopFileName);
@@ -36,8 +35,10 @@ GrilloraApplication::~GrilloraApplication() = default;
 
 void GrilloraApplication::start() {
     window->show();
-    // What the login window's first frame does not need.
+    // What the login window's first frame does not need. The window icon is decoded and handed to the
+    // window system then: title bars and task switchers take it up when it changes.
     AfterFirstFrame::run(window.get(), [this] {
+        QApplication::setWindowIcon(applicationIcon());
         window->useNativeMenuBar();
         WebServiceClient::readTrustAhead();
     });

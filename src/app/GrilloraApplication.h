@@ -7,7 +7,7 @@ class GrilloraAppDelegate;
 class LoginViewController;
 class MainWindow;
 
-// The application as it starts: its name and icon, the main window with the login screen in it, the
+// The application as it starts: its name, the main window with the login screen in it, the
 // application delegate, and how the run ends (on Linux with the last window; on macOS only by Quit).
 // The process entry and the demo launcher both start it this way, after making the QApplication:
 //
@@ -24,7 +24,8 @@ public:
     GrilloraApplication();
     ~GrilloraApplication() override;
 
-    // Shows the login window; the delegate hears that launch is complete once the event loop runs.
+    // Shows the login window, and gives the windows their icon once its first frame is on screen; the
+    // delegate hears that launch is complete once the event loop runs.
     void start();
 
     MainWindow *mainWindow() const;

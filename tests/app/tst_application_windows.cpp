@@ -88,7 +88,8 @@ void ApplicationWindowsTest::nameAndIcon() {
     GrilloraApplication application;
     application.start();
     QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Grillora Setup"));
-    QVERIFY(!QApplication::windowIcon().isNull());
+    // Set once the login window's first frame is on screen.
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(!QApplication::windowIcon().pixmap(64).isNull());
     QVERIFY(!application.mainWindow()->windowIcon().isNull());
     SetupMenuViewController *setupMenu = acceptAgreement(application);
