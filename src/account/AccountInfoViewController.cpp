@@ -14,10 +14,6 @@
 #include <QLineEdit>
 #include <QWidget>
 
-namespace {
-const QString loggedInFlag = QStringLiteral("1");
-} // namespace
-
 std::shared_ptr<AccountInfoViewController> AccountInfoViewController::create() {
     auto pane = std::make_shared<AccountInfoViewController>();
     pane->awakeFromNib();
@@ -46,7 +42,7 @@ QWidget *AccountInfoViewController::view() const {
 }
 
 void AccountInfoViewController::awakeFromNib() {
-    if (GlobalVariables::getUserIsLoggedIn() == loggedInFlag) {
+    if (GlobalVariables::loginPath() == GlobalVariables::LoginPath::LoggedIn) {
         requestAccountInfo();
         ui->accountInfoHelpLabel->hide();
     } else {
@@ -147,7 +143,7 @@ void AccountInfoViewController::updateUIWithDictionary(const QJsonDocument &repl
         ui->accountInfoHelpLabel->hide();
         ui->accountID->setEnabled(false);
     }
-    GlobalVariables::setUserIsLoggedIn(loggedInFlag);
+    GlobalVariables::setLoginPath(GlobalVariables::LoginPath::LoggedIn);
 }
 
 void AccountInfoViewController::helpButton1(QObject * /*sender*/) {

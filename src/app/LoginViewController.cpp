@@ -118,7 +118,7 @@ void LoginViewController::validateLoginWithJSON(const QJsonDocument &reply) {
         hideAndStopProgressIndicator(progressBarSender);
         return;
     }
-    GlobalVariables::setUserIsLoggedIn(QStringLiteral("1"));
+    GlobalVariables::setLoginPath(GlobalVariables::LoginPath::LoggedIn);
     GlobalVariables::setGlobalAccountID(*accountID);
     QTimer::singleShot(setupMenuDelayMs, Qt::PreciseTimer, this, [this] { navigateToSetupMenu(); });
 }
@@ -133,7 +133,7 @@ void LoginViewController::navigateToSetupMenu() {
 }
 
 void LoginViewController::registerGrilloraButton(QObject * /*sender*/) {
-    GlobalVariables::setUserIsLoggedIn(QStringLiteral("0"));
+    GlobalVariables::setLoginPath(GlobalVariables::LoginPath::NewAccount);
     eulaWindowViewController = std::make_unique<EULAWindowViewController>(loginWindow);
     QDialog *sheet = eulaWindowViewController->window();
     connect(sheet, &QDialog::finished, this, [this](int result) { agreementDidEnd(result); });
