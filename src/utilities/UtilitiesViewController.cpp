@@ -318,9 +318,7 @@ void UtilitiesViewController::handleChunk(const QByteArray &chunk) {
 }
 
 void UtilitiesViewController::handleReply(const QByteArray &reply) {
-    receivedString = AnswerDecoding::decodeUtf8(reply);
-    if (currentQueryNumber == DeviceCommand::queryText(DeviceCommand::getSSID) && !receivedString.isNull())
-        receivedString = DeviceCommand::replaceDollarSignWithSpaces(receivedString);
+    receivedString = AnswerDecoding::replyText(currentQueryNumber, reply);
     hideAndStopProgressIndicator(nullptr);
     if (currentQueryNumber == DeviceCommand::queryText(DeviceCommand::getThrottle)) {
         displayThrottle();

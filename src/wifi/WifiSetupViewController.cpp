@@ -185,9 +185,7 @@ void WifiSetupViewController::buttonResetDevice(QObject *sender) {
 
 // The alert's title is the hub's answer exactly as it came, line ends included.
 void WifiSetupViewController::didReceiveReply(const QByteArray &reply) {
-    lastReply = AnswerDecoding::decodeUtf8(reply);
-    if (currentQuery == DeviceCommand::queryText(DeviceCommand::getSSID))
-        lastReply = DeviceCommand::replaceDollarSignWithSpaces(lastReply);
+    lastReply = AnswerDecoding::replyText(currentQuery, reply);
     hideAndStopProgressIndicator(nullptr);
     showAlert(lastReply, QStringLiteral("Success"));
 }
