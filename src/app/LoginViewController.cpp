@@ -4,6 +4,7 @@
 #include "EULAWindowViewController.h"
 #include "GlobalVariables.h"
 #include "LoginRules.h"
+#include "PaneAlerts.h"
 #include "SetupMenuViewController.h"
 #include "WebServiceClient.h"
 #include "ui_LoginViewController.h"
@@ -70,11 +71,8 @@ bool LoginViewController::isNetworkConnectionNotReachable() {
 }
 
 void LoginViewController::loginButton(QObject *sender) {
-    if (isNetworkConnectionNotReachable()) {
-        showAlert(QStringLiteral("Wi-Fi not connected"),
-                  QStringLiteral("Please check your connection and try again"));
+    if (PaneAlerts::showsNetworkNotReachable())
         return;
-    }
     if (!screen)
         return;
     progressBarSender = sender;

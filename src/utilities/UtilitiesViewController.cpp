@@ -9,6 +9,7 @@
 #include "FirmwareFile.h"
 #include "FirmwareUpload.h"
 #include "FirmwareVersionCheck.h"
+#include "PaneAlerts.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
 #include "UtilitiesAnswers.h"
@@ -43,22 +44,14 @@ const QString uploadingDataProblem = QStringLiteral("Encountered problem with up
 const QString finalSequenceProblem = QStringLiteral("Problem encountered during final bootloader sequence");
 const QString hubStillAnsweringMessage = QStringLiteral(
     "The hub has not answered an earlier request yet. Wait for its answer, then update the firmware again.");
-
-QWidget *loadedPane(Ui::UtilitiesViewController &ui) {
-    auto *pane = new QWidget;
-    ui.setupUi(pane);
-    return pane;
-}
 } // namespace
 
 std::shared_ptr<UtilitiesViewController> UtilitiesViewController::create() {
-    return std::make_shared<UtilitiesViewController>();
+    return createPane<UtilitiesViewController>();
 }
 
 UtilitiesViewController::UtilitiesViewController()
-    : ui(std::make_unique<Ui::UtilitiesViewController>())
-    , paneView(loadedPane(*ui))
-    , busyDisplay(paneView, ui->loginProgressIndicator)
+    : busy(ui.view(), ui->loginProgressIndicator)
     , link(*this)
     , firmwareUpload(std::make_unique<FirmwareUpload>(link)) {
     ui->firmwareUploadProgress->hide();
@@ -75,15 +68,12 @@ UtilitiesViewController::UtilitiesViewController()
             &UtilitiesViewController::uploadProgressed);
     connect(firmwareUpload.get(), &FirmwareUpload::finished, this, &UtilitiesViewController::uploadFinished);
     connectButtons();
-    awakeFromNib();
 }
 
-UtilitiesViewController::~UtilitiesViewController() {
-    delete paneView.data();
-}
+UtilitiesViewController::~UtilitiesViewController() = default;
 
 QWidget *UtilitiesViewController::view() const {
-    return paneView;
+    return ui.view();
 }
 
 bool UtilitiesViewController::isUploadingFirmware() const {
@@ -232,70 +222,16 @@ void UtilitiesViewController::resetModem(QObject *sender) {
 
 // The link's events. Each goes through the queue, so that one is handled at a time and none while held.
 
+// The link hands over every event one at a time and holds them during the version check's pauses and
+// an upload (DeviceLink::holdEvents).
 void UtilitiesViewController::didReceiveData(const QByteArray &chunk) {
-    enqueue({HeldEvent::Kind::Chunk, chunk});
-}
-
-void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
-    enqueue({HeldEvent::Kind::Reply, reply});
-}
-
-void UtilitiesViewController::requestDidTimeOut() {
-    enqueue({HeldEvent::Kind::TimeOut, {}});
-}
-
-// The link closes and drops the port itself; an upload under way notices before its next line.
-void UtilitiesViewController::deviceWasRemoved() {
-    if (strBootloaderSequence == bootloaderAwaitingPrompt ||
-        strBootloaderSequence == bootloaderAwaitingUploadStart)
-        abandonBootloaderHandshake();
-}
-
-void UtilitiesViewController::enqueue(HeldEvent event) {
-    queuedEvents.push_back(std::move(event));
-    handleQueuedEvents();
-}
-
-void UtilitiesViewController::handleQueuedEvents() {
-    if (holdingEvents || handlingEvents)
-        return;
-    handlingEvents = true;
-    while (!holdingEvents && !queuedEvents.empty()) {
-        const HeldEvent event = std::move(queuedEvents.front());
-        queuedEvents.pop_front();
-        handleEvent(event);
-    }
-    handlingEvents = false;
-}
-
-void UtilitiesViewController::holdEvents() {
-    holdingEvents = true;
-}
-
-void UtilitiesViewController::releaseHeldEvents() {
-    holdingEvents = false;
-    handleQueuedEvents();
-}
-
-void UtilitiesViewController::handleEvent(const HeldEvent &event) {
-    switch (event.kind) {
-    case HeldEvent::Kind::Chunk:
-        return handleChunk(event.bytes);
-    case HeldEvent::Kind::Reply:
-        return handleReply(event.bytes);
-    case HeldEvent::Kind::TimeOut:
-        return handleTimeOut();
-    }
-}
-
-void UtilitiesViewController::handleChunk(const QByteArray &chunk) {
     receivedString = AnswerDecoding::decodeUtf8(chunk);
     if (strBootloaderSequence == bootloaderAwaitingPrompt ||
         strBootloaderSequence == bootloaderAwaitingUploadStart) {
         judgeBootloaderAnswer();
         // The upload has begun: the chunk that started it is routed like the others, once it has ended.
         if (isUploadingFirmware()) {
-            queuedEvents.push_front({HeldEvent::Kind::Chunk, chunk});
+            link.holdCurrentEventToo();
             return;
         }
     }
@@ -317,9 +253,9 @@ void UtilitiesViewController::handleChunk(const QByteArray &chunk) {
     }
 }
 
-void UtilitiesViewController::handleReply(const QByteArray &reply) {
+void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
     receivedString = AnswerDecoding::replyText(currentQueryNumber, reply);
-    hideAndStopProgressIndicator(nullptr);
+    busy.stop();
     if (currentQueryNumber == DeviceCommand::queryText(DeviceCommand::getThrottle)) {
         displayThrottle();
         return;
@@ -327,9 +263,15 @@ void UtilitiesViewController::handleReply(const QByteArray &reply) {
     showAlert(receivedString, QStringLiteral("Success"));
 }
 
-void UtilitiesViewController::handleTimeOut() {
-    hideAndStopProgressIndicator(nullptr);
-    displayAlertWithMessage(QStringLiteral("Please try again"));
+void UtilitiesViewController::requestDidTimeOut() {
+    busy.stopAfterError(QStringLiteral("Please try again"));
+}
+
+// The link closes and drops the port itself; an upload under way notices before its next line.
+void UtilitiesViewController::deviceWasRemoved() {
+    if (strBootloaderSequence == bootloaderAwaitingPrompt ||
+        strBootloaderSequence == bootloaderAwaitingUploadStart)
+        abandonBootloaderHandshake();
 }
 
 // Displays.
@@ -389,13 +331,13 @@ void UtilitiesViewController::displayTemperatureUnitSetAlert() {
 void UtilitiesViewController::checkFirmwareVersion() {
     // One check at a time: a second would share the pauses and the answer of the first.
     ui->buttonUpdateFirmware->setEnabled(false);
-    holdEvents();
+    link.holdEvents();
     pauseThen([this] {
         const double version = FirmwareVersionCheck::hubVersion(receivedString);
         const long long major = FirmwareVersionCheck::majorVersion(version);
         readVersion = false;
         fetchLatestFirmware(version, major);
-        releaseHeldEvents();
+        link.releaseHeldEvents();
     });
 }
 
@@ -407,11 +349,11 @@ void UtilitiesViewController::fetchLatestFirmware(double version, long long majo
                      [this, version, major](const std::optional<QString> &body) {
                          data = body.value_or(QString());
                          const QString slice = FirmwareVersionCheck::latestVersionSlice(data, major);
-                         holdEvents();
+                         link.holdEvents();
                          pauseThen([this, version, slice] {
                              // What arrived during the pause comes first, before the update may take the hub
                              // into its bootloader and judge every chunk as the bootloader's answer.
-                             releaseHeldEvents();
+                             link.releaseHeldEvents();
                              compareWithLatestFirmware(version, slice);
                          });
                      });
@@ -421,8 +363,8 @@ void UtilitiesViewController::compareWithLatestFirmware(double version, const QS
     ui->buttonUpdateFirmware->setEnabled(true);
     const double latest = FirmwareVersionCheck::latestVersion(slice);
     if (FirmwareVersionCheck::isLatestVersion(version, latest)) {
-        showAlert(FirmwareVersionCheck::latestVersionTitle, FirmwareVersionCheck::latestVersionMessage);
-        hideAndStopProgressIndicator(nullptr);
+        busy.stopAfterAlert(FirmwareVersionCheck::latestVersionTitle,
+                            FirmwareVersionCheck::latestVersionMessage);
     } else {
         beginUpdate();
     }
@@ -475,14 +417,12 @@ void UtilitiesViewController::beginUpdate() {
     // in its bootloader with nothing loaded.
     const FirmwareFile::Reading reading = FirmwareFile::read(chosen);
     if (!reading.problem.isNull()) {
-        displayAlertWithMessage(reading.problem);
-        hideAndStopProgressIndicator(nullptr);
+        busy.stopAfterError(reading.problem);
         return;
     }
     // An answer or a time-out still to come would land between the bootloader's lines.
     if (link.hasRequestsOutstanding()) {
-        displayAlertWithMessage(hubStillAnsweringMessage);
-        hideAndStopProgressIndicator(nullptr);
+        busy.stopAfterError(hubStillAnsweringMessage);
         return;
     }
     filename = chosen;
@@ -523,8 +463,7 @@ void UtilitiesViewController::UpdateFirmwareWrite() {
 void UtilitiesViewController::UpdateFirmwareWrite2() {
     strBootloaderSequence = bootloaderUploading;
     if (!holdPortForUpdate()) {
-        showAlert(finalSequenceProblem, QStringLiteral("Error"));
-        hideAndStopProgressIndicator(nullptr);
+        busy.stopAfterAlert(finalSequenceProblem, QStringLiteral("Error"));
         return;
     }
     ui->firmwareUploadProgress->setRange(0, int(firmwareLines.size()));
@@ -534,7 +473,7 @@ void UtilitiesViewController::UpdateFirmwareWrite2() {
     // The count takes the turning indicator's place: its animation would redraw the dimmed pane many
     // times a second for the whole upload.
     ui->loginProgressIndicator->hide();
-    holdEvents();
+    link.holdEvents();
     firmwareUpload->start(firmwareLines);
 }
 
@@ -552,12 +491,11 @@ void UtilitiesViewController::uploadProgressed(int linesSent, int lineCount) {
 void UtilitiesViewController::uploadFinished(bool completed) {
     letGoOfPortAfterUpdate();
     if (completed)
-        showAlert(QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success"));
+        busy.stopAfterAlert(QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success"));
     else
-        showAlert(finalSequenceProblem, QStringLiteral("Error"));
-    hideAndStopProgressIndicator(nullptr);
+        busy.stopAfterAlert(finalSequenceProblem, QStringLiteral("Error"));
     ui->firmwareUploadProgress->hide();
-    releaseHeldEvents();
+    link.releaseHeldEvents();
 }
 
 // From "7" "b" to the last line: the port carries the update's bytes alone, and the pane and the setup
@@ -589,9 +527,8 @@ void UtilitiesViewController::letGoOfPortAfterUpdate() {
 void UtilitiesViewController::abandonBootloaderHandshake() {
     const QString stage = std::exchange(strBootloaderSequence, QString());
     letGoOfPortAfterUpdate();
-    hideAndStopProgressIndicator(nullptr);
-    showAlert(stage == bootloaderAwaitingPrompt ? enteringBootloaderProblem : uploadingDataProblem,
-              QStringLiteral("Error"));
+    busy.stopAfterAlert(stage == bootloaderAwaitingPrompt ? enteringBootloaderProblem : uploadingDataProblem,
+                        QStringLiteral("Error"));
 }
 
 bool UtilitiesViewController::isUpdatingFirmware() const {
@@ -626,18 +563,16 @@ void UtilitiesViewController::setControlsEnabled(bool enabled) {
         control->setEnabled(enabled);
 }
 
-// Progress display and the error alert.
+// Progress display and the error alert, as every pane has them (PaneBusy, PaneAlerts).
 
 void UtilitiesViewController::displayAndStartProgressIndicator(QObject * /*sender*/) {
-    busyDisplay.start();
+    busy.start();
 }
 
 void UtilitiesViewController::hideAndStopProgressIndicator(QObject * /*sender*/) {
-    busyDisplay.stop();
+    busy.stop();
 }
 
 void UtilitiesViewController::displayAlertWithMessage(const QString &message) {
-    if (message.isNull())
-        return;
-    showAlert(QStringLiteral("ERROR"), message);
+    PaneAlerts::showError(message);
 }

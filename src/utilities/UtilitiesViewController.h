@@ -1,8 +1,9 @@
 #pragma once
 
-#include "BusyDisplay.h"
 #include "DeviceLink.h"
 #include "DeviceLinkListener.h"
+#include "PaneBusy.h"
+#include "PaneForm.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -12,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,9 +31,9 @@ class UtilitiesViewController;
 // shared pointer; a version check (its pauses and its request) and a firmware upload under way keep it
 // alive after its tab has moved on.
 //
-// While a firmware upload runs, and during the version check's two pauses, the hub's chunks, replies and
-// time-outs are held and handled afterwards, in order. From the bootloader entry to the upload's last
-// line (or its failure) the pane holds the hub's port exclusively and its controls are locked.
+// While a firmware upload runs, and during the version check's two pauses, the link holds the hub's
+// chunks, replies and time-outs, and they are handled afterwards, in order. From the bootloader entry to the
+// upload's last line (or its failure) the pane holds the hub's port exclusively and its controls are locked.
 class UtilitiesViewController : public QObject,
                                 public std::enable_shared_from_this<UtilitiesViewController>,
                                 private DeviceLinkListener {
@@ -100,24 +100,11 @@ Q_SIGNALS:
     void firmwareUpdateRunningChanged(bool running);
 
 private:
-    struct HeldEvent {
-        enum class Kind { Chunk, Reply, TimeOut } kind;
-        QByteArray bytes;
-    };
-
     void didReceiveData(const QByteArray &chunk) override;
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
     void deviceWasRemoved() override;
 
-    void handleEvent(const HeldEvent &event);
-    void handleChunk(const QByteArray &chunk);
-    void handleReply(const QByteArray &reply);
-    void handleTimeOut();
-    void enqueue(HeldEvent event);
-    void handleQueuedEvents();
-    void holdEvents();
-    void releaseHeldEvents();
     void pauseThen(std::function<void()> step);
     void keepAliveUntilDone();
     void letGoWhenDone();
@@ -143,9 +130,8 @@ private:
     void setControlsEnabled(bool enabled);
     void connectButtons();
 
-    std::unique_ptr<Ui::UtilitiesViewController> ui;
-    QPointer<QWidget> paneView;
-    BusyDisplay busyDisplay;
+    PaneForm<Ui::UtilitiesViewController> ui;
+    PaneBusy busy;
     DeviceLink link;
     std::unique_ptr<FirmwareUpload> firmwareUpload;
     QTimer versionCheckPause;
@@ -164,10 +150,6 @@ private:
     QStringList firmwareLines;
     QElapsedTimer sinceProgressShown;
 
-    // Every event of the link is handled from this queue, one at a time, and not at all while held.
-    std::deque<HeldEvent> queuedEvents;
-    bool holdingEvents = false;
-    bool handlingEvents = false;
     // Set during the version check's pauses and an upload, so that replacing the pane cuts neither short.
     std::shared_ptr<UtilitiesViewController> keptAlive;
 };
