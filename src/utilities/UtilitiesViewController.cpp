@@ -7,7 +7,6 @@
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
 #include "FirmwareFile.h"
-#include "FirmwareUpload.h"
 #include "FirmwareVersionCheck.h"
 #include "PaneAlerts.h"
 #include "SettingsChecks.h"
@@ -33,12 +32,6 @@ const QString secondUpdateQuestion = QStringLiteral(
     " downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?");
 const QString firmwareFileCaption = QStringLiteral("Choose the firmware file (grillora.hex)");
 
-const QString bootloaderAwaitingPrompt = QStringLiteral("1");
-const QString bootloaderAwaitingUploadStart = QStringLiteral("2");
-const QString bootloaderUploading = QStringLiteral("3");
-const QString bootloaderPrompt = QStringLiteral(">");
-const QString bootloaderUploadStart = QStringLiteral("U");
-
 const QString enteringBootloaderProblem = QStringLiteral("Encountered problem with entering bootloader");
 const QString uploadingDataProblem = QStringLiteral("Encountered problem with uploading data");
 const QString finalSequenceProblem = QStringLiteral("Problem encountered during final bootloader sequence");
@@ -53,7 +46,7 @@ std::shared_ptr<UtilitiesViewController> UtilitiesViewController::create() {
 UtilitiesViewController::UtilitiesViewController()
     : busy(ui.view(), ui->loginProgressIndicator)
     , link(*this)
-    , firmwareUpload(std::make_unique<FirmwareUpload>(link)) {
+    , firmwareUpdate(link) {
     ui->firmwareUploadProgress->hide();
     versionCheckPause.setSingleShot(true);
     versionCheckPause.setTimerType(Qt::PreciseTimer);
@@ -64,9 +57,11 @@ UtilitiesViewController::UtilitiesViewController()
         letGoWhenDone();
         step();
     });
-    connect(firmwareUpload.get(), &FirmwareUpload::progressed, this,
+    connect(&firmwareUpdate, &FirmwareUpdateFlow::portHoldChanged, this,
+            &UtilitiesViewController::portHoldChanged);
+    connect(&firmwareUpdate, &FirmwareUpdateFlow::progressed, this,
             &UtilitiesViewController::uploadProgressed);
-    connect(firmwareUpload.get(), &FirmwareUpload::finished, this, &UtilitiesViewController::uploadFinished);
+    connect(&firmwareUpdate, &FirmwareUpdateFlow::finished, this, &UtilitiesViewController::uploadFinished);
     connectButtons();
 }
 
@@ -77,7 +72,7 @@ QWidget *UtilitiesViewController::view() const {
 }
 
 bool UtilitiesViewController::isUploadingFirmware() const {
-    return firmwareUpload->isRunning();
+    return firmwareUpdate.isUploading();
 }
 
 void UtilitiesViewController::connectButtons() {
@@ -226,8 +221,7 @@ void UtilitiesViewController::resetModem(QObject *sender) {
 // an upload (DeviceLink::holdEvents).
 void UtilitiesViewController::didReceiveData(const QByteArray &chunk) {
     receivedString = AnswerDecoding::decodeUtf8(chunk);
-    if (strBootloaderSequence == bootloaderAwaitingPrompt ||
-        strBootloaderSequence == bootloaderAwaitingUploadStart) {
+    if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage())) {
         judgeBootloaderAnswer();
         // The upload has begun: the chunk that started it is routed like the others, once it has ended.
         if (isUploadingFirmware()) {
@@ -269,8 +263,7 @@ void UtilitiesViewController::requestDidTimeOut() {
 
 // The link closes and drops the port itself; an upload under way notices before its next line.
 void UtilitiesViewController::deviceWasRemoved() {
-    if (strBootloaderSequence == bootloaderAwaitingPrompt ||
-        strBootloaderSequence == bootloaderAwaitingUploadStart)
+    if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage()))
         abandonBootloaderHandshake();
 }
 
@@ -426,47 +419,43 @@ void UtilitiesViewController::beginUpdate() {
         return;
     }
     filename = chosen;
-    firmwareLines = reading.lines;
-    strBootloaderSequence = bootloaderAwaitingPrompt;
+    firmwareUpdate.begin(reading.lines);
     UpdateFirmwareResetAndEnterBootloader();
 }
 
+// The update's steps, as the flow takes them: "7" "b", then "u" once the bootloader prompted ">", then
+// the upload once it answered "U".
 void UtilitiesViewController::UpdateFirmwareResetAndEnterBootloader() {
-    if (!holdPortForUpdate() || !DeviceCommand::enterBootloader(link)) {
-        letGoOfPortAfterUpdate();
+    if (!firmwareUpdate.enterBootloader())
         showAlert(enteringBootloaderProblem, QStringLiteral("Error"));
-    }
 }
 
 void UtilitiesViewController::judgeBootloaderAnswer() {
-    if (strBootloaderSequence == bootloaderAwaitingPrompt) {
-        if (receivedString == bootloaderPrompt)
-            UpdateFirmwareWrite();
-        else
-            showAlert(QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error"));
+    switch (FirmwareUpdateFlow::stepFor(firmwareUpdate.stage(), receivedString)) {
+    case FirmwareUpdateFlow::Step::SendUploadStart:
+        return UpdateFirmwareWrite();
+    case FirmwareUpdateFlow::Step::StartUpload:
+        return UpdateFirmwareWrite2();
+    case FirmwareUpdateFlow::Step::NotInBootloader:
+        return showAlert(QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error"));
+    case FirmwareUpdateFlow::Step::UploadNotStarted:
+        return showAlert(QStringLiteral("Failed to upload data"), QStringLiteral("Error"));
+    case FirmwareUpdateFlow::Step::None:
         return;
     }
-    if (receivedString == bootloaderUploadStart)
-        UpdateFirmwareWrite2();
-    else
-        showAlert(QStringLiteral("Failed to upload data"), QStringLiteral("Error"));
 }
 
 void UtilitiesViewController::UpdateFirmwareWrite() {
-    strBootloaderSequence = bootloaderAwaitingUploadStart;
-    if (!holdPortForUpdate() || !DeviceCommand::beginFirmwareUpload(link)) {
-        letGoOfPortAfterUpdate();
+    if (!firmwareUpdate.requestUploadStart())
         showAlert(uploadingDataProblem, QStringLiteral("Error"));
-    }
 }
 
 void UtilitiesViewController::UpdateFirmwareWrite2() {
-    strBootloaderSequence = bootloaderUploading;
-    if (!holdPortForUpdate()) {
+    if (!firmwareUpdate.enterUploadStage()) {
         busy.stopAfterAlert(finalSequenceProblem, QStringLiteral("Error"));
         return;
     }
-    ui->firmwareUploadProgress->setRange(0, int(firmwareLines.size()));
+    ui->firmwareUploadProgress->setRange(0, firmwareUpdate.lineCount());
     ui->firmwareUploadProgress->setValue(0);
     ui->firmwareUploadProgress->show();
     sinceProgressShown.invalidate();
@@ -474,7 +463,7 @@ void UtilitiesViewController::UpdateFirmwareWrite2() {
     // times a second for the whole upload.
     ui->loginProgressIndicator->hide();
     link.holdEvents();
-    firmwareUpload->start(firmwareLines);
+    firmwareUpdate.upload();
 }
 
 // A progress bar repaints at once, and inside the dimmed pane that redraws the whole pane: a few steps a
@@ -489,7 +478,7 @@ void UtilitiesViewController::uploadProgressed(int linesSent, int lineCount) {
 }
 
 void UtilitiesViewController::uploadFinished(bool completed) {
-    letGoOfPortAfterUpdate();
+    firmwareUpdate.letGoOfPort();
     if (completed)
         busy.stopAfterAlert(QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success"));
     else
@@ -498,41 +487,28 @@ void UtilitiesViewController::uploadFinished(bool completed) {
     link.releaseHeldEvents();
 }
 
-// From "7" "b" to the last line: the port carries the update's bytes alone, and the pane and the setup
-// window's other tabs are locked. False when the port is not there or not idle.
-bool UtilitiesViewController::holdPortForUpdate() {
-    if (holdingPortForUpdate)
-        return link.holdsExclusiveUse();
-    if (!link.beginExclusiveUse())
-        return false;
-    holdingPortForUpdate = true;
-    setControlsEnabled(false);
-    keepAliveUntilDone();
-    Q_EMIT firmwareUpdateRunningChanged(true);
-    return true;
-}
-
-// The hold may have ended with the port already (the hub was unplugged); the lock ends here.
-void UtilitiesViewController::letGoOfPortAfterUpdate() {
-    if (!std::exchange(holdingPortForUpdate, false))
-        return;
-    link.endExclusiveUse();
-    setControlsEnabled(true);
-    letGoWhenDone();
-    Q_EMIT firmwareUpdateRunningChanged(false);
+// While the update holds the port the pane and the setup window's other tabs are locked, and the pane
+// stays alive.
+void UtilitiesViewController::portHoldChanged(bool held) {
+    setControlsEnabled(!held);
+    if (held)
+        keepAliveUntilDone();
+    else
+        letGoWhenDone();
+    Q_EMIT firmwareUpdateRunningChanged(held);
 }
 
 // Unplugged while the bootloader's answer was awaited: nothing more can come, so the exchange ends here
 // and the next update starts afresh. During the upload the next line notices.
 void UtilitiesViewController::abandonBootloaderHandshake() {
-    const QString stage = std::exchange(strBootloaderSequence, QString());
-    letGoOfPortAfterUpdate();
-    busy.stopAfterAlert(stage == bootloaderAwaitingPrompt ? enteringBootloaderProblem : uploadingDataProblem,
+    const FirmwareUpdateFlow::Stage stage = firmwareUpdate.abandon();
+    busy.stopAfterAlert(stage == FirmwareUpdateFlow::Stage::AwaitingPrompt ? enteringBootloaderProblem
+                                                                           : uploadingDataProblem,
                         QStringLiteral("Error"));
 }
 
 bool UtilitiesViewController::isUpdatingFirmware() const {
-    return holdingPortForUpdate;
+    return firmwareUpdate.holdsPort();
 }
 
 void UtilitiesViewController::setControlsEnabled(bool enabled) {

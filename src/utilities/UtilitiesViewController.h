@@ -2,6 +2,7 @@
 
 #include "DeviceLink.h"
 #include "DeviceLinkListener.h"
+#include "FirmwareUpdateFlow.h"
 #include "PaneBusy.h"
 #include "PaneForm.h"
 
@@ -17,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-class FirmwareUpload;
 class QWidget;
 
 namespace Ui {
@@ -32,8 +32,9 @@ class UtilitiesViewController;
 // alive after its tab has moved on.
 //
 // While a firmware upload runs, and during the version check's two pauses, the link holds the hub's
-// chunks, replies and time-outs, and they are handled afterwards, in order. From the bootloader entry to the
-// upload's last line (or its failure) the pane holds the hub's port exclusively and its controls are locked.
+// chunks, replies and time-outs, and they are handled afterwards, in order. From the bootloader entry to
+// the upload's last line (or its failure) the update (FirmwareUpdateFlow) holds the hub's port
+// exclusively and the pane's controls are locked.
 class UtilitiesViewController : public QObject,
                                 public std::enable_shared_from_this<UtilitiesViewController>,
                                 private DeviceLinkListener {
@@ -53,9 +54,9 @@ public:
     const QString &queryNumber() const { return currentQueryNumber; }
     // The text of the latest chunk or reply (null when it was not UTF-8 text, or once shown).
     const QString &lastReceivedString() const { return receivedString; }
-    // The stage of the bootloader exchange: null, "1" (awaiting ">"), "2" (awaiting "U"), "3" (uploading
-    // or done).
-    const QString &bootloaderSequence() const { return strBootloaderSequence; }
+    // The stage of the bootloader exchange (FirmwareUpdateFlow::stageText): null, "1" (awaiting ">"), "2"
+    // (awaiting "U"), "3" (uploading or done).
+    QString bootloaderSequence() const { return FirmwareUpdateFlow::stageText(firmwareUpdate.stage()); }
     bool isUploadingFirmware() const;
     // From the bootloader entry to the upload's end or failure: the port is held, the controls locked.
     bool isUpdatingFirmware() const;
@@ -124,8 +125,7 @@ private:
     void compareWithLatestFirmware(double version, const QString &slice);
     void uploadProgressed(int linesSent, int lineCount);
     void uploadFinished(bool completed);
-    bool holdPortForUpdate();
-    void letGoOfPortAfterUpdate();
+    void portHoldChanged(bool held);
     void abandonBootloaderHandshake();
     void setControlsEnabled(bool enabled);
     void connectButtons();
@@ -133,7 +133,7 @@ private:
     PaneForm<Ui::UtilitiesViewController> ui;
     PaneBusy busy;
     DeviceLink link;
-    std::unique_ptr<FirmwareUpload> firmwareUpload;
+    FirmwareUpdateFlow firmwareUpdate;
     QTimer versionCheckPause;
     std::function<void()> afterVersionCheckPause;
 
@@ -142,12 +142,9 @@ private:
     std::optional<QString> adcNumber;
     std::optional<QString> connectivityStatus;
     bool readVersion = false;
-    bool holdingPortForUpdate = false;
     QMap<QString, int> tempDisplayDictionary;
     QString data;
-    QString strBootloaderSequence;
     QString filename;
-    QStringList firmwareLines;
     QElapsedTimer sinceProgressShown;
 
     // Set during the version check's pauses and an upload, so that replacing the pane cuts neither short.
