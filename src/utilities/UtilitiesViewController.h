@@ -10,9 +10,7 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
