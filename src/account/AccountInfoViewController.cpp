@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "DisallowedCharacters.h"
 #include "GlobalVariables.h"
+#include "PaneAlerts.h"
 #include "SystemLog.h"
 #include "WebServiceClient.h"
 #include "ui_AccountInfoViewController.h"
@@ -14,20 +15,11 @@
 #include <QLineEdit>
 #include <QWidget>
 
-namespace {
-const QString loggedInFlag = QStringLiteral("1");
-} // namespace
-
 std::shared_ptr<AccountInfoViewController> AccountInfoViewController::create() {
-    auto pane = std::make_shared<AccountInfoViewController>();
-    pane->awakeFromNib();
-    return pane;
+    return createPane<AccountInfoViewController>();
 }
 
-AccountInfoViewController::AccountInfoViewController()
-    : ui(std::make_unique<Ui::AccountInfoViewController>())
-    , paneView(new QWidget) {
-    ui->setupUi(paneView);
+AccountInfoViewController::AccountInfoViewController() {
     // A scroll area paints its view and what it holds in the window's colour; the fields lie on the pane's.
     ui->fieldsScrollArea->viewport()->setAutoFillBackground(false);
     ui->fieldsArea->setAutoFillBackground(false);
@@ -37,16 +29,14 @@ AccountInfoViewController::AccountInfoViewController()
     connect(ui->helpButton3, &QPushButton::clicked, this, [this] { helpButton3(ui->helpButton3); });
 }
 
-AccountInfoViewController::~AccountInfoViewController() {
-    delete paneView.data();
-}
+AccountInfoViewController::~AccountInfoViewController() = default;
 
 QWidget *AccountInfoViewController::view() const {
-    return paneView;
+    return ui.view();
 }
 
 void AccountInfoViewController::awakeFromNib() {
-    if (GlobalVariables::getUserIsLoggedIn() == loggedInFlag) {
+    if (GlobalVariables::loginPath() == GlobalVariables::LoginPath::LoggedIn) {
         requestAccountInfo();
         ui->accountInfoHelpLabel->hide();
     } else {
@@ -69,7 +59,7 @@ void AccountInfoViewController::requestAccountInfo() {
 }
 
 void AccountInfoViewController::updateViewWithAccountInfo(const QJsonDocument &reply) {
-    if (!paneView)
+    if (!ui.view())
         return;
     const QList<LoadedField> loaded = loadedAccountFields(reply);
     for (const LoadedField &field : loaded) {
@@ -81,9 +71,7 @@ void AccountInfoViewController::updateViewWithAccountInfo(const QJsonDocument &r
 }
 
 void AccountInfoViewController::displayAlertWithString(const QString &text) {
-    if (text.isEmpty())
-        return;
-    showAlert(QStringLiteral("ERROR"), text);
+    PaneAlerts::showError(text);
 }
 
 void AccountInfoViewController::controlTextDidChange(QLineEdit *field) {
@@ -98,12 +86,9 @@ void AccountInfoViewController::controlTextDidChange(QLineEdit *field) {
 }
 
 void AccountInfoViewController::saveButton(QObject * /*sender*/) {
-    if (WebServiceClient::isNetworkConnectionNotReachable()) {
-        showAlert(QStringLiteral("Wi-Fi not connected"),
-                  QStringLiteral("Please check your connection and try again"));
+    if (PaneAlerts::showsNetworkNotReachable())
         return;
-    }
-    if (!paneView)
+    if (!ui.view())
         return;
     const AccountFields fields = fieldTexts();
     if (const std::optional<QString> message = firstFailedSaveCheck(fields)) {
@@ -143,11 +128,11 @@ void AccountInfoViewController::updateUIWithDictionary(const QJsonDocument &repl
         GlobalVariables::setGlobalAccountID(*saved.id);
     showAlert(QStringLiteral("Success!"),
               QStringLiteral("Account Information Saved Successfully. Proceed to Register Grillora"));
-    if (paneView) {
+    if (ui.view()) {
         ui->accountInfoHelpLabel->hide();
         ui->accountID->setEnabled(false);
     }
-    GlobalVariables::setUserIsLoggedIn(loggedInFlag);
+    GlobalVariables::setLoginPath(GlobalVariables::LoginPath::LoggedIn);
 }
 
 void AccountInfoViewController::helpButton1(QObject * /*sender*/) {

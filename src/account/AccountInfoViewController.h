@@ -1,10 +1,10 @@
 #pragma once
 
 #include "AccountFields.h"
+#include "PaneForm.h"
 
 #include <QJsonDocument>
 #include <QObject>
-#include <QPointer>
 #include <memory>
 
 class QLineEdit;
@@ -29,7 +29,7 @@ public:
     // A new pane with its view loaded from its form, started up for the current login state.
     static std::shared_ptr<AccountInfoViewController> create();
 
-    // Only loads the form; create() also starts the pane up, which needs the shared pointer.
+    // Only loads the form; create() also starts the pane up (awakeFromNib), which needs the shared pointer.
     AccountInfoViewController();
     ~AccountInfoViewController() override;
 
@@ -40,7 +40,7 @@ public:
     void awakeFromNib();
     void requestAccountInfo();
     void updateViewWithAccountInfo(const QJsonDocument &reply);
-    // The "ERROR" alert with the text as its message; no text, no alert.
+    // The "ERROR" alert with the text as its message; no text, no alert (PaneAlerts::showError).
     void displayAlertWithString(const QString &text);
     // The typing filter, after each change the user made to a field's text.
     void controlTextDidChange(QLineEdit *field);
@@ -55,6 +55,5 @@ private:
     QLineEdit *lineEdit(AccountField field) const;
     AccountFields fieldTexts() const;
 
-    std::unique_ptr<Ui::AccountInfoViewController> ui;
-    QPointer<QWidget> paneView;
+    PaneForm<Ui::AccountInfoViewController> ui;
 };

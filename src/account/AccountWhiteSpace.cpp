@@ -1,12 +1,10 @@
 #include "AccountWhiteSpace.h"
 
-bool isAccountWhiteSpace(QChar character) {
-    return character == QLatin1Char('\t') || character.category() == QChar::Separator_Space;
-}
+#include "WhiteSpace.h"
 
 QString withoutTrailingWhiteSpace(const QString &text) {
     qsizetype end = text.size();
-    while (end > 0 && isAccountWhiteSpace(text.at(end - 1)))
+    while (end > 0 && isFieldWhiteSpace(text.at(end - 1)))
         --end;
     return text.left(end);
 }
@@ -14,12 +12,12 @@ QString withoutTrailingWhiteSpace(const QString &text) {
 bool textFieldContainsWhiteSpaces(const QString &text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isAccountWhiteSpace(text.at(begin)))
+    while (begin < end && isFieldWhiteSpace(text.at(begin)))
         ++begin;
-    while (end > begin && isAccountWhiteSpace(text.at(end - 1)))
+    while (end > begin && isFieldWhiteSpace(text.at(end - 1)))
         --end;
     for (qsizetype index = begin; index < end; ++index) {
-        if (isAccountWhiteSpace(text.at(index)))
+        if (isFieldWhiteSpace(text.at(index)))
             return true;
     }
     return false;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QChar>
 #include <QString>
 
-// White space of the account pane's rules: the tab and the Unicode space separators (the space among
-// them). Line breaks are not white space here.
-bool isAccountWhiteSpace(QChar character);
+// White space of the account pane's rules is a field's white space (isFieldWhiteSpace): the tab and the
+// Unicode space separators; line breaks are not white space here.
 
 // The text without the white space at its end; leading white space stays.
 QString withoutTrailingWhiteSpace(const QString &text);

@@ -1,21 +1,17 @@
 #include "LoginRules.h"
 
+#include "WhiteSpace.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 
-namespace {
-bool isSpaceOrTab(QChar character) {
-    return character == QLatin1Char('\t') || character.category() == QChar::Separator_Space;
-}
-} // namespace
-
 QString trimSpacesAndTabs(const QString &text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isSpaceOrTab(text.at(begin)))
+    while (begin < end && isFieldWhiteSpace(text.at(begin)))
         ++begin;
-    while (end > begin && isSpaceOrTab(text.at(end - 1)))
+    while (end > begin && isFieldWhiteSpace(text.at(end - 1)))
         --end;
     return text.mid(begin, end - begin);
 }

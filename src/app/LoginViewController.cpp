@@ -4,6 +4,7 @@
 #include "EULAWindowViewController.h"
 #include "GlobalVariables.h"
 #include "LoginRules.h"
+#include "PaneAlerts.h"
 #include "SetupMenuViewController.h"
 #include "WebServiceClient.h"
 #include "ui_LoginViewController.h"
@@ -70,11 +71,8 @@ bool LoginViewController::isNetworkConnectionNotReachable() {
 }
 
 void LoginViewController::loginButton(QObject *sender) {
-    if (isNetworkConnectionNotReachable()) {
-        showAlert(QStringLiteral("Wi-Fi not connected"),
-                  QStringLiteral("Please check your connection and try again"));
+    if (PaneAlerts::showsNetworkNotReachable())
         return;
-    }
     if (!screen)
         return;
     progressBarSender = sender;
@@ -118,7 +116,7 @@ void LoginViewController::validateLoginWithJSON(const QJsonDocument &reply) {
         hideAndStopProgressIndicator(progressBarSender);
         return;
     }
-    GlobalVariables::setUserIsLoggedIn(QStringLiteral("1"));
+    GlobalVariables::setLoginPath(GlobalVariables::LoginPath::LoggedIn);
     GlobalVariables::setGlobalAccountID(*accountID);
     QTimer::singleShot(setupMenuDelayMs, Qt::PreciseTimer, this, [this] { navigateToSetupMenu(); });
 }
@@ -133,7 +131,7 @@ void LoginViewController::navigateToSetupMenu() {
 }
 
 void LoginViewController::registerGrilloraButton(QObject * /*sender*/) {
-    GlobalVariables::setUserIsLoggedIn(QStringLiteral("0"));
+    GlobalVariables::setLoginPath(GlobalVariables::LoginPath::NewAccount);
     eulaWindowViewController = std::make_unique<EULAWindowViewController>(loginWindow);
     QDialog *sheet = eulaWindowViewController->window();
     connect(sheet, &QDialog::finished, this, [this](int result) { agreementDidEnd(result); });

@@ -1,5 +1,8 @@
 #include "AnswerDecoding.h"
 
+#include "DeviceCommand.h"
+#include "WhiteSpace.h"
+
 #include <QStringDecoder>
 #include <algorithm>
 #include <charconv>
@@ -8,11 +11,6 @@
 #include <string>
 
 namespace {
-bool isAsciiSpace(QChar character) {
-    const char16_t code = character.unicode();
-    return code == u' ' || (code >= u'\t' && code <= u'\r');
-}
-
 bool isAsciiDigit(QChar character) {
     return character.unicode() >= u'0' && character.unicode() <= u'9';
 }
@@ -33,9 +31,16 @@ QString AnswerDecoding::decodeUtf8(const QByteArray &bytes) {
     return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
+QString AnswerDecoding::replyText(const QString &queryNumber, const QByteArray &reply) {
+    const QString text = decodeUtf8(reply);
+    if (queryNumber != DeviceCommand::queryText(DeviceCommand::getSSID) || text.isNull())
+        return text;
+    return DeviceCommand::replaceDollarSignWithSpaces(text);
+}
+
 double AnswerDecoding::readNumber(const QString &text) {
     qsizetype position = 0;
-    while (position < text.size() && isAsciiSpace(text.at(position)))
+    while (position < text.size() && isNumberWhiteSpace(text.at(position)))
         ++position;
     bool negative = false;
     if (position < text.size() && (text.at(position) == u'+' || text.at(position) == u'-')) {

@@ -8,6 +8,9 @@ namespace AnswerDecoding {
 // The bytes as text, exactly as received (a leading byte-order mark included); a null string when
 // they are not valid UTF-8, which also covers a character cut in two at the end.
 QString decodeUtf8(const QByteArray &bytes);
+// A reply as a pane shows it: decodeUtf8 of its bytes, and for the stored network name (the query "c") with
+// each "$" the hub wrote for a space shown as a space again.
+QString replyText(const QString &queryNumber, const QByteArray &reply);
 // The longest leading decimal number after leading white space: optional sign, digits, optional
 // decimal point and digits. No exponent, hexadecimal, "inf" or "nan"; text without a number reads 0.
 double readNumber(const QString &text);

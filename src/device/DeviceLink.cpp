@@ -95,16 +95,67 @@ void DeviceLink::setSerialPort(std::shared_ptr<SerialPort> newPort) {
         port->setListener(asListener());
 }
 
+void DeviceLink::holdEvents() {
+    holding = true;
+}
+
+void DeviceLink::releaseHeldEvents() {
+    holding = false;
+    handOverWaitingEvents();
+}
+
+void DeviceLink::holdCurrentEventToo() {
+    if (!holding || !eventInHand)
+        return;
+    waitingEvents.push_front(*eventInHand);
+    eventInHand.reset();
+}
+
 void DeviceLink::didReceiveReply(const QByteArray &reply) {
-    pane.didReceiveReply(reply);
+    enqueue({LinkEvent::Kind::Reply, reply});
 }
 
 void DeviceLink::requestDidTimeOut() {
-    pane.requestDidTimeOut();
+    enqueue({LinkEvent::Kind::TimeOut, {}});
 }
 
 void DeviceLink::didReceiveData(const QByteArray &chunk) {
-    pane.didReceiveData(chunk);
+    enqueue({LinkEvent::Kind::Chunk, chunk});
+}
+
+void DeviceLink::enqueue(LinkEvent event) {
+    waitingEvents.push_back(std::move(event));
+    handOverWaitingEvents();
+}
+
+// One event at a time: one that arrives while a handler runs a nested event loop (a modal alert) waits
+// until it has returned. The pane may delete its link inside a handler.
+void DeviceLink::handOverWaitingEvents() {
+    if (holding || handingOver)
+        return;
+    const QPointer<DeviceLink> stillHere(this);
+    handingOver = true;
+    while (!holding && !waitingEvents.empty()) {
+        const LinkEvent event = std::move(waitingEvents.front());
+        waitingEvents.pop_front();
+        eventInHand = event;
+        handOver(event);
+        if (!stillHere)
+            return;
+        eventInHand.reset();
+    }
+    handingOver = false;
+}
+
+void DeviceLink::handOver(const LinkEvent &event) {
+    switch (event.kind) {
+    case LinkEvent::Kind::Chunk:
+        return pane.didReceiveData(event.bytes);
+    case LinkEvent::Kind::Reply:
+        return pane.didReceiveReply(event.bytes);
+    case LinkEvent::Kind::TimeOut:
+        return pane.requestDidTimeOut();
+    }
 }
 
 void DeviceLink::deviceWasRemoved() {

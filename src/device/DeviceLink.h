@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QStringList>
 #include <chrono>
+#include <deque>
 #include <memory>
+#include <optional>
 
 class SerialPort;
 class SerialPortManager;
@@ -17,6 +19,11 @@ class SerialPortManager;
 // Removal: when the device goes away the pane's deviceWasRemoved runs first; the link then closes its
 // port and lets go of it (which ends its listener role), so panes need not do that themselves.
 // Destroying a link never closes its port and never leaves its pane as a listener.
+//
+// Holding: the pane gets the port's chunks, replies and time-outs one at a time, in the order they
+// happened. While the pane holds them (a pause, an upload) they wait in the link, and once it lets go they
+// reach it, in order and before anything that comes later. A removal is never held. Events held when the
+// link goes away are dropped.
 class DeviceLink : public QObject, private DeviceLinkListener {
     Q_OBJECT
 
@@ -47,6 +54,17 @@ public:
     bool beginExclusiveUse();
     void endExclusiveUse();
     bool holdsExclusiveUse() const;
+    // Holding the events (see above). Holding twice is holding once; releasing hands over at once what was
+    // held, unless a handler holds them again meanwhile.
+    void holdEvents();
+    void releaseHeldEvents();
+    bool holdsEvents() const { return holding; }
+    // Within a handler, once it has held the events: the event it handles is handed over again, first,
+    // when they are released.
+    void holdCurrentEventToo();
+    // Events waiting for the pane (held, or behind the one it handles).
+    qsizetype waitingEventCount() const { return qsizetype(waitingEvents.size()); }
+
     // How long until the bytes written so far have left the wire (zero without a port).
     std::chrono::nanoseconds timeUntilOutputHasLeftTheWire() const;
 
@@ -61,6 +79,14 @@ public:
     static constexpr qint32 hubSpeed = 9600;
 
 private:
+    struct LinkEvent {
+        enum class Kind { Chunk, Reply, TimeOut } kind;
+        QByteArray bytes;
+    };
+
+    void enqueue(LinkEvent event);
+    void handOverWaitingEvents();
+    void handOver(const LinkEvent &event);
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
     void didReceiveData(const QByteArray &chunk) override;
@@ -72,4 +98,9 @@ private:
     QStringList devicesAtSetUp;
     std::shared_ptr<SerialPort> port;
     bool observingAnnouncements = false;
+
+    std::deque<LinkEvent> waitingEvents;
+    std::optional<LinkEvent> eventInHand;
+    bool holding = false;
+    bool handingOver = false;
 };

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "GlobalVariables.h"
 #include "HubDeviceChoice.h"
+#include "PaneAlerts.h"
 #include "RegistrationRules.h"
 #include "SerialPort.h"
 #include "SystemLog.h"
@@ -15,24 +16,18 @@
 #include <QWidget>
 
 std::shared_ptr<RegisterGrilloraViewController> RegisterGrilloraViewController::create() {
-    return std::make_shared<RegisterGrilloraViewController>();
+    return createPane<RegisterGrilloraViewController>();
 }
 
 RegisterGrilloraViewController::RegisterGrilloraViewController()
-    : ui(std::make_unique<Ui::RegisterGrilloraViewController>())
-    , paneView(new QWidget)
-    , link(*this) {
-    ui->setupUi(paneView);
+    : link(*this) {
     connect(ui->saveButton, &QPushButton::clicked, this, [this] { saveButton(ui->saveButton); });
-    awakeFromNib();
 }
 
-RegisterGrilloraViewController::~RegisterGrilloraViewController() {
-    delete paneView.data();
-}
+RegisterGrilloraViewController::~RegisterGrilloraViewController() = default;
 
 QWidget *RegisterGrilloraViewController::view() const {
-    return paneView;
+    return ui.view();
 }
 
 void RegisterGrilloraViewController::awakeFromNib() {
@@ -62,17 +57,14 @@ bool RegisterGrilloraViewController::isNetworkConnectionNotReachable() {
 }
 
 void RegisterGrilloraViewController::saveButton(QObject * /*sender*/) {
-    if (isNetworkConnectionNotReachable()) {
-        showAlert(QStringLiteral("Wi-Fi not connected"),
-                  QStringLiteral("Please check your connection and try again"));
+    if (PaneAlerts::showsNetworkNotReachable())
         return;
-    }
     registerGrillora();
 }
 
 // The name is checked first, then the account and the MAC address.
 void RegisterGrilloraViewController::registerGrillora() {
-    if (!paneView)
+    if (!ui.view())
         return;
     const QString accountID = GlobalVariables::getGlobalAccountID();
     const QString name = ui->grilloraName->text();
@@ -98,13 +90,9 @@ void RegisterGrilloraViewController::updateUIWithDictionary(const QJsonDocument 
 }
 
 void RegisterGrilloraViewController::displaySuccessAlertWithString(const QString &text) {
-    if (text.isNull())
-        return;
-    showAlert(QStringLiteral("Success"), text);
+    PaneAlerts::showSuccess(text);
 }
 
 void RegisterGrilloraViewController::displayErrorAlertWithString(const QString &text) {
-    if (text.isNull())
-        return;
-    showAlert(QStringLiteral("ERROR"), text);
+    PaneAlerts::showError(text);
 }

@@ -2,10 +2,10 @@
 
 #include "DeviceLink.h"
 #include "DeviceLinkListener.h"
+#include "PaneForm.h"
 
 #include <QJsonDocument>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -58,8 +58,7 @@ private:
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
 
-    std::unique_ptr<Ui::RegisterGrilloraViewController> ui;
-    QPointer<QWidget> paneView;
+    PaneForm<Ui::RegisterGrilloraViewController> ui;
     DeviceLink link;
     QString macAddress;
     QString currentQuery;

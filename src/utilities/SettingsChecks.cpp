@@ -1,6 +1,7 @@
 #include "SettingsChecks.h"
 
-#include "WifiSettingsChecks.h"
+#include "HubSettingRules.h"
+#include "WhiteSpace.h"
 
 #include <limits>
 
@@ -8,15 +9,10 @@ namespace {
 constexpr qsizetype longestPassword = 64;
 constexpr int lowestThrottle = 21;
 constexpr int highestThrottle = 90;
-
-bool isWhiteSpace(QChar character) {
-    const char16_t code = character.unicode();
-    return code == u' ' || (code >= u'\t' && code <= u'\r');
-}
 } // namespace
 
 QString SettingsChecks::ssidProblem(const QString &ssid) {
-    return WifiSettingsChecks::ssidRefusal(ssid);
+    return HubSettingRules::ssidRefusal(ssid);
 }
 
 QString SettingsChecks::passwordProblem(const QString &password) {
@@ -28,7 +24,7 @@ QString SettingsChecks::passwordProblem(const QString &password) {
 
 int SettingsChecks::readThrottle(const QString &text) {
     qsizetype position = 0;
-    while (position < text.size() && isWhiteSpace(text.at(position)))
+    while (position < text.size() && isNumberWhiteSpace(text.at(position)))
         ++position;
     bool negative = false;
     if (position < text.size() && (text.at(position) == u'+' || text.at(position) == u'-')) {

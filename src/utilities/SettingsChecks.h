@@ -5,7 +5,8 @@
 // The checks of the utilities pane's settings before anything is sent. A check gives the message of its
 // "ERROR" alert, or a null string when the value may be sent. Lengths are UTF-16 code units.
 namespace SettingsChecks {
-// The same network name check as the Wi-Fi pane's: not empty, at most 32 characters, no "$".
+// The hub's network name check (HubSettingRules), as the Wi-Fi pane's: not empty, at most 32 characters,
+// no "$".
 QString ssidProblem(const QString &ssid);
 // At most 64 characters; anything else goes as typed, an empty password too.
 QString passwordProblem(const QString &password);

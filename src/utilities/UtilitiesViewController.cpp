@@ -7,8 +7,8 @@
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
 #include "FirmwareFile.h"
-#include "FirmwareUpload.h"
 #include "FirmwareVersionCheck.h"
+#include "PaneAlerts.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
 #include "UtilitiesAnswers.h"
@@ -32,35 +32,21 @@ const QString secondUpdateQuestion = QStringLiteral(
     " downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?");
 const QString firmwareFileCaption = QStringLiteral("Choose the firmware file (grillora.hex)");
 
-const QString bootloaderAwaitingPrompt = QStringLiteral("1");
-const QString bootloaderAwaitingUploadStart = QStringLiteral("2");
-const QString bootloaderUploading = QStringLiteral("3");
-const QString bootloaderPrompt = QStringLiteral(">");
-const QString bootloaderUploadStart = QStringLiteral("U");
-
 const QString enteringBootloaderProblem = QStringLiteral("Encountered problem with entering bootloader");
 const QString uploadingDataProblem = QStringLiteral("Encountered problem with uploading data");
 const QString finalSequenceProblem = QStringLiteral("Problem encountered during final bootloader sequence");
 const QString hubStillAnsweringMessage = QStringLiteral(
     "The hub has not answered an earlier request yet. Wait for its answer, then update the firmware again.");
-
-QWidget *loadedPane(Ui::UtilitiesViewController &ui) {
-    auto *pane = new QWidget;
-    ui.setupUi(pane);
-    return pane;
-}
 } // namespace
 
 std::shared_ptr<UtilitiesViewController> UtilitiesViewController::create() {
-    return std::make_shared<UtilitiesViewController>();
+    return createPane<UtilitiesViewController>();
 }
 
 UtilitiesViewController::UtilitiesViewController()
-    : ui(std::make_unique<Ui::UtilitiesViewController>())
-    , paneView(loadedPane(*ui))
-    , busyDisplay(paneView, ui->loginProgressIndicator)
+    : busy(ui.view(), ui->loginProgressIndicator)
     , link(*this)
-    , firmwareUpload(std::make_unique<FirmwareUpload>(link)) {
+    , firmwareUpdate(link) {
     ui->firmwareUploadProgress->hide();
     versionCheckPause.setSingleShot(true);
     versionCheckPause.setTimerType(Qt::PreciseTimer);
@@ -71,23 +57,22 @@ UtilitiesViewController::UtilitiesViewController()
         letGoWhenDone();
         step();
     });
-    connect(firmwareUpload.get(), &FirmwareUpload::progressed, this,
+    connect(&firmwareUpdate, &FirmwareUpdateFlow::portHoldChanged, this,
+            &UtilitiesViewController::portHoldChanged);
+    connect(&firmwareUpdate, &FirmwareUpdateFlow::progressed, this,
             &UtilitiesViewController::uploadProgressed);
-    connect(firmwareUpload.get(), &FirmwareUpload::finished, this, &UtilitiesViewController::uploadFinished);
+    connect(&firmwareUpdate, &FirmwareUpdateFlow::finished, this, &UtilitiesViewController::uploadFinished);
     connectButtons();
-    awakeFromNib();
 }
 
-UtilitiesViewController::~UtilitiesViewController() {
-    delete paneView.data();
-}
+UtilitiesViewController::~UtilitiesViewController() = default;
 
 QWidget *UtilitiesViewController::view() const {
-    return paneView;
+    return ui.view();
 }
 
 bool UtilitiesViewController::isUploadingFirmware() const {
-    return firmwareUpload->isRunning();
+    return firmwareUpdate.isUploading();
 }
 
 void UtilitiesViewController::connectButtons() {
@@ -232,70 +217,15 @@ void UtilitiesViewController::resetModem(QObject *sender) {
 
 // The link's events. Each goes through the queue, so that one is handled at a time and none while held.
 
+// The link hands over every event one at a time and holds them during the version check's pauses and
+// an upload (DeviceLink::holdEvents).
 void UtilitiesViewController::didReceiveData(const QByteArray &chunk) {
-    enqueue({HeldEvent::Kind::Chunk, chunk});
-}
-
-void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
-    enqueue({HeldEvent::Kind::Reply, reply});
-}
-
-void UtilitiesViewController::requestDidTimeOut() {
-    enqueue({HeldEvent::Kind::TimeOut, {}});
-}
-
-// The link closes and drops the port itself; an upload under way notices before its next line.
-void UtilitiesViewController::deviceWasRemoved() {
-    if (strBootloaderSequence == bootloaderAwaitingPrompt ||
-        strBootloaderSequence == bootloaderAwaitingUploadStart)
-        abandonBootloaderHandshake();
-}
-
-void UtilitiesViewController::enqueue(HeldEvent event) {
-    queuedEvents.push_back(std::move(event));
-    handleQueuedEvents();
-}
-
-void UtilitiesViewController::handleQueuedEvents() {
-    if (holdingEvents || handlingEvents)
-        return;
-    handlingEvents = true;
-    while (!holdingEvents && !queuedEvents.empty()) {
-        const HeldEvent event = std::move(queuedEvents.front());
-        queuedEvents.pop_front();
-        handleEvent(event);
-    }
-    handlingEvents = false;
-}
-
-void UtilitiesViewController::holdEvents() {
-    holdingEvents = true;
-}
-
-void UtilitiesViewController::releaseHeldEvents() {
-    holdingEvents = false;
-    handleQueuedEvents();
-}
-
-void UtilitiesViewController::handleEvent(const HeldEvent &event) {
-    switch (event.kind) {
-    case HeldEvent::Kind::Chunk:
-        return handleChunk(event.bytes);
-    case HeldEvent::Kind::Reply:
-        return handleReply(event.bytes);
-    case HeldEvent::Kind::TimeOut:
-        return handleTimeOut();
-    }
-}
-
-void UtilitiesViewController::handleChunk(const QByteArray &chunk) {
     receivedString = AnswerDecoding::decodeUtf8(chunk);
-    if (strBootloaderSequence == bootloaderAwaitingPrompt ||
-        strBootloaderSequence == bootloaderAwaitingUploadStart) {
+    if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage())) {
         judgeBootloaderAnswer();
         // The upload has begun: the chunk that started it is routed like the others, once it has ended.
         if (isUploadingFirmware()) {
-            queuedEvents.push_front({HeldEvent::Kind::Chunk, chunk});
+            link.holdCurrentEventToo();
             return;
         }
     }
@@ -317,11 +247,9 @@ void UtilitiesViewController::handleChunk(const QByteArray &chunk) {
     }
 }
 
-void UtilitiesViewController::handleReply(const QByteArray &reply) {
-    receivedString = AnswerDecoding::decodeUtf8(reply);
-    if (currentQueryNumber == DeviceCommand::queryText(DeviceCommand::getSSID) && !receivedString.isNull())
-        receivedString = DeviceCommand::replaceDollarSignWithSpaces(receivedString);
-    hideAndStopProgressIndicator(nullptr);
+void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
+    receivedString = AnswerDecoding::replyText(currentQueryNumber, reply);
+    busy.stop();
     if (currentQueryNumber == DeviceCommand::queryText(DeviceCommand::getThrottle)) {
         displayThrottle();
         return;
@@ -329,9 +257,14 @@ void UtilitiesViewController::handleReply(const QByteArray &reply) {
     showAlert(receivedString, QStringLiteral("Success"));
 }
 
-void UtilitiesViewController::handleTimeOut() {
-    hideAndStopProgressIndicator(nullptr);
-    displayAlertWithMessage(QStringLiteral("Please try again"));
+void UtilitiesViewController::requestDidTimeOut() {
+    busy.stopAfterError(QStringLiteral("Please try again"));
+}
+
+// The link closes and drops the port itself; an upload under way notices before its next line.
+void UtilitiesViewController::deviceWasRemoved() {
+    if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage()))
+        abandonBootloaderHandshake();
 }
 
 // Displays.
@@ -391,13 +324,13 @@ void UtilitiesViewController::displayTemperatureUnitSetAlert() {
 void UtilitiesViewController::checkFirmwareVersion() {
     // One check at a time: a second would share the pauses and the answer of the first.
     ui->buttonUpdateFirmware->setEnabled(false);
-    holdEvents();
+    link.holdEvents();
     pauseThen([this] {
         const double version = FirmwareVersionCheck::hubVersion(receivedString);
         const long long major = FirmwareVersionCheck::majorVersion(version);
         readVersion = false;
         fetchLatestFirmware(version, major);
-        releaseHeldEvents();
+        link.releaseHeldEvents();
     });
 }
 
@@ -409,11 +342,11 @@ void UtilitiesViewController::fetchLatestFirmware(double version, long long majo
                      [this, version, major](const std::optional<QString> &body) {
                          data = body.value_or(QString());
                          const QString slice = FirmwareVersionCheck::latestVersionSlice(data, major);
-                         holdEvents();
+                         link.holdEvents();
                          pauseThen([this, version, slice] {
                              // What arrived during the pause comes first, before the update may take the hub
                              // into its bootloader and judge every chunk as the bootloader's answer.
-                             releaseHeldEvents();
+                             link.releaseHeldEvents();
                              compareWithLatestFirmware(version, slice);
                          });
                      });
@@ -423,8 +356,8 @@ void UtilitiesViewController::compareWithLatestFirmware(double version, const QS
     ui->buttonUpdateFirmware->setEnabled(true);
     const double latest = FirmwareVersionCheck::latestVersion(slice);
     if (FirmwareVersionCheck::isLatestVersion(version, latest)) {
-        showAlert(FirmwareVersionCheck::latestVersionTitle, FirmwareVersionCheck::latestVersionMessage);
-        hideAndStopProgressIndicator(nullptr);
+        busy.stopAfterAlert(FirmwareVersionCheck::latestVersionTitle,
+                            FirmwareVersionCheck::latestVersionMessage);
     } else {
         beginUpdate();
     }
@@ -477,67 +410,60 @@ void UtilitiesViewController::beginUpdate() {
     // in its bootloader with nothing loaded.
     const FirmwareFile::Reading reading = FirmwareFile::read(chosen);
     if (!reading.problem.isNull()) {
-        displayAlertWithMessage(reading.problem);
-        hideAndStopProgressIndicator(nullptr);
+        busy.stopAfterError(reading.problem);
         return;
     }
     // An answer or a time-out still to come would land between the bootloader's lines.
     if (link.hasRequestsOutstanding()) {
-        displayAlertWithMessage(hubStillAnsweringMessage);
-        hideAndStopProgressIndicator(nullptr);
+        busy.stopAfterError(hubStillAnsweringMessage);
         return;
     }
     filename = chosen;
-    firmwareLines = reading.lines;
-    strBootloaderSequence = bootloaderAwaitingPrompt;
+    firmwareUpdate.begin(reading.lines);
     UpdateFirmwareResetAndEnterBootloader();
 }
 
+// The update's steps, as the flow takes them: "7" "b", then "u" once the bootloader prompted ">", then
+// the upload once it answered "U".
 void UtilitiesViewController::UpdateFirmwareResetAndEnterBootloader() {
-    if (!holdPortForUpdate() || !DeviceCommand::enterBootloader(link)) {
-        letGoOfPortAfterUpdate();
+    if (!firmwareUpdate.enterBootloader())
         showAlert(enteringBootloaderProblem, QStringLiteral("Error"));
-    }
 }
 
 void UtilitiesViewController::judgeBootloaderAnswer() {
-    if (strBootloaderSequence == bootloaderAwaitingPrompt) {
-        if (receivedString == bootloaderPrompt)
-            UpdateFirmwareWrite();
-        else
-            showAlert(QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error"));
+    switch (FirmwareUpdateFlow::stepFor(firmwareUpdate.stage(), receivedString)) {
+    case FirmwareUpdateFlow::Step::SendUploadStart:
+        return UpdateFirmwareWrite();
+    case FirmwareUpdateFlow::Step::StartUpload:
+        return UpdateFirmwareWrite2();
+    case FirmwareUpdateFlow::Step::NotInBootloader:
+        return showAlert(QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error"));
+    case FirmwareUpdateFlow::Step::UploadNotStarted:
+        return showAlert(QStringLiteral("Failed to upload data"), QStringLiteral("Error"));
+    case FirmwareUpdateFlow::Step::None:
         return;
     }
-    if (receivedString == bootloaderUploadStart)
-        UpdateFirmwareWrite2();
-    else
-        showAlert(QStringLiteral("Failed to upload data"), QStringLiteral("Error"));
 }
 
 void UtilitiesViewController::UpdateFirmwareWrite() {
-    strBootloaderSequence = bootloaderAwaitingUploadStart;
-    if (!holdPortForUpdate() || !DeviceCommand::beginFirmwareUpload(link)) {
-        letGoOfPortAfterUpdate();
+    if (!firmwareUpdate.requestUploadStart())
         showAlert(uploadingDataProblem, QStringLiteral("Error"));
-    }
 }
 
 void UtilitiesViewController::UpdateFirmwareWrite2() {
-    strBootloaderSequence = bootloaderUploading;
-    if (!holdPortForUpdate()) {
-        showAlert(finalSequenceProblem, QStringLiteral("Error"));
-        hideAndStopProgressIndicator(nullptr);
+    if (!firmwareUpdate.enterUploadStage()) {
+        busy.stopAfterAlert(finalSequenceProblem, QStringLiteral("Error"));
         return;
     }
-    ui->firmwareUploadProgress->setRange(0, int(firmwareLines.size()));
+    ui->firmwareUploadProgress->setRange(0, firmwareUpdate.lineCount());
     ui->firmwareUploadProgress->setValue(0);
     ui->firmwareUploadProgress->show();
     sinceProgressShown.invalidate();
     // The count takes the turning indicator's place: its animation would redraw the dimmed pane many
     // times a second for the whole upload.
     ui->loginProgressIndicator->hide();
-    holdEvents();
-    firmwareUpload->start(firmwareLines);
+    link.holdEvents();
+    firmwareUpdate.upload();
 }
 
 // A progress bar repaints at once, and inside the dimmed pane that redraws the whole pane: a few steps a
@@ -552,52 +478,37 @@ void UtilitiesViewController::uploadProgressed(int linesSent, int lineCount) {
 }
 
 void UtilitiesViewController::uploadFinished(bool completed) {
-    letGoOfPortAfterUpdate();
+    firmwareUpdate.letGoOfPort();
     if (completed)
-        showAlert(QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success"));
+        busy.stopAfterAlert(QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success"));
     else
-        showAlert(finalSequenceProblem, QStringLiteral("Error"));
-    hideAndStopProgressIndicator(nullptr);
+        busy.stopAfterAlert(finalSequenceProblem, QStringLiteral("Error"));
     ui->firmwareUploadProgress->hide();
-    releaseHeldEvents();
+    link.releaseHeldEvents();
 }
 
-// From "7" "b" to the last line: the port carries the update's bytes alone, and the pane and the setup
-// window's other tabs are locked. False when the port is not there or not idle.
-bool UtilitiesViewController::holdPortForUpdate() {
-    if (holdingPortForUpdate)
-        return link.holdsExclusiveUse();
-    if (!link.beginExclusiveUse())
-        return false;
-    holdingPortForUpdate = true;
-    setControlsEnabled(false);
-    keepAliveUntilDone();
-    Q_EMIT firmwareUpdateRunningChanged(true);
-    return true;
-}
-
-// The hold may have ended with the port already (the hub was unplugged); the lock ends here.
-void UtilitiesViewController::letGoOfPortAfterUpdate() {
-    if (!std::exchange(holdingPortForUpdate, false))
-        return;
-    link.endExclusiveUse();
-    setControlsEnabled(true);
-    letGoWhenDone();
-    Q_EMIT firmwareUpdateRunningChanged(false);
+// While the update holds the port the pane and the setup window's other tabs are locked, and the pane
+// stays alive.
+void UtilitiesViewController::portHoldChanged(bool held) {
+    setControlsEnabled(!held);
+    if (held)
+        keepAliveUntilDone();
+    else
+        letGoWhenDone();
+    Q_EMIT firmwareUpdateRunningChanged(held);
 }
 
 // Unplugged while the bootloader's answer was awaited: nothing more can come, so the exchange ends here
 // and the next update starts afresh. During the upload the next line notices.
 void UtilitiesViewController::abandonBootloaderHandshake() {
-    const QString stage = std::exchange(strBootloaderSequence, QString());
-    letGoOfPortAfterUpdate();
-    hideAndStopProgressIndicator(nullptr);
-    showAlert(stage == bootloaderAwaitingPrompt ? enteringBootloaderProblem : uploadingDataProblem,
-              QStringLiteral("Error"));
+    const FirmwareUpdateFlow::Stage stage = firmwareUpdate.abandon();
+    busy.stopAfterAlert(stage == FirmwareUpdateFlow::Stage::AwaitingPrompt ? enteringBootloaderProblem
+                                                                           : uploadingDataProblem,
+                        QStringLiteral("Error"));
 }
 
 bool UtilitiesViewController::isUpdatingFirmware() const {
-    return holdingPortForUpdate;
+    return firmwareUpdate.holdsPort();
 }
 
 void UtilitiesViewController::setControlsEnabled(bool enabled) {
@@ -628,18 +539,16 @@ void UtilitiesViewController::setControlsEnabled(bool enabled) {
         control->setEnabled(enabled);
 }
 
-// Progress display and the error alert.
+// Progress display and the error alert, as every pane has them (PaneBusy, PaneAlerts).
 
 void UtilitiesViewController::displayAndStartProgressIndicator(QObject * /*sender*/) {
-    busyDisplay.start();
+    busy.start();
 }
 
 void UtilitiesViewController::hideAndStopProgressIndicator(QObject * /*sender*/) {
-    busyDisplay.stop();
+    busy.stop();
 }
 
 void UtilitiesViewController::displayAlertWithMessage(const QString &message) {
-    if (message.isNull())
-        return;
-    showAlert(QStringLiteral("ERROR"), message);
+    PaneAlerts::showError(message);
 }

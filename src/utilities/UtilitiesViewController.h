@@ -1,23 +1,21 @@
 #pragma once
 
-#include "BusyDisplay.h"
 #include "DeviceLink.h"
 #include "DeviceLinkListener.h"
+#include "FirmwareUpdateFlow.h"
+#include "PaneBusy.h"
+#include "PaneForm.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 
-class FirmwareUpload;
 class QWidget;
 
 namespace Ui {
@@ -31,9 +29,10 @@ class UtilitiesViewController;
 // shared pointer; a version check (its pauses and its request) and a firmware upload under way keep it
 // alive after its tab has moved on.
 //
-// While a firmware upload runs, and during the version check's two pauses, the hub's chunks, replies and
-// time-outs are held and handled afterwards, in order. From the bootloader entry to the upload's last
-// line (or its failure) the pane holds the hub's port exclusively and its controls are locked.
+// While a firmware upload runs, and during the version check's two pauses, the link holds the hub's
+// chunks, replies and time-outs, and they are handled afterwards, in order. From the bootloader entry to
+// the upload's last line (or its failure) the update (FirmwareUpdateFlow) holds the hub's port
+// exclusively and the pane's controls are locked.
 class UtilitiesViewController : public QObject,
                                 public std::enable_shared_from_this<UtilitiesViewController>,
                                 private DeviceLinkListener {
@@ -53,9 +52,9 @@ public:
     const QString &queryNumber() const { return currentQueryNumber; }
     // The text of the latest chunk or reply (null when it was not UTF-8 text, or once shown).
     const QString &lastReceivedString() const { return receivedString; }
-    // The stage of the bootloader exchange: null, "1" (awaiting ">"), "2" (awaiting "U"), "3" (uploading
-    // or done).
-    const QString &bootloaderSequence() const { return strBootloaderSequence; }
+    // The stage of the bootloader exchange (FirmwareUpdateFlow::stageText): null, "1" (awaiting ">"), "2"
+    // (awaiting "U"), "3" (uploading or done).
+    QString bootloaderSequence() const { return FirmwareUpdateFlow::stageText(firmwareUpdate.stage()); }
     bool isUploadingFirmware() const;
     // From the bootloader entry to the upload's end or failure: the port is held, the controls locked.
     bool isUpdatingFirmware() const;
@@ -100,24 +99,11 @@ Q_SIGNALS:
     void firmwareUpdateRunningChanged(bool running);
 
 private:
-    struct HeldEvent {
-        enum class Kind { Chunk, Reply, TimeOut } kind;
-        QByteArray bytes;
-    };
-
     void didReceiveData(const QByteArray &chunk) override;
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
     void deviceWasRemoved() override;
 
-    void handleEvent(const HeldEvent &event);
-    void handleChunk(const QByteArray &chunk);
-    void handleReply(const QByteArray &reply);
-    void handleTimeOut();
-    void enqueue(HeldEvent event);
-    void handleQueuedEvents();
-    void holdEvents();
-    void releaseHeldEvents();
     void pauseThen(std::function<void()> step);
     void keepAliveUntilDone();
     void letGoWhenDone();
@@ -137,17 +123,15 @@ private:
     void compareWithLatestFirmware(double version, const QString &slice);
     void uploadProgressed(int linesSent, int lineCount);
     void uploadFinished(bool completed);
-    bool holdPortForUpdate();
-    void letGoOfPortAfterUpdate();
+    void portHoldChanged(bool held);
     void abandonBootloaderHandshake();
     void setControlsEnabled(bool enabled);
     void connectButtons();
 
-    std::unique_ptr<Ui::UtilitiesViewController> ui;
-    QPointer<QWidget> paneView;
-    BusyDisplay busyDisplay;
+    PaneForm<Ui::UtilitiesViewController> ui;
+    PaneBusy busy;
     DeviceLink link;
-    std::unique_ptr<FirmwareUpload> firmwareUpload;
+    FirmwareUpdateFlow firmwareUpdate;
     QTimer versionCheckPause;
     std::function<void()> afterVersionCheckPause;
 
@@ -156,18 +140,11 @@ private:
     std::optional<QString> adcNumber;
     std::optional<QString> connectivityStatus;
     bool readVersion = false;
-    bool holdingPortForUpdate = false;
     QMap<QString, int> tempDisplayDictionary;
     QString data;
-    QString strBootloaderSequence;
     QString filename;
-    QStringList firmwareLines;
     QElapsedTimer sinceProgressShown;
 
-    // Every event of the link is handled from this queue, one at a time, and not at all while held.
-    std::deque<HeldEvent> queuedEvents;
-    bool holdingEvents = false;
-    bool handlingEvents = false;
     // Set during the version check's pauses and an upload, so that replacing the pane cuts neither short.
     std::shared_ptr<UtilitiesViewController> keptAlive;
 };

@@ -1,4 +1,4 @@
-#include "WebServiceClient.h"
+#include "PathSegmentEncoding.h"
 
 QString percentEncodedPathSegment(const QString &segment) {
     // toPercentEncoding keeps the unreserved characters (letters, digits, - . _ ~) and writes upper-case hex;

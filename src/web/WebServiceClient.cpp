@@ -1,6 +1,7 @@
 #include "WebServiceClient.h"
 
 #include "NetworkReachability.h"
+#include "PathSegmentEncoding.h"
 #include "ReplyDecoding.h"
 #include "WebServiceClientPrivate.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HubSettingRules.h"
+
 #include <QString>
 
 // The checks the Wifi Setup pane runs before it hands a setting to the hub. Each returns the message of
@@ -7,10 +9,10 @@
 // are counted in UTF-16 code units. The hub stores the spaces of a network name as "$", so a "$" is
 // refused in the name, and in the password as well.
 namespace WifiSettingsChecks {
-inline constexpr int maximumSSIDLength = 32;
+inline constexpr int maximumSSIDLength = HubSettingRules::maximumSSIDLength;
 inline constexpr int maximumPasswordLength = 64;
 
-// Empty; longer than 32; holds "$".
+// The hub's network name check (HubSettingRules): empty; longer than 32; holds "$".
 QString ssidRefusal(const QString &ssid);
 // Holds "$" (before the length, so a long password with "$" gets the "$" message); longer than 64.
 // An empty password passes.

@@ -5,6 +5,7 @@
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
 #include "NetworkList.h"
+#include "PaneAlerts.h"
 #include "SecurityTypes.h"
 #include "WifiScan.h"
 #include "WifiSettingsChecks.h"
@@ -14,23 +15,12 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-// The pane's view, made from its form.
-QWidget *loadedPane(Ui::WifiSetupViewController &ui) {
-    auto *pane = new QWidget;
-    ui.setupUi(pane);
-    return pane;
-}
-} // namespace
-
 std::shared_ptr<WifiSetupViewController> WifiSetupViewController::create() {
-    return std::make_shared<WifiSetupViewController>();
+    return createPane<WifiSetupViewController>();
 }
 
 WifiSetupViewController::WifiSetupViewController()
-    : ui(std::make_unique<Ui::WifiSetupViewController>())
-    , paneView(loadedPane(*ui))
-    , busyDisplay(paneView, ui->loginProgressIndicator)
+    : busy(ui.view(), ui->loginProgressIndicator)
     , link(*this) {
     const auto onClick = [this](QPushButton *button, void (WifiSetupViewController::*action)(QObject *)) {
         connect(button, &QPushButton::clicked, this, [this, button, action] { (this->*action)(button); });
@@ -50,15 +40,12 @@ WifiSetupViewController::WifiSetupViewController()
         securityTypeButton();
     });
     connect(&networkScan, &WifiScan::finished, this, &WifiSetupViewController::fillNetworkList);
-    awakeFromNib();
 }
 
-WifiSetupViewController::~WifiSetupViewController() {
-    delete paneView.data();
-}
+WifiSetupViewController::~WifiSetupViewController() = default;
 
 QWidget *WifiSetupViewController::view() const {
-    return paneView;
+    return ui.view();
 }
 
 void WifiSetupViewController::awakeFromNib() {
@@ -179,37 +166,33 @@ void WifiSetupViewController::buttonCheckNetworkConnection(QObject *sender) {
 void WifiSetupViewController::buttonResetDevice(QObject *sender) {
     displayAndStartProgressIndicator(sender);
     DeviceCommand::resetHub(link);
-    showAlert(QStringLiteral("Finished Resetting Device"), QStringLiteral("Success"));
-    hideAndStopProgressIndicator(sender);
+    busy.stopAfterAlert(QStringLiteral("Finished Resetting Device"), QStringLiteral("Success"));
 }
 
 // The alert's title is the hub's answer exactly as it came, line ends included.
 void WifiSetupViewController::didReceiveReply(const QByteArray &reply) {
-    lastReply = AnswerDecoding::decodeUtf8(reply);
-    if (currentQuery == DeviceCommand::queryText(DeviceCommand::getSSID))
-        lastReply = DeviceCommand::replaceDollarSignWithSpaces(lastReply);
-    hideAndStopProgressIndicator(nullptr);
+    lastReply = AnswerDecoding::replyText(currentQuery, reply);
+    busy.stop();
     showAlert(lastReply, QStringLiteral("Success"));
 }
 
 void WifiSetupViewController::requestDidTimeOut() {
-    displayAlertWithMessage(QStringLiteral("Please try again"));
-    hideAndStopProgressIndicator(nullptr);
+    busy.stopAfterError(QStringLiteral("Please try again"));
 }
 
 // The link lets go of the port itself; the pane stays dimmed, as no answer will come.
 void WifiSetupViewController::deviceWasRemoved() {}
 
+// The error alert and the progress display, as every pane has them (PaneAlerts, PaneBusy).
+
 void WifiSetupViewController::displayAlertWithMessage(const QString &message) {
-    if (message.isNull())
-        return;
-    showAlert(QStringLiteral("ERROR"), message);
+    PaneAlerts::showError(message);
 }
 
 void WifiSetupViewController::displayAndStartProgressIndicator(QObject * /*sender*/) {
-    busyDisplay.start();
+    busy.start();
 }
 
 void WifiSetupViewController::hideAndStopProgressIndicator(QObject * /*sender*/) {
-    busyDisplay.stop();
+    busy.stop();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "BusyDisplay.h"
 #include "DeviceLink.h"
 #include "DeviceLinkListener.h"
 #include "NetworkList.h"
+#include "PaneBusy.h"
+#include "PaneForm.h"
 #include "WifiScan.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -69,8 +69,8 @@ public:
     std::optional<int> selectedSecurityKey() const { return chosenSecurityKey; }
     QString queryNumber() const { return currentQuery; }
     QString receivedString() const { return lastReply; }
-    bool isBusy() const { return busyDisplay.isBusy(); }
-    double opacity() const { return busyDisplay.opacity(); }
+    bool isBusy() const { return busy.isBusy(); }
+    double opacity() const { return busy.opacity(); }
     const DeviceLink &deviceLink() const { return link; }
 
 private:
@@ -84,9 +84,8 @@ private:
     // The first failed check's alert and false, or busy on and true.
     bool passesCheck(const QString &refusal, QObject *sender);
 
-    std::unique_ptr<Ui::WifiSetupViewController> ui;
-    QPointer<QWidget> paneView;
-    BusyDisplay busyDisplay;
+    PaneForm<Ui::WifiSetupViewController> ui;
+    PaneBusy busy;
     DeviceLink link;
     QList<AccessPoint> scannedNetworks;
     QList<NetworkEntry> listedNetworks;

@@ -6,6 +6,7 @@
 #include "AccountSaveRequest.h"
 #include "AccountTypingFilter.h"
 #include "AccountWhiteSpace.h"
+#include "GlobalVariables.h"
 #include "SaveCheckRows.h"
 
 #include <QJsonDocument>
@@ -13,6 +14,7 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(GlobalVariables::LoginPath)
 
 namespace {
 // "field=value", or "field missing", in the order of filling.
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void whiteSpace();
     void modeOfTheFlag_data();
     void modeOfTheFlag();
+    void loginPathOfTheFlag_data();
+    void loginPathOfTheFlag();
     void saveSegments_data();
     void saveSegments();
     void typingFilter_data();
@@ -151,6 +155,34 @@ void AccountRulesTest::modeOfTheFlag() {
     QFETCH(QString, endpoint);
     QCOMPARE(saveEndpoint(flag), endpoint);
     QCOMPARE(savesNewAccount(flag), endpoint == QStringLiteral("insertAccount/"));
+}
+
+// The login state's flag as the screens read it, and what writing each path stores.
+void AccountRulesTest::loginPathOfTheFlag_data() {
+    using Path = GlobalVariables::LoginPath;
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("1: logged in") << QStringLiteral("1") << Path::LoggedIn << QStringLiteral("1");
+    QTest::newRow("0: new account") << QStringLiteral("0") << Path::NewAccount << QStringLiteral("0");
+    QTest::newRow("null: unknown") << QString() << Path::Unknown << QString();
+    QTest::newRow("empty: unknown") << QStringLiteral("") << Path::Unknown << QString();
+    QTest::newRow("1 with a space: unknown") << QStringLiteral("1 ") << Path::Unknown << QString();
+}
+
+void AccountRulesTest::loginPathOfTheFlag() {
+    using Path = GlobalVariables::LoginPath;
+    QFETCH(QString, flag);
+    QFETCH(Path, path);
+    QFETCH(QString, written);
+    QCOMPARE(GlobalVariables::loginPathOfFlag(flag), path);
+    const QString before = GlobalVariables::getUserIsLoggedIn();
+    GlobalVariables::setUserIsLoggedIn(flag);
+    QCOMPARE(GlobalVariables::loginPath(), path);
+    GlobalVariables::setLoginPath(path);
+    QCOMPARE(GlobalVariables::getUserIsLoggedIn(), written);
+    QCOMPARE(GlobalVariables::getUserIsLoggedIn().isNull(), written.isNull());
+    GlobalVariables::setUserIsLoggedIn(before);
 }
 
 void AccountRulesTest::saveSegments_data() {

@@ -1,6 +1,7 @@
 // The two character questions a text field answers about its current text.
 
 #include "DisallowedCharacters.h"
+#include "HubSettingRules.h"
 
 #include <QTest>
 

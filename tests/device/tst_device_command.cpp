@@ -24,6 +24,8 @@ private Q_SLOTS:
     void readNumber();
     void decodeUtf8_data();
     void decodeUtf8();
+    void replyText_data();
+    void replyText();
     void requestWithQueryNumber();
     void deviceChoice_data();
     void deviceChoice();
@@ -185,6 +187,30 @@ void DeviceCommandTest::decodeUtf8() {
     const QString decoded = AnswerDecoding::decodeUtf8(bytes);
     QCOMPARE(decoded.isNull(), isNull);
     QCOMPARE(decoded, text);
+}
+
+// What the panes show of a reply: the stored network name with its spaces back, every other reply as it
+// came, and no text for bytes that are not UTF-8.
+void DeviceCommandTest::replyText_data() {
+    QTest::addColumn<QString>("queryNumber");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("network name") << QStringLiteral("c") << QByteArray("My$Home$Net\n\n\r")
+                                  << QStringLiteral("My Home Net\n\n\r");
+    QTest::newRow("network password keeps its $")
+        << QStringLiteral("d") << QByteArray("pa$s\n\n\r") << QStringLiteral("pa$s\n\n\r");
+    QTest::newRow("no query") << QString() << QByteArray("a$b") << QStringLiteral("a$b");
+    QTest::newRow("network name not UTF-8") << QStringLiteral("c") << QByteArray("My$\xFF") << QString();
+    QTest::newRow("empty network name") << QStringLiteral("c") << QByteArray("") << QStringLiteral("");
+}
+
+void DeviceCommandTest::replyText() {
+    QFETCH(QString, queryNumber);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, text);
+    const QString shown = AnswerDecoding::replyText(queryNumber, reply);
+    QCOMPARE(shown, text);
+    QCOMPARE(shown.isNull(), text.isNull());
 }
 
 void DeviceCommandTest::requestWithQueryNumber() {

@@ -49,6 +49,10 @@ private Q_SLOTS:
     void unplugAndPlugInAgainWhileAnAlertIsUp();
     void removalAnnouncedByTheSystem();
     void exitRunsTheRemovalHandlingOfEveryPort();
+    void heldEventsComeInOrderOnceReleased_data();
+    void heldEventsComeInOrderOnceReleased();
+    void handledEventComesAgainAfterTheHoldItBegan();
+    void removalIsNotHeld();
 
 private:
     std::unique_ptr<SimulatedHub> startHub(const QString &linkName);
@@ -376,4 +380,104 @@ void DeviceLinkTest::exitRunsTheRemovalHandlingOfEveryPort() {
 }
 
 QTEST_GUILESS_MAIN(DeviceLinkTest)
+// While the pane holds them, the port's chunks, replies and time-outs wait in the link; released, they come
+// in the order they happened, one at a time, and later ones after them.
+void DeviceLinkTest::heldEventsComeInOrderOnceReleased_data() {
+    QTest::addColumn<bool>("hubAnswers");
+    QTest::newRow("chunks and a reply") << true;
+    QTest::newRow("a chunk and a time-out") << false;
+}
+
+void DeviceLinkTest::heldEventsComeInOrderOnceReleased() {
+    QFETCH(bool, hubAnswers);
+    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    QVERIFY(hub);
+    manager->useGivenDevices({hub->devicePath()});
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
+    const std::shared_ptr<SerialPort> port = pane.link.serialPort();
+    QVERIFY(port && port->isOpen());
+    hub->faults().silent = !hubAnswers;
+
+    pane.link.holdEvents();
+    QVERIFY(pane.link.holdsEvents());
+    pane.link.holdEvents();
+    hub->sendUnprompted("HELLO");
+    QTRY_COMPARE(pane.link.waitingEventCount() > 0, true);
+    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    QTRY_VERIFY_WITH_TIMEOUT(!port->hasPendingRequest(), 10000);
+    QVERIFY(pane.events.isEmpty());
+    // A handler that runs a nested event loop gets no second event meanwhile.
+    pane.whenData = [](const QByteArray &) { holdModalAlert(50); };
+
+    pane.link.releaseHeldEvents();
+    QVERIFY(!pane.link.holdsEvents());
+    QCOMPARE(pane.link.waitingEventCount(), 0);
+    QVERIFY(!pane.handlerReentered);
+    const QString last = hubAnswers ? QStringLiteral("reply:POWER OK\n\r") : QStringLiteral("timeout");
+    QCOMPARE(pane.events.constLast(), last);
+    QCOMPARE(pane.receivedData(), hubAnswers ? QByteArray("HELLOPOWER OK\n\r") : QByteArray("HELLO"));
+    QCOMPARE(pane.replies.size() + pane.timeOuts, 1);
+
+    // Not held any more: the next event comes at once.
+    pane.whenData = nullptr;
+    const qsizetype before = pane.events.size();
+    hub->sendUnprompted("!");
+    QTRY_COMPARE(pane.events.size(), before + 1);
+    QCOMPARE(pane.events.constLast(), QStringLiteral("data:!"));
+}
+
+// A handler that holds the events may put the event it handles back: it comes again, first, once
+// released, before what arrived during the hold.
+void DeviceLinkTest::handledEventComesAgainAfterTheHoldItBegan() {
+    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    QVERIFY(hub);
+    manager->useGivenDevices({hub->devicePath()});
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
+    QVERIFY(pane.link.serialPort());
+
+    int handled = 0;
+    pane.whenData = [&](const QByteArray &) {
+        if (++handled > 1)
+            return;
+        pane.link.holdCurrentEventToo(); // not holding: nothing is put back
+        pane.link.holdEvents();
+        pane.link.holdCurrentEventToo();
+    };
+    hub->sendUnprompted("U");
+    QTRY_COMPARE(handled, 1);
+    hub->sendUnprompted("next");
+    QTRY_COMPARE(pane.link.waitingEventCount() >= 2, true);
+    QCOMPARE(pane.events, QStringList{QStringLiteral("data:U")});
+
+    pane.link.releaseHeldEvents();
+    QCOMPARE(pane.events.mid(0, 2), (QStringList{QStringLiteral("data:U"), QStringLiteral("data:U")}));
+    QTRY_COMPARE(pane.receivedData(), QByteArray("UUnext"));
+    QCOMPARE(pane.link.waitingEventCount(), 0);
+    QCOMPARE(handled, int(pane.chunks.size()));
+}
+
+// The hub going away is told at once, also while the events are held; what was held still comes.
+void DeviceLinkTest::removalIsNotHeld() {
+    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    QVERIFY(hub);
+    manager->useGivenDevices({hub->devicePath()});
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
+    QVERIFY(pane.link.serialPort());
+
+    pane.link.holdEvents();
+    hub->sendUnprompted("OK");
+    QTRY_COMPARE(pane.link.waitingEventCount() > 0, true);
+    hub->unplug();
+    QTRY_COMPARE(pane.removals, 1);
+    QCOMPARE(pane.events, QStringList{QStringLiteral("removed")});
+    QVERIFY(!pane.link.serialPort());
+
+    pane.link.releaseHeldEvents();
+    QCOMPARE(pane.receivedData(), QByteArray("OK"));
+    QCOMPARE(pane.events.constFirst(), QStringLiteral("removed"));
+}
+
 #include "tst_device_link.moc"

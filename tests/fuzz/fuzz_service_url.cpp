@@ -6,6 +6,7 @@
 // that UTF-8 never holds).
 
 #include "FuzzTarget.h"
+#include "PathSegmentEncoding.h"
 #include "WebServiceClient.h"
 
 #include <QCoreApplication>

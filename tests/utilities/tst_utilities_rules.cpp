@@ -3,7 +3,9 @@
 
 #include "AnswerAccumulation.h"
 #include "ChunkRouting.h"
+#include "DeviceLink.h"
 #include "FirmwareFile.h"
+#include "FirmwareUpdateFlow.h"
 #include "FirmwareVersionCheck.h"
 #include "SettingsChecks.h"
 #include "UtilitiesAnswers.h"
@@ -16,6 +18,8 @@
 
 Q_DECLARE_METATYPE(ChunkRouting::Display)
 Q_DECLARE_METATYPE(AnswerAccumulation::Step)
+Q_DECLARE_METATYPE(FirmwareUpdateFlow::Stage)
+Q_DECLARE_METATYPE(FirmwareUpdateFlow::Step)
 
 namespace {
 using Route = ChunkRouting::Display;
@@ -58,6 +62,9 @@ private Q_SLOTS:
     void characterWrites();
     void fileReading_data();
     void fileReading();
+    void bootloaderSteps_data();
+    void bootloaderSteps();
+    void updateStagesWithoutAPort();
 };
 
 void UtilitiesRulesTest::routing_data() {
@@ -400,4 +407,76 @@ void UtilitiesRulesTest::fileReading() {
 }
 
 QTEST_APPLESS_MAIN(UtilitiesRulesTest)
+// What the bootloader's answer leads to at each stage of the firmware update, and the stage as the pane
+// tells it.
+void UtilitiesRulesTest::bootloaderSteps_data() {
+    using Stage = FirmwareUpdateFlow::Stage;
+    using Step = FirmwareUpdateFlow::Step;
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("stageText");
+    QTest::addColumn<bool>("awaitsAnswer");
+    QTest::newRow("idle: nothing awaited")
+        << Stage::Idle << QStringLiteral(">") << Step::None << QString() << false;
+    QTest::newRow("prompt") << Stage::AwaitingPrompt << QStringLiteral(">") << Step::SendUploadStart
+                            << QStringLiteral("1") << true;
+    QTest::newRow("prompt with a line end is no prompt")
+        << Stage::AwaitingPrompt << QStringLiteral(">\r") << Step::NotInBootloader << QStringLiteral("1")
+        << true;
+    QTest::newRow("upload start while the prompt is awaited")
+        << Stage::AwaitingPrompt << QStringLiteral("U") << Step::NotInBootloader << QStringLiteral("1")
+        << true;
+    QTest::newRow("no text while the prompt is awaited")
+        << Stage::AwaitingPrompt << QString() << Step::NotInBootloader << QStringLiteral("1") << true;
+    QTest::newRow("upload start") << Stage::AwaitingUploadStart << QStringLiteral("U") << Step::StartUpload
+                                  << QStringLiteral("2") << true;
+    QTest::newRow("lower-case u is no upload start") << Stage::AwaitingUploadStart << QStringLiteral("u")
+                                                     << Step::UploadNotStarted << QStringLiteral("2") << true;
+    QTest::newRow("prompt again while the upload start is awaited")
+        << Stage::AwaitingUploadStart << QStringLiteral(">") << Step::UploadNotStarted << QStringLiteral("2")
+        << true;
+    QTest::newRow("uploading: nothing awaited")
+        << Stage::Uploading << QStringLiteral("U") << Step::None << QStringLiteral("3") << false;
+}
+
+void UtilitiesRulesTest::bootloaderSteps() {
+    QFETCH(FirmwareUpdateFlow::Stage, stage);
+    QFETCH(QString, answer);
+    QFETCH(FirmwareUpdateFlow::Step, step);
+    QFETCH(QString, stageText);
+    QFETCH(bool, awaitsAnswer);
+    QCOMPARE(FirmwareUpdateFlow::stepFor(stage, answer), step);
+    QCOMPARE(FirmwareUpdateFlow::stageText(stage), stageText);
+    QCOMPARE(FirmwareUpdateFlow::stageText(stage).isNull(), stageText.isNull());
+    QCOMPARE(FirmwareUpdateFlow::awaitsAnswer(stage), awaitsAnswer);
+}
+
+// A link without a port: every step that needs the port fails and holds nothing, and the stage moves on
+// as the pane reports it.
+void UtilitiesRulesTest::updateStagesWithoutAPort() {
+    using Stage = FirmwareUpdateFlow::Stage;
+    DeviceLinkListener pane;
+    DeviceLink link(pane);
+    FirmwareUpdateFlow flow(link);
+    QList<bool> holdChanges;
+    connect(&flow, &FirmwareUpdateFlow::portHoldChanged, this, [&](bool held) { holdChanges.append(held); });
+    QCOMPARE(flow.stage(), Stage::Idle);
+
+    flow.begin({QStringLiteral(":10"), QStringLiteral(":00")});
+    QCOMPARE(flow.stage(), Stage::AwaitingPrompt);
+    QCOMPARE(flow.lineCount(), 2);
+    QVERIFY(!flow.enterBootloader());
+    QCOMPARE(flow.stage(), Stage::AwaitingPrompt);
+    QVERIFY(!flow.requestUploadStart());
+    QCOMPARE(flow.stage(), Stage::AwaitingUploadStart);
+    QCOMPARE(flow.abandon(), Stage::AwaitingUploadStart);
+    QCOMPARE(flow.stage(), Stage::Idle);
+    QVERIFY(!flow.enterUploadStage());
+    QCOMPARE(flow.stage(), Stage::Uploading);
+    QVERIFY(!flow.holdsPort());
+    QVERIFY(!flow.isUploading());
+    QVERIFY(holdChanges.isEmpty());
+}
+
 #include "tst_utilities_rules.moc"

@@ -1,3 +1,4 @@
+#include "PathSegmentEncoding.h"
 #include "WebServiceClient.h"
 
 #include <QTest>

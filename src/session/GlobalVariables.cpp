@@ -5,6 +5,34 @@ GlobalVariables &GlobalVariables::sharedInstance() {
     return instance;
 }
 
+GlobalVariables::LoginPath GlobalVariables::loginPathOfFlag(const QString &flag) {
+    if (flag == QLatin1String("1"))
+        return LoginPath::LoggedIn;
+    if (flag == QLatin1String("0"))
+        return LoginPath::NewAccount;
+    return LoginPath::Unknown;
+}
+
+QString GlobalVariables::flagOfLoginPath(LoginPath path) {
+    switch (path) {
+    case LoginPath::LoggedIn:
+        return QStringLiteral("1");
+    case LoginPath::NewAccount:
+        return QStringLiteral("0");
+    case LoginPath::Unknown:
+        break;
+    }
+    return QString();
+}
+
+GlobalVariables::LoginPath GlobalVariables::loginPath() {
+    return loginPathOfFlag(getUserIsLoggedIn());
+}
+
+void GlobalVariables::setLoginPath(LoginPath path) {
+    setUserIsLoggedIn(flagOfLoginPath(path));
+}
+
 void GlobalVariables::write(QString &field, const QString &fieldName, const QString &value) {
     field = value;
     if (writeObserver)

@@ -7,10 +7,22 @@
 // instance per process, made on first use. Every field starts null and is never reset (there is no
 // log-out). Only the main thread touches it.
 //
-// Flags are text and are compared by exact equality: "1" and "0", and a null flag equals neither.
+// Flags are text and are compared by exact equality: "1" and "0", and a null flag equals neither. The
+// screens read and write the login flag through LoginPath; the text accessors stay for what reads the
+// flag as it is stored.
 class GlobalVariables {
 public:
+    // How the user came into the setup window: the login flag "1" (logged in, or saved an account) and
+    // "0" (the new-account path); Unknown for any other flag, a null one included.
+    enum class LoginPath { Unknown, LoggedIn, NewAccount };
+
     static GlobalVariables &sharedInstance();
+
+    static LoginPath loginPath();
+    // Writes "1" or "0"; Unknown writes a null flag.
+    static void setLoginPath(LoginPath path);
+    static LoginPath loginPathOfFlag(const QString &flag);
+    static QString flagOfLoginPath(LoginPath path);
 
     // The account service's "Id" of the current account record (not the login name the user types).
     static QString getGlobalAccountID();
