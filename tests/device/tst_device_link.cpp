@@ -379,7 +379,6 @@ void DeviceLinkTest::exitRunsTheRemovalHandlingOfEveryPort() {
     QVERIFY(manager->devicePaths().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(DeviceLinkTest)
 // While the pane holds them, the port's chunks, replies and time-outs wait in the link; released, they come
 // in the order they happened, one at a time, and later ones after them.
 void DeviceLinkTest::heldEventsComeInOrderOnceReleased_data() {
@@ -480,4 +479,5 @@ void DeviceLinkTest::removalIsNotHeld() {
     QCOMPARE(pane.events.constFirst(), QStringLiteral("removed"));
 }
 
+QTEST_GUILESS_MAIN(DeviceLinkTest)
 #include "tst_device_link.moc"

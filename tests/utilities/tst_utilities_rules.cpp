@@ -406,7 +406,6 @@ void UtilitiesRulesTest::fileReading() {
     QCOMPARE(reading.lines, lines);
 }
 
-QTEST_APPLESS_MAIN(UtilitiesRulesTest)
 // What the bootloader's answer leads to at each stage of the firmware update, and the stage as the pane
 // tells it.
 void UtilitiesRulesTest::bootloaderSteps_data() {
@@ -479,4 +478,5 @@ void UtilitiesRulesTest::updateStagesWithoutAPort() {
     QVERIFY(holdChanges.isEmpty());
 }
 
+QTEST_APPLESS_MAIN(UtilitiesRulesTest)
 #include "tst_utilities_rules.moc"
