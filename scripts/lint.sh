@@ -22,7 +22,7 @@ while [[ $# -gt 0 ]]; do
     --fix) fix=1 ;;
     --build) build=$2; shift ;;
     -j) jobs=$2; shift ;;
-    -h | --help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "lint: unknown option $1" >&2; exit 2 ;;
     *) paths+=("${1%/}") ;;
     esac
@@ -60,6 +60,8 @@ for entry in json.load(open(database)):
         entries[name] = entry
 json.dump(list(entries.values()), open(out, 'w'), indent=1)
 print(f'lint: clang-tidy on {len(entries)} sources')
+for name in sorted(n for n in wanted - entries.keys() if os.path.exists(n)):
+    print(f'lint: not built, so not checked by clang-tidy (configure and build again): {os.path.relpath(name, top)}')
 EOF
 
 # Findings are reported in the chosen paths only (so never in Qt's or in the build's generated files).
@@ -94,7 +96,10 @@ fi
 
 status=0
 echo "lint: clang-format on ${#files[@]} files"
-clang-format --dry-run --Werror "${files[@]}" || status=1
+if ! clang-format --dry-run --Werror "${files[@]}"; then
+    echo "lint: clang-format: files out of the layout above (scripts/lint.sh --fix rewrites them)"
+    status=1
+fi
 tidy "clang-tidy's findings by check:" || status=1
 [[ $status -eq 0 ]] && echo "lint: clean"
 exit $status
