@@ -36,6 +36,7 @@ done
 database=$build/compile_commands.json
 [[ -f $database ]] || { echo "lint: $database is missing; configure and build $build first" >&2; exit 2; }
 
+git rev-parse --is-inside-work-tree > /dev/null 2>&1 || { echo "lint: needs the git checkout, to know its files" >&2; exit 2; }
 # Tracked and new (not ignored) files, so that a file not yet committed is checked too.
 mapfile -t files < <(git ls-files --cached --others --exclude-standard -- "${paths[@]}" | grep -E '\.(cpp|h)$' | sort -u)
 [[ ${#files[@]} -eq 0 ]] && { echo "lint: no C++ files in ${paths[*]}"; exit 0; }
