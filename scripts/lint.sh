@@ -10,28 +10,30 @@
 # must have been built, so that the forms' and moc's generated files exist.
 # -j: clang-tidy processes at once (default: all cores).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-top=$PWD
+top=$(cd "$(dirname "$0")/.." && pwd)
 
 fix=0
-build=build
+build=$top/build
 jobs=$(nproc)
 paths=()
 while [[ $# -gt 0 ]]; do
     case $1 in
     --fix) fix=1 ;;
-    --build) build=$2; shift ;;
+    --build) build=$(realpath -m "$2"); shift ;;
     -j) jobs=$2; shift ;;
     -h | --help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "lint: unknown option $1" >&2; exit 2 ;;
-    *) paths+=("${1%/}") ;;
+    *)
+        [[ -e $1 ]] || { echo "lint: no such file or folder: $1" >&2; exit 2; }
+        path=$(realpath --relative-to="$top" "$1")
+        [[ $path == ..* ]] && { echo "lint: $1 is outside the repository" >&2; exit 2; }
+        paths+=("$path")
+        ;;
     esac
     shift
 done
+cd "$top"
 [[ ${#paths[@]} -eq 0 ]] && paths=(src standin tests bench)
-for path in "${paths[@]}"; do
-    [[ -e $path ]] || { echo "lint: no such file or folder: $path" >&2; exit 2; }
-done
 
 database=$build/compile_commands.json
 [[ -f $database ]] || { echo "lint: $database is missing; configure and build $build first" >&2; exit 2; }
