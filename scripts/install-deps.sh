@@ -9,7 +9,7 @@ packages=(
     libudev-dev libssl-dev
     dbus python3-dbusmock fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin xvfb xauth qt6-qpa-plugins
-    curl clang libclang-rt-14-dev
+    curl clang libclang-rt-14-dev clang-tidy clang-format
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a plain build, then one with AddressSanitizer and
-# UndefinedBehaviorSanitizer, which fails on any sanitizer report.
+# UndefinedBehaviorSanitizer, which fails on any sanitizer report. Between them the C++ sources are checked
+# with clang-format and clang-tidy (scripts/lint.sh) against the plain build, whose generated files they need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,7 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+scripts/lint.sh --build build -j "$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DGRILLORA_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"

@@ -22,7 +22,7 @@ DeviceChunkFeeder &DeviceChunkFeeder::shared() {
     static char *argv[] = {name, nullptr};
     if (!QCoreApplication::instance())
         new QCoreApplication(argc, argv);
-    static DeviceChunkFeeder *feeder = new DeviceChunkFeeder;
+    static auto *feeder = new DeviceChunkFeeder;
     return *feeder;
 }
 

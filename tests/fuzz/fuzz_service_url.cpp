@@ -47,9 +47,9 @@ WebServiceClient &client() {
     static int argc = 1;
     static char name[] = "fuzz_service_url";
     static char *argv[] = {name, nullptr};
-    static QCoreApplication *application = new QCoreApplication(argc, argv);
+    static auto *application = new QCoreApplication(argc, argv);
     Q_UNUSED(application)
-    static WebServiceClient *instance = new WebServiceClient;
+    static auto *instance = new WebServiceClient;
     return *instance;
 }
 } // namespace
@@ -57,7 +57,7 @@ WebServiceClient &client() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     Fuzz::Input input(data, size);
     const std::uint8_t choice = input.takeByte();
-    const QString endpoint = endpoints.at(choice % endpoints.size());
+    const QString &endpoint = endpoints.at(choice % endpoints.size());
     const bool asUtf16 = (choice & 0x80) != 0;
     QStringList segments;
     while (!input.atEnd())
