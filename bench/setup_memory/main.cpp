@@ -293,6 +293,7 @@ int main(int argc, char **argv) {
         << "  bare window:  " << summary(bareThreads, QString(), 0) << "  (" << bareNames << ")\n";
 
     std::vector<std::pair<qint64, QByteArray>> differences;
+    differences.reserve(setupMappings.size());
     for (const auto &[mapping, kB] : setupMappings)
         differences.emplace_back(kB - bareMappings[mapping], mapping);
     std::sort(differences.rbegin(), differences.rend());

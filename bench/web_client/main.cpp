@@ -97,14 +97,14 @@ std::optional<std::vector<double>> sequentially(const QStringList &urls, const F
 }
 
 Fetch viaFetchJSON(WebServiceClient &client) {
-    return [&client](const QString &url, std::function<void(bool)> done) {
+    return [&client](const QString &url, const std::function<void(bool)> &done) {
         client.fetchJSON(url, std::make_shared<QObject>(),
                          [done](const QJsonDocument &reply) { done(reply.isObject()); });
     };
 }
 
 Fetch viaPlainManager(QNetworkAccessManager &manager, const QSslConfiguration &tls) {
-    return [&manager, tls](const QString &url, std::function<void(bool)> done) {
+    return [&manager, tls](const QString &url, const std::function<void(bool)> &done) {
         QNetworkRequest request(QUrl::fromEncoded(url.toUtf8(), QUrl::StrictMode));
         request.setSslConfiguration(tls);
         QNetworkReply *reply = manager.get(request);
@@ -247,6 +247,7 @@ int main(int argc, char *argv[]) {
     using namespace BenchStatistics;
     const auto perRequest = [requests](const std::vector<double> &totals) {
         std::vector<double> each;
+        each.reserve(totals.size());
         for (double total : totals)
             each.push_back(total / requests);
         return each;

@@ -52,7 +52,7 @@ void WebServiceClient::fetchBody(const QString &url, std::shared_ptr<QObject> sc
                            [pending](const std::optional<QByteArray> &body) { pending->finish(body); });
     };
     if (!d->trustedCertificates.isEmpty() && !d->systemAuthorities.isLoaded()) {
-        d->waitingForAuthorities.push_back(send);
+        d->waitingForAuthorities.emplace_back(send);
         d->systemAuthorities.load();
         return;
     }

@@ -44,7 +44,7 @@ std::optional<QList<QDBusObjectPath>> objectPaths(const QDBusMessage &reply) {
     const QList<QVariant> arguments = reply.arguments();
     if (!isAnswer(reply) || arguments.size() != 1 || !arguments.at(0).canConvert<QDBusArgument>())
         return std::nullopt;
-    const QDBusArgument argument = arguments.at(0).value<QDBusArgument>();
+    const auto argument = arguments.at(0).value<QDBusArgument>();
     if (argument.currentSignature() != QLatin1String("ao"))
         return std::nullopt;
     return qdbus_cast<QList<QDBusObjectPath>>(argument);
@@ -61,7 +61,7 @@ std::optional<QVariantMap> allProperties(const QDBusMessage &reply) {
     const QList<QVariant> arguments = reply.arguments();
     if (!isAnswer(reply) || arguments.size() != 1 || !arguments.at(0).canConvert<QDBusArgument>())
         return std::nullopt;
-    const QDBusArgument argument = arguments.at(0).value<QDBusArgument>();
+    const auto argument = arguments.at(0).value<QDBusArgument>();
     if (argument.currentSignature() != QLatin1String("a{sv}"))
         return std::nullopt;
     return qdbus_cast<QVariantMap>(argument);

@@ -729,7 +729,7 @@ void AccountPaneTest::replyAfterTheTabWasReplacedFillsTheOldPane() {
     SetupMenuViewController setupMenu;
     setupMenu.showWindow();
     std::weak_ptr<AccountInfoViewController> oldPane = setupMenu.accountInfoPane();
-    QLineEdit *oldAccountID =
+    auto *oldAccountID =
         setupMenu.accountInfoPane()->view()->findChild<QLineEdit *>(QStringLiteral("accountID"));
     QStringList filledInOldPane;
     connect(oldAccountID, &QLineEdit::textChanged, oldAccountID,
@@ -742,7 +742,7 @@ void AccountPaneTest::replyAfterTheTabWasReplacedFillsTheOldPane() {
 
     QTRY_VERIFY_WITH_TIMEOUT(oldPane.expired(), 20000);
     QCOMPARE(filledInOldPane, QStringList{QStringLiteral("editor")});
-    QLineEdit *newAccountID =
+    auto *newAccountID =
         setupMenu.accountInfoPane()->view()->findChild<QLineEdit *>(QStringLiteral("accountID"));
     QTRY_COMPARE_WITH_TIMEOUT(newAccountID->text(), QStringLiteral("editor"), 20000);
     QVERIFY(dialogs.alerts.isEmpty());

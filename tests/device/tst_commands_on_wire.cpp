@@ -74,7 +74,7 @@ void CommandsOnWireTest::bytesOnTheWire_data() {
     QTest::addColumn<QByteArray>("reply"); // empty: the answer comes only as chunks
     QTest::addColumn<QByteArray>("answer");
 
-    const auto row = [](const char *name, Sender send, const QByteArray &wire, const char *queryNumber,
+    const auto row = [](const char *name, const Sender &send, const QByteArray &wire, const char *queryNumber,
                         const QByteArray &reply, const QByteArray &answer) {
         QTest::newRow(name) << send << wire << QString::fromLatin1(queryNumber) << reply << answer;
     };

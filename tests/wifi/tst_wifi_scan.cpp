@@ -258,7 +258,7 @@ void WifiScanTest::silentNetworkManagerFailsAtTheDeadline() {
     QVERIFY(reports.isEmpty());
 
     QVERIFY(reports.wait(patienceMs));
-    const ScanResult result = reports.constFirst().constFirst().value<ScanResult>();
+    const auto result = reports.constFirst().constFirst().value<ScanResult>();
     QCOMPARE(result.outcome, ScanOutcome::Failed);
     QCOMPARE(result.accessPoints, QList<AccessPoint>());
     server.unregisterService(networkManagerName);
@@ -274,7 +274,7 @@ void WifiScanTest::aNewStartDropsTheReadingUnderWay() {
     QVERIFY(reports.wait(patienceMs));
     QCoreApplication::processEvents();
     QCOMPARE(reports.size(), 1);
-    const ScanResult result = reports.constFirst().constFirst().value<ScanResult>();
+    const auto result = reports.constFirst().constFirst().value<ScanResult>();
     QCOMPARE(result.outcome, ScanOutcome::Found);
     QCOMPARE(result.accessPoints, QList<AccessPoint>{point(QStringLiteral("Kitchen"), 50)});
 }
