@@ -257,8 +257,10 @@ void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
     showAlert(receivedString, QStringLiteral("Success"));
 }
 
+// Unlike the Wifi pane's, this pane's time-out lights the pane before its alert, as its answers do.
 void UtilitiesViewController::requestDidTimeOut() {
-    busy.stopAfterError(QStringLiteral("Please try again"));
+    busy.stop();
+    displayAlertWithMessage(QStringLiteral("Please try again"));
 }
 
 // The link closes and drops the port itself; an upload under way notices before its next line.
@@ -502,9 +504,10 @@ void UtilitiesViewController::portHoldChanged(bool held) {
 // and the next update starts afresh. During the upload the next line notices.
 void UtilitiesViewController::abandonBootloaderHandshake() {
     const FirmwareUpdateFlow::Stage stage = firmwareUpdate.abandon();
-    busy.stopAfterAlert(stage == FirmwareUpdateFlow::Stage::AwaitingPrompt ? enteringBootloaderProblem
-                                                                           : uploadingDataProblem,
-                        QStringLiteral("Error"));
+    busy.stop();
+    showAlert(stage == FirmwareUpdateFlow::Stage::AwaitingPrompt ? enteringBootloaderProblem
+                                                                 : uploadingDataProblem,
+              QStringLiteral("Error"));
 }
 
 bool UtilitiesViewController::isUpdatingFirmware() const {

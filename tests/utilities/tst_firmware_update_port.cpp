@@ -296,8 +296,13 @@ void FirmwareUpdatePortTest::unpluggedDuringTheHandshake() {
     QVERIFY(runningDuringTheHandshake);
     QVERIFY(!fixture.control(QStringLiteral("Power status"))->isEnabled());
 
+    // The pane is lit again before the alert is shown.
+    QList<bool> litDuringAlerts;
+    fixture.dialogs.whileAlertIsShown(
+        [&](const Alert &) { litDuringAlerts.append(!fixture.isBusy() && fixture.opacity() == 1.0); });
     fixture.hub.unplug();
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{alert}, patience);
+    QCOMPARE(litDuringAlerts, QList<bool>{true});
     QCOMPARE(fixture.pane->bootloaderSequence(), QString());
     QVERIFY(!fixture.isBusy());
     QVERIFY(!fixture.pane->isUpdatingFirmware());

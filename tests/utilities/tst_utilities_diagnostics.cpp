@@ -248,12 +248,17 @@ void UtilitiesDiagnosticsTest::timeOutShowsPleaseTryAgainOnce() {
     UtilitiesPaneFixture fixture;
     QVERIFY(fixture.isReady());
     fixture.hub.faults().silent = true;
+    // This pane lights up before the time-out's alert is shown (the Wifi pane after it).
+    QList<bool> litDuringAlerts;
+    fixture.dialogs.whileAlertIsShown(
+        [&](const Alert &) { litDuringAlerts.append(!fixture.isBusy() && fixture.opacity() == 1.0); });
     fixture.press(QStringLiteral("MAC address"));
     QVERIFY(fixture.isBusy());
 
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
     QCOMPARE(fixture.dialogs.alerts.constFirst(),
              (Alert{QStringLiteral("ERROR"), QStringLiteral("Please try again")}));
+    QCOMPARE(litDuringAlerts, QList<bool>{true});
     QVERIFY(!fixture.isBusy());
     QCOMPARE(fixture.opacity(), 1.0);
     QCOMPARE(fixture.pane->queryNumber(), QStringLiteral("3"));
