@@ -56,6 +56,8 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<SimulatedHub> startHub(const QString &linkName);
+    // A hub at the adapter's name, the one device listed.
+    std::unique_ptr<SimulatedHub> startListedAdapter();
 
     std::unique_ptr<QTemporaryDir> folder;
     SerialPortManager *manager = nullptr;
@@ -76,6 +78,13 @@ std::unique_ptr<SimulatedHub> DeviceLinkTest::startHub(const QString &linkName) 
     auto hub = std::make_unique<SimulatedHub>();
     if (!hub->start() || !hub->placeLinkAt(folder->filePath(linkName)))
         return nullptr;
+    return hub;
+}
+
+std::unique_ptr<SimulatedHub> DeviceLinkTest::startListedAdapter() {
+    auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    if (hub)
+        manager->useGivenDevices({hub->devicePath()});
     return hub;
 }
 
@@ -272,9 +281,8 @@ void DeviceLinkTest::adapterArrivingLaterLeavesTheUsersChoice() {
 }
 
 void DeviceLinkTest::unplugAndPlugInAgainUnderTheSamePath() {
-    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    const auto hub = startListedAdapter();
     QVERIFY(hub);
-    manager->useGivenDevices({hub->devicePath()});
     Pane other;
     other.link.initializeSerialPortForCommunication();
     Pane listening;
@@ -311,9 +319,8 @@ void DeviceLinkTest::unplugAndPlugInAgainUnderTheSamePath() {
 // The hub is unplugged and plugged in again while the pane holds an alert: the port is open again by the
 // time the alert goes, so the pane keeps it and is not told of a removal that no longer holds.
 void DeviceLinkTest::unplugAndPlugInAgainWhileAnAlertIsUp() {
-    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    const auto hub = startListedAdapter();
     QVERIFY(hub);
-    manager->useGivenDevices({hub->devicePath()});
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
     const std::shared_ptr<SerialPort> port = pane.link.serialPort();
@@ -343,9 +350,8 @@ void DeviceLinkTest::unplugAndPlugInAgainWhileAnAlertIsUp() {
 }
 
 void DeviceLinkTest::removalAnnouncedByTheSystem() {
-    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    const auto hub = startListedAdapter();
     QVERIFY(hub);
-    manager->useGivenDevices({hub->devicePath()});
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
     const std::shared_ptr<SerialPort> port = pane.link.serialPort();
@@ -389,9 +395,8 @@ void DeviceLinkTest::heldEventsComeInOrderOnceReleased_data() {
 
 void DeviceLinkTest::heldEventsComeInOrderOnceReleased() {
     QFETCH(bool, hubAnswers);
-    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    const auto hub = startListedAdapter();
     QVERIFY(hub);
-    manager->useGivenDevices({hub->devicePath()});
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
     const std::shared_ptr<SerialPort> port = pane.link.serialPort();
@@ -429,9 +434,8 @@ void DeviceLinkTest::heldEventsComeInOrderOnceReleased() {
 // A handler that holds the events may put the event it handles back: it comes again, first, once
 // released, before what arrived during the hold.
 void DeviceLinkTest::handledEventComesAgainAfterTheHoldItBegan() {
-    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    const auto hub = startListedAdapter();
     QVERIFY(hub);
-    manager->useGivenDevices({hub->devicePath()});
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
     QVERIFY(pane.link.serialPort());
@@ -459,9 +463,8 @@ void DeviceLinkTest::handledEventComesAgainAfterTheHoldItBegan() {
 
 // The hub going away is told at once, also while the events are held; what was held still comes.
 void DeviceLinkTest::removalIsNotHeld() {
-    const auto hub = startHub(QStringLiteral("dev/ttyUSB0"));
+    const auto hub = startListedAdapter();
     QVERIFY(hub);
-    manager->useGivenDevices({hub->devicePath()});
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
     QVERIFY(pane.link.serialPort());
