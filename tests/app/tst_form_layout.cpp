@@ -199,6 +199,19 @@ int linesOf(const QLabel *label) {
     const int margins = label->contentsMargins().top() + label->contentsMargins().bottom();
     return qRound(double(height - margins) / label->fontMetrics().lineSpacing());
 }
+
+// Opens the form and waits for its window to be on screen with its layouts done: the window, or null when
+// either failed.
+QWidget *openOnScreen(ApplicationForms &forms, const QString &name, ApplicationForms::Form &opened) {
+    opened = forms.open(name);
+    if (!opened.root)
+        return nullptr;
+    QWidget *window = opened.root->window();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return window;
+}
 } // namespace
 
 class FormLayoutTest : public QObject {
@@ -247,11 +260,9 @@ void FormLayoutTest::textFitsAndStandsOut() {
         QApplication::setPalette(darkPalette());
     ScriptedDialogs dialogs;
     ApplicationForms forms;
-    const ApplicationForms::Form opened = forms.open(form);
-    QVERIFY(opened.root);
-    QWidget *window = opened.root->window();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ApplicationForms::Form opened;
+    QWidget *window = openOnScreen(forms, form, opened);
+    QVERIFY(window);
     QCOMPARE(window->devicePixelRatio(),
              qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
     QVERIFY(window->width() >= window->minimumSizeHint().width());
@@ -271,11 +282,9 @@ void FormLayoutTest::windowFitsTheScreen() {
     QFETCH(QString, form);
     ScriptedDialogs dialogs;
     ApplicationForms forms;
-    const ApplicationForms::Form opened = forms.open(form);
-    QVERIFY(opened.root);
-    QWidget *window = opened.root->window();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ApplicationForms::Form opened;
+    QWidget *window = openOnScreen(forms, form, opened);
+    QVERIFY(window);
 
     const QSize room = window->screen()->availableGeometry().size() - QSize(0, titleBarHeight);
     const QSize frame = window->frameGeometry().size();
@@ -318,11 +327,9 @@ void FormLayoutTest::busyBarsKeepTheirRoom() {
     QFETCH(QString, form);
     ScriptedDialogs dialogs;
     ApplicationForms forms;
-    const ApplicationForms::Form opened = forms.open(form);
-    QVERIFY(opened.root);
-    QWidget *window = opened.root->window();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ApplicationForms::Form opened;
+    QWidget *window = openOnScreen(forms, form, opened);
+    QVERIFY(window);
     QList<QProgressBar *> bars;
     for (QProgressBar *bar : opened.root->findChildren<QProgressBar *>()) {
         if (!isInside(bar, opened.inner) && bar->isHidden())
