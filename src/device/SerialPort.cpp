@@ -117,6 +117,9 @@ void SerialPort::dropListener(DeviceLinkListener *listener) {
 }
 
 void SerialPort::queueRequest(DeviceRequest request) {
+    // Behind nothing queued, it continues the command started last, which has failed.
+    if (request.continuesCommand && waiting.empty() && startedCommandFailed)
+        return;
     waiting.push_back(std::move(request));
     startQueuedRequests();
 }
@@ -200,7 +203,10 @@ void SerialPort::startRequest(DeviceRequest request) {
     receiveBuffer.clear();
     pending = PendingRequest{std::move(request), ++startedRequests, false};
     timeoutTimer.start();
+    if (!pending->request.continuesCommand)
+        startedCommandFailed = false;
     if (!write(pending->request.payload)) {
+        startedCommandFailed = true;
         dropRestOfCommand();
         return;
     }
@@ -215,7 +221,8 @@ void SerialPort::startRequest(DeviceRequest request) {
 }
 
 // The request that could not be written fails alone, with its time-out; the rest of its command, had it
-// gone out, would have reached the hub as commands of their own.
+// gone out, would have reached the hub as commands of their own. Pieces queued later are refused by
+// queueRequest.
 void SerialPort::dropRestOfCommand() {
     while (!waiting.empty() && waiting.front().continuesCommand)
         waiting.pop_front();

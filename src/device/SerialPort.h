@@ -67,8 +67,8 @@ public:
     void dropListener(DeviceLinkListener *listener);
 
     // Starts the request at once when none is pending, else queues it. A write that fails (port closed,
-    // write error) leaves the request pending until its time-out, and drops the queued requests that
-    // continue its command (DeviceRequest::continuesCommand) unwritten.
+    // write error) leaves the request pending until its time-out, and the requests that continue its
+    // command (DeviceRequest::continuesCommand), queued already or later, are dropped unwritten.
     void queueRequest(DeviceRequest request);
     // Writes now, outside the request queue. False when the port is not open, is held exclusively by
     // another than `sender`, or the write fails; an empty payload writes nothing and succeeds.
@@ -149,6 +149,8 @@ private:
     quint64 startedRequests = 0;
     QTimer timeoutTimer;
     HubTraffic::SecretAnswerWatch secretAnswers;
+    // A piece of the command started last could not be written: the rest of it is not sent.
+    bool startedCommandFailed = false;
 
     std::deque<ListenerEvent> undelivered;
     bool delivering = false;
