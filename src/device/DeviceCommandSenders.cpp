@@ -24,13 +24,15 @@ void queueTextSetting(DeviceLink &link, QString &queryNumber, char command, cons
     queryNumber = queryText(command);
     link.queueRequest(DeviceRequest{commandByte(command), {}});
     link.queueRequest(DeviceRequest{payload, {}, secret, true});
-    link.queueRequest(DeviceRequest{terminator(), ReplyTests::moreThan(3), DeviceRequest::Secret::None, true});
+    link.queueRequest(
+        DeviceRequest{terminator(), ReplyTests::moreThan(3), DeviceRequest::Secret::None, true});
 }
 
 void queueCodeSetting(DeviceLink &link, QString &queryNumber, char command, int code) {
     queryNumber = queryText(command);
     link.queueRequest(DeviceRequest{commandByte(command), {}});
-    link.queueRequest(DeviceRequest{codePayload(code), ReplyTests::moreThan(3), DeviceRequest::Secret::None, true});
+    link.queueRequest(
+        DeviceRequest{codePayload(code), ReplyTests::moreThan(3), DeviceRequest::Secret::None, true});
 }
 } // namespace
 
@@ -72,7 +74,8 @@ void DeviceCommand::resetHub(DeviceLink &link) {
 
 // A "b" without the "7" before it would be the command that stores a WEP key.
 bool DeviceCommand::enterBootloader(DeviceLink &link) {
-    return link.sendBytes(commandByte(DeviceCommand::resetDevice)) && link.sendBytes(commandByte(bootloaderEntry));
+    return link.sendBytes(commandByte(DeviceCommand::resetDevice)) &&
+           link.sendBytes(commandByte(bootloaderEntry));
 }
 
 bool DeviceCommand::beginFirmwareUpload(DeviceLink &link) {
@@ -84,7 +87,8 @@ void DeviceCommand::sendSSID(DeviceLink &link, QString &queryNumber, const QStri
 }
 
 void DeviceCommand::sendNetworkPassword(DeviceLink &link, QString &queryNumber, const QString &password) {
-    queueTextSetting(link, queryNumber, setNetworkPassword, textPayload(password), DeviceRequest::Secret::Payload);
+    queueTextSetting(link, queryNumber, setNetworkPassword, textPayload(password),
+                     DeviceRequest::Secret::Payload);
 }
 
 void DeviceCommand::sendSecurityType(DeviceLink &link, QString &queryNumber, int securityCode) {

@@ -162,7 +162,8 @@ void HubSecretsTest::cleanup() {
 void HubSecretsTest::pressSecret(Secret secret) {
     switch (secret) {
     case Secret::WifiPassword:
-        NamedControls::named<QLineEdit>(wifi->view(), QStringLiteral("Network password"))->setText(typedPassword);
+        NamedControls::named<QLineEdit>(wifi->view(), QStringLiteral("Network password"))
+            ->setText(typedPassword);
         QVERIFY(NamedControls::press(wifi->view(), QStringLiteral("Send password")));
         return;
     case Secret::WifiWEPKey: {
@@ -194,7 +195,8 @@ void HubSecretsTest::waitForAlerts(qsizetype count) {
 }
 
 QByteArray HubSecretsTest::receivedBeforeMarker() {
-    const std::shared_ptr<SerialPort> port = SerialPortManager::shared().portForPath(device->hub.devicePath());
+    const std::shared_ptr<SerialPort> port =
+        SerialPortManager::shared().portForPath(device->hub.devicePath());
     if (!port || !port->sendBytes("h"))
         return "(no marker sent)";
     if (!QTest::qWaitFor([this] { return device->hub.received().endsWith('h'); }, patience))
@@ -285,7 +287,8 @@ void HubSecretsTest::failedCommandWriteSendsNoPayload() {
     QVERIFY(port->open());
 
     waitForAlerts(1);
-    QCOMPARE(dialogs->alerts, QList<Alert>{(Alert{QStringLiteral("ERROR"), QStringLiteral("Please try again")})});
+    QCOMPARE(dialogs->alerts,
+             QList<Alert>{(Alert{QStringLiteral("ERROR"), QStringLiteral("Please try again")})});
     QVERIFY(!utilities->deviceLink().hasRequestsOutstanding());
     QCOMPARE(receivedBeforeMarker(), QByteArray());
     QCOMPARE(device->hub.settings().throttleCode, throttleCode);
@@ -321,8 +324,8 @@ void HubSecretsTest::everySecretInEveryOrder_data() {
             << sender.secret << Order::ConnectionStatusAfter << 2 << QStringList{sender.savedLine};
         QTest::newRow((name + ", behind Power status").constData())
             << sender.secret << Order::BehindPowerStatus << 3 << QStringList{connected, sender.savedLine};
-        QTest::newRow((name + ", failed command write").constData()) << sender.secret << Order::FailedCommandWrite << 1
-                                                       << QStringList();
+        QTest::newRow((name + ", failed command write").constData())
+            << sender.secret << Order::FailedCommandWrite << 1 << QStringList();
     }
     const struct {
         const char *name;
@@ -331,7 +334,8 @@ void HubSecretsTest::everySecretInEveryOrder_data() {
                      {"Utilities' read-back", Secret::UtilitiesReadBack}};
     for (const auto &readBack : readBacks) {
         const QByteArray name(readBack.name);
-        QTest::newRow((name + ", alone").constData()) << readBack.secret << Order::Alone << 1 << QStringList();
+        QTest::newRow((name + ", alone").constData())
+            << readBack.secret << Order::Alone << 1 << QStringList();
         QTest::newRow((name + ", connection status after").constData())
             << readBack.secret << Order::ConnectionStatusAfter << 2 << QStringList{hidden12};
         QTest::newRow((name + ", ADC number after").constData())
@@ -402,7 +406,8 @@ void HubSecretsTest::everySecretInEveryOrder() {
     QTRY_COMPARE_WITH_TIMEOUT(systemLog->lines, logLines, patience);
     QTRY_VERIFY_WITH_TIMEOUT(!link.hasRequestsOutstanding(), patience);
     if (order == Order::FailedCommandWrite) {
-        QCOMPARE(dialogs->alerts.constLast(), (Alert{QStringLiteral("ERROR"), QStringLiteral("Please try again")}));
+        QCOMPARE(dialogs->alerts.constLast(),
+                 (Alert{QStringLiteral("ERROR"), QStringLiteral("Please try again")}));
         QCOMPARE(receivedBeforeMarker(), QByteArray());
     }
     QCOMPARE(dialogs->alerts.size(), alertCount);

@@ -32,7 +32,8 @@ QStringList maskedTexts(const QList<QByteArray> &chunks) {
             texts.append(HubTraffic::chunkText(bytes, watch.received(bytes)));
             continue;
         }
-        const DeviceRequest request{bytes, {},
+        const DeviceRequest request{bytes,
+                                    {},
                                     chunk.startsWith("#")   ? DeviceRequest::Secret::Payload
                                     : chunk.startsWith("?") ? DeviceRequest::Secret::Answer
                                                             : DeviceRequest::Secret::None};
@@ -101,8 +102,8 @@ void HubTrafficTest::secretsHidden_data() {
     QTest::newRow("WEP key sent") << QList<QByteArray>{"> b", "# 0123456789", "> " + withNul(""),
                                                        "< KEY SAVED\n\r"}
                                   << texts({"b", "(hidden, 10 bytes)", "\\x00", "KEY SAVED\\x0A\\x0D"});
-    QTest::newRow("a password of one byte") << QList<QByteArray>{"> 9", "# x", "> " + withNul("")}
-                                            << texts({"9", "(hidden, 1 byte)", "\\x00"});
+    QTest::newRow("a password of one byte")
+        << QList<QByteArray>{"> 9", "# x", "> " + withNul("")} << texts({"9", "(hidden, 1 byte)", "\\x00"});
     QTest::newRow("a secret payload with a NUL in it: all of it hidden")
         << QList<QByteArray>{"# " + withNul("ab") + "cd"} << texts({"(hidden, 5 bytes)"});
     QTest::newRow("after a 9 that was written, only what the requests mark is hidden")
@@ -198,9 +199,10 @@ void HubTrafficTest::secretsOfTheCommandsOnTheWire() {
     QStringList written;
     for (const QString &line : log.lastLines(HubTrafficLog::lineLimit))
         written.append(line.mid(13));
-    QCOMPARE(written, texts({"sent 9", "sent (hidden, 9 bytes)", "sent \\x00", "received PASSWORD SAVED\\x0A\\x0D",
-                             "sent b", "sent (hidden, 10 bytes)", "sent \\x00", "received KEY SAVED\\x0A\\x0D",
-                             "sent d", "received (hidden, 12 bytes)", "sent 0", "received POWER OK\\x0A\\x0D"}));
+    QCOMPARE(written,
+             texts({"sent 9", "sent (hidden, 9 bytes)", "sent \\x00", "received PASSWORD SAVED\\x0A\\x0D",
+                    "sent b", "sent (hidden, 10 bytes)", "sent \\x00", "received KEY SAVED\\x0A\\x0D",
+                    "sent d", "received (hidden, 12 bytes)", "sent 0", "received POWER OK\\x0A\\x0D"}));
     QCOMPARE(pane.secrecies, QList<ChunkSecrecy>({ChunkSecrecy::Plain, ChunkSecrecy::Plain,
                                                   ChunkSecrecy::MayHoldSecret, ChunkSecrecy::Plain}));
     QCOMPARE(hub.received(), QByteArray("9S3cret pw\0b0123456789\0d0", 25));
@@ -216,7 +218,8 @@ void HubTrafficTest::eachDeviceWatchesItsOwnAnswers() {
     QVERIFY(first.start() && second.start());
     first.faults().silent = true;
     SerialPortManager::shared().useGivenDevices({first.terminalPath(), second.terminalPath()});
-    const std::shared_ptr<SerialPort> firstPort = SerialPortManager::shared().portForPath(first.terminalPath());
+    const std::shared_ptr<SerialPort> firstPort =
+        SerialPortManager::shared().portForPath(first.terminalPath());
     const std::shared_ptr<SerialPort> secondPort =
         SerialPortManager::shared().portForPath(second.terminalPath());
     QVERIFY(firstPort && secondPort && firstPort->open() && secondPort->open());

@@ -118,31 +118,37 @@ void UtilitiesRulesTest::accumulation_data() {
     QTest::addColumn<QList<qsizetype>>("secretChunks"); // the indexes of the chunks that may hold a secret
     const QString mark = QStringLiteral("0\n\r");
     QTest::newRow("first chunk only logged")
-        << QStringList{QStringLiteral("ADC 05")} << QList<Step>{logged(QStringLiteral("ADC 05"))} << QList<qsizetype>{};
+        << QStringList{QStringLiteral("ADC 05")} << QList<Step>{logged(QStringLiteral("ADC 05"))}
+        << QList<qsizetype>{};
     QTest::newRow("second without the mark brings both")
         << QStringList{QStringLiteral("ADC 05"), QStringLiteral("12\n\r")}
-        << QList<Step>{logged(QStringLiteral("ADC 05")), alerted(QStringLiteral("ADC 0512\n\r"))} << QList<qsizetype>{};
+        << QList<Step>{logged(QStringLiteral("ADC 05")), alerted(QStringLiteral("ADC 0512\n\r"))}
+        << QList<qsizetype>{};
     QTest::newRow("a chunk with the mark only adds to the log")
         << QStringList{QStringLiteral("CONN"), QStringLiteral("ECTED 10\n\r"), QStringLiteral("!")}
         << QList<Step>{logged(QStringLiteral("CONN")), logged(QStringLiteral("CONNECTED 10\n\r")),
-                       alerted(QStringLiteral("CONNECTED 10\n\r!"))} << QList<qsizetype>{};
+                       alerted(QStringLiteral("CONNECTED 10\n\r!"))}
+        << QList<qsizetype>{};
     QTest::newRow("after the alert the next chunk is first again")
         << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}
         << QList<Step>{logged(QStringLiteral("A")), alerted(QStringLiteral("AB")),
-                       logged(QStringLiteral("C")), alerted(QStringLiteral("CD"))} << QList<qsizetype>{};
+                       logged(QStringLiteral("C")), alerted(QStringLiteral("CD"))}
+        << QList<qsizetype>{};
     QTest::newRow("the mark in a first chunk changes nothing")
         << QStringList{mark, QStringLiteral("X")}
         << QList<Step>{logged(mark), alerted(mark + QStringLiteral("X"))} << QList<qsizetype>{};
     QTest::newRow("a chunk that is no text leaves the accumulator empty")
         << QStringList{QString(), QStringLiteral("A"), QString()}
-        << QList<Step>{logged(QString()), logged(QStringLiteral("A")), alerted(QStringLiteral("A"))} << QList<qsizetype>{};
+        << QList<Step>{logged(QString()), logged(QStringLiteral("A")), alerted(QStringLiteral("A"))}
+        << QList<qsizetype>{};
     QTest::newRow("a secret first chunk: logged hidden")
         << QStringList{QStringLiteral("S3cret-pw\n\n\r")}
         << QList<Step>{loggedHidden(QStringLiteral("S3cret-pw\n\n\r"))} << QList<qsizetype>{0};
     QTest::newRow("a secret chunk with the mark: the whole stays hidden until the alert")
         << QStringList{QStringLiteral("CONNECTED\n\r"), QStringLiteral("pw0\n\r"), QStringLiteral("0\n\r"),
                        QStringLiteral("!")}
-        << QList<Step>{logged(QStringLiteral("CONNECTED\n\r")), loggedHidden(QStringLiteral("CONNECTED\n\rpw0\n\r")),
+        << QList<Step>{logged(QStringLiteral("CONNECTED\n\r")),
+                       loggedHidden(QStringLiteral("CONNECTED\n\rpw0\n\r")),
                        loggedHidden(QStringLiteral("CONNECTED\n\rpw0\n\r0\n\r")),
                        alertedHidden(QStringLiteral("CONNECTED\n\rpw0\n\r0\n\r!"))}
         << QList<qsizetype>{1};
@@ -164,9 +170,9 @@ void UtilitiesRulesTest::accumulation() {
     QList<Step> seen;
     for (qsizetype index = 0; index < chunks.size(); ++index) {
         QString receivedString = chunks.at(index);
-        seen.append(AnswerAccumulation::accumulate(
-            accumulator, receivedString,
-            secretChunks.contains(index) ? ChunkSecrecy::MayHoldSecret : ChunkSecrecy::Plain));
+        seen.append(AnswerAccumulation::accumulate(accumulator, receivedString,
+                                                   secretChunks.contains(index) ? ChunkSecrecy::MayHoldSecret
+                                                                                : ChunkSecrecy::Plain));
     }
     QCOMPARE(seen.size(), steps.size());
     for (qsizetype index = 0; index < steps.size(); ++index) {
@@ -186,8 +192,8 @@ void UtilitiesRulesTest::accumulationLogLine_data() {
                             << QStringLiteral("The string is (hidden, 12 bytes)");
     QTest::newRow("secret, counted in UTF-8 bytes")
         << loggedHidden(QStringLiteral("caf\u00e9")) << QStringLiteral("The string is (hidden, 5 bytes)");
-    QTest::newRow("secret of one byte") << loggedHidden(QStringLiteral("x"))
-                                        << QStringLiteral("The string is (hidden, 1 byte)");
+    QTest::newRow("secret of one byte")
+        << loggedHidden(QStringLiteral("x")) << QStringLiteral("The string is (hidden, 1 byte)");
 }
 
 void UtilitiesRulesTest::accumulationLogLine() {
