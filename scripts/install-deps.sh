@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
     libqt6network6 libqt6dbus6 libqt6serialport6
     libudev-dev libssl-dev
     dbus python3-dbusmock fonts-dejavu-core

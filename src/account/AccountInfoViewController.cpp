@@ -67,7 +67,7 @@ void AccountInfoViewController::updateViewWithAccountInfo(const QJsonDocument &r
             lineEdit(field.field)->setText(*field.value);
     }
     if (!fillsEveryField(loaded))
-        displayAlertWithString(QStringLiteral("Could not load your account information. Please try again"));
+        displayAlertWithString(tr("Could not load your account information. Please try again"));
 }
 
 void AccountInfoViewController::displayAlertWithString(const QString &text) {
@@ -101,7 +101,7 @@ void AccountInfoViewController::saveButton(QObject * /*sender*/) {
         savesNewAccount(flag) ? fields.accountID : GlobalVariables::getGlobalAccountID();
     // Only a new account answered with the "Id" "0" leaves a logged-in pane without an account to change.
     if (accountSegment.isEmpty()) {
-        displayAlertWithString(QStringLiteral("Please log in again to change your account information"));
+        displayAlertWithString(tr("Please log in again to change your account information"));
         return;
     }
 
@@ -116,18 +116,18 @@ void AccountInfoViewController::updateUIWithDictionary(const QJsonDocument &repl
     const SaveReply saved = readSaveReply(reply);
     if (!saved.id) {
         SystemLog::write(QStringLiteral("Exception: ") + saved.fault);
-        displayAlertWithString(QStringLiteral("Failed to Save. Please Try Again"));
+        displayAlertWithString(tr("Failed to Save. Please Try Again"));
         return;
     }
     if (*saved.id == accountIDTakenId) {
         displayAlertWithString(
-            QStringLiteral("This Account ID already exists. Please enter another Account ID"));
+            tr("This Account ID already exists. Please enter another Account ID"));
         return;
     }
     if (*saved.id != unchangedAccountId)
         GlobalVariables::setGlobalAccountID(*saved.id);
-    showAlert(QStringLiteral("Success!"),
-              QStringLiteral("Account Information Saved Successfully. Proceed to Register Grillora"));
+    showAlert(tr("Success!"),
+              tr("Account Information Saved Successfully. Proceed to Register Grillora"));
     if (ui.view()) {
         ui->accountInfoHelpLabel->hide();
         ui->accountID->setEnabled(false);
@@ -137,17 +137,17 @@ void AccountInfoViewController::updateUIWithDictionary(const QJsonDocument &repl
 
 void AccountInfoViewController::helpButton1(QObject * /*sender*/) {
     showAlert(
-        QStringLiteral("Help"),
-        QStringLiteral("The account ID is created by the user. It must be letters and/or numbers with no "
+        tr("Help"),
+        tr("The account ID is created by the user. It must be letters and/or numbers with no "
                        "spaces."));
 }
 
 void AccountInfoViewController::helpButton2(QObject * /*sender*/) {
-    showAlert(QStringLiteral("Help"), QStringLiteral("Password must be greater than 5 characters."));
+    showAlert(tr("Help"), tr("Password must be greater than 5 characters."));
 }
 
 void AccountInfoViewController::helpButton3(QObject * /*sender*/) {
-    showAlert(QStringLiteral("Help"), QStringLiteral("Guest password must be greater than 5 characters."));
+    showAlert(tr("Help"), tr("Guest password must be greater than 5 characters."));
 }
 
 QLineEdit *AccountInfoViewController::lineEdit(AccountField field) const {

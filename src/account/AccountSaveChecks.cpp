@@ -2,13 +2,14 @@
 
 #include "AccountWhiteSpace.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <functional>
 
 namespace {
 struct SaveCheck {
     std::function<bool(const AccountFields &)> fails;
-    QString message;
+    const char *message;
 };
 
 bool isTooShort(const QString &password) {
@@ -18,34 +19,34 @@ bool isTooShort(const QString &password) {
 const QList<SaveCheck> &saveChecks() {
     static const QList<SaveCheck> checks = {
         {[](const AccountFields &f) { return f.accountID.isEmpty(); },
-         QStringLiteral("Please enter Account ID")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "Please enter Account ID")},
         {[](const AccountFields &f) { return textFieldContainsWhiteSpaces(f.accountID); },
-         QStringLiteral("Account ID cannot have spaces")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "Account ID cannot have spaces")},
         {[](const AccountFields &f) { return f.password.isEmpty(); },
-         QStringLiteral("Please Enter a Password")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "Please Enter a Password")},
         {[](const AccountFields &f) { return f.guestPassword.isEmpty(); },
-         QStringLiteral("Please Enter Guest Password")},
-        {[](const AccountFields &f) { return f.email.isEmpty(); }, QStringLiteral("Please Enter an Email")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "Please Enter Guest Password")},
+        {[](const AccountFields &f) { return f.email.isEmpty(); }, QT_TRANSLATE_NOOP("AccountSaveChecks", "Please Enter an Email")},
         {[](const AccountFields &f) { return f.password != f.confirmPassword; },
-         QStringLiteral("Passwords do not match. Please re-enter the Passwords")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "Passwords do not match. Please re-enter the Passwords")},
         {[](const AccountFields &f) { return f.guestPassword != f.confirmGuestPassword; },
-         QStringLiteral("Guest Passwords do not match.Please re-enter the passwords")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "Guest Passwords do not match.Please re-enter the passwords")},
         {[](const AccountFields &f) { return isTooShort(f.password); },
-         QStringLiteral("Password must be at least 6 characters long")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "Password must be at least 6 characters long")},
         {[](const AccountFields &f) { return isTooShort(f.guestPassword); },
-         QStringLiteral("GuestPassword must be at least 6 characters long")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "GuestPassword must be at least 6 characters long")},
         {[](const AccountFields &f) { return f.guestPassword == f.password; },
-         QStringLiteral("Guest Passwords cannot be the same as password.Please re-enter the passwords")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "Guest Passwords cannot be the same as password.Please re-enter the passwords")},
         {[](const AccountFields &f) { return f.address.isEmpty(); },
-         QStringLiteral("Please Enter Your Address")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "Please Enter Your Address")},
         {[](const AccountFields &f) { return f.cityName.isEmpty(); },
-         QStringLiteral("Please Enter Your City Name")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "Please Enter Your City Name")},
         {[](const AccountFields &f) { return f.stateName.isEmpty(); },
-         QStringLiteral("Please Enter your State Name")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "Please Enter your State Name")},
         {[](const AccountFields &f) { return f.countryName.isEmpty(); },
-         QStringLiteral("Please Enter your Country")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "Please Enter your Country")},
         {[](const AccountFields &f) { return f.zipCode.isEmpty(); },
-         QStringLiteral("Please Enter your ZipCode")},
+         QT_TRANSLATE_NOOP("AccountSaveChecks", "Please Enter your ZipCode")},
     };
     return checks;
 }
@@ -54,7 +55,7 @@ const QList<SaveCheck> &saveChecks() {
 std::optional<QString> firstFailedSaveCheck(const AccountFields &fields) {
     for (const SaveCheck &check : saveChecks()) {
         if (check.fails(fields))
-            return check.message;
+            return QCoreApplication::translate("AccountSaveChecks", check.message);
     }
     return std::nullopt;
 }

@@ -22,6 +22,6 @@ void GrilloraAppDelegate::applicationDidFinishLaunching() {
 }
 
 void GrilloraAppDelegate::displayUpdateOSAlert() {
-    showAlert(QStringLiteral("Operating System Upgrade Required"),
-              QStringLiteral("Please update to MAC OS 10.9 and above to use Grillora setup Program"));
+    showAlert(tr("Operating System Upgrade Required"),
+              tr("Please update to MAC OS 10.9 and above to use Grillora setup Program"));
 }

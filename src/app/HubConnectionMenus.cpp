@@ -19,9 +19,9 @@
 #include <QSysInfo>
 
 namespace {
-QMenu *addMenu(QMenuBar *menuBar, const QString &title, const QString &name) {
+QMenu *addMenu(QMenuBar *menuBar, const QString &title, const QString &name, const QString &objectName) {
     QMenu *menu = menuBar->addMenu(title);
-    menu->setObjectName(name.toLower() + QStringLiteral("Menu"));
+    menu->setObjectName(objectName);
     menu->setAccessibleName(name);
     return menu;
 }
@@ -42,17 +42,17 @@ HubConnectionMenus::HubConnectionMenus(QMainWindow *window)
     , window(window) {
     new HubDeviceChooser(window->statusBar());
 
-    QMenu *viewMenu = addMenu(window->menuBar(), QStringLiteral("&View"), QStringLiteral("View"));
-    QAction *trafficAction = viewMenu->addAction(QStringLiteral("Hub &traffic"));
+    QMenu *viewMenu = addMenu(window->menuBar(), tr("&View"), tr("View"), QStringLiteral("viewMenu"));
+    QAction *trafficAction = viewMenu->addAction(tr("Hub &traffic"));
     trafficAction->setObjectName(QStringLiteral("hubTrafficAction"));
     connect(trafficAction, &QAction::triggered, this, &HubConnectionMenus::showHubTraffic);
 
-    QMenu *helpMenu = addMenu(window->menuBar(), QStringLiteral("&Help"), QStringLiteral("Help"));
-    QAction *aboutAction = helpMenu->addAction(QStringLiteral("&About Grillora Setup"));
+    QMenu *helpMenu = addMenu(window->menuBar(), tr("&Help"), tr("Help"), QStringLiteral("helpMenu"));
+    QAction *aboutAction = helpMenu->addAction(tr("&About Grillora Setup"));
     aboutAction->setObjectName(QStringLiteral("aboutAction"));
     aboutAction->setMenuRole(QAction::AboutRole);
     connect(aboutAction, &QAction::triggered, this, &HubConnectionMenus::showAbout);
-    QAction *diagnosticsAction = helpMenu->addAction(QStringLiteral("Copy &diagnostics"));
+    QAction *diagnosticsAction = helpMenu->addAction(tr("Copy &diagnostics"));
     diagnosticsAction->setObjectName(QStringLiteral("copyDiagnosticsAction"));
     connect(diagnosticsAction, &QAction::triggered, this, &HubConnectionMenus::copyDiagnostics);
 }

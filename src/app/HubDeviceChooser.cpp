@@ -9,8 +9,8 @@
 #include <QStatusBar>
 
 namespace {
-const QString chooserName = QStringLiteral("Hub device");
-const QString nothingChosenText = QStringLiteral("No device chosen");
+const char *const chooserName = QT_TRANSLATE_NOOP("HubDeviceChooser", "Hub device");
+const char *const nothingChosenText = QT_TRANSLATE_NOOP("HubDeviceChooser", "No device chosen");
 } // namespace
 
 HubDeviceChooser::HubDeviceChooser(QStatusBar *statusBar)
@@ -21,16 +21,16 @@ HubDeviceChooser::HubDeviceChooser(QStatusBar *statusBar)
     box->setObjectName(QStringLiteral("hubDeviceBox"));
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(6, 0, 0, 0);
-    auto *label = new QLabel(chooserName + QLatin1Char(':'), box);
+    auto *label = new QLabel(tr("%1:", "the label of a field").arg(tr(chooserName)), box);
     label->setObjectName(QStringLiteral("hubDeviceLabel"));
     chooser = new QComboBox(box);
     chooser->setObjectName(QStringLiteral("hubDeviceChooser"));
-    chooser->setAccessibleName(chooserName);
-    chooser->setPlaceholderText(nothingChosenText);
+    chooser->setAccessibleName(tr(chooserName));
+    chooser->setPlaceholderText(tr(nothingChosenText));
     // A long device path (a /dev/serial/by-id/ name) would otherwise crowd the status line out; the
     // open list shows it whole.
     chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    chooser->setMinimumContentsLength(int(nothingChosenText.size()));
+    chooser->setMinimumContentsLength(int(tr(nothingChosenText).size()));
     label->setBuddy(chooser);
     layout->addWidget(label);
     layout->addWidget(chooser);

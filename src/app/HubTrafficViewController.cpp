@@ -12,9 +12,9 @@
 #include <QScrollBar>
 
 namespace {
-const QString saveCaption = QStringLiteral("Save the hub traffic log");
+const char *const saveCaption = QT_TRANSLATE_NOOP("HubTrafficViewController", "Save the hub traffic log");
 const QString suggestedFileName = QStringLiteral("hub-traffic.txt");
-const QString notSavedTitle = QStringLiteral("The log could not be saved");
+const char *const notSavedTitle = QT_TRANSLATE_NOOP("HubTrafficViewController", "The log could not be saved");
 } // namespace
 
 HubTrafficViewController::HubTrafficViewController(QWidget *parent)
@@ -51,12 +51,12 @@ void HubTrafficViewController::copyLog() {
 }
 
 void HubTrafficViewController::saveLog() {
-    const QString path = Dialogs::current().chooseFileToSave(saveCaption, suggestedFileName);
+    const QString path = Dialogs::current().chooseFileToSave(tr(saveCaption), suggestedFileName);
     if (path.isNull())
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(logText().toUtf8()) < 0 || !file.commit()) {
-        showAlert(notSavedTitle, file.errorString());
+        showAlert(tr(notSavedTitle), file.errorString());
         return;
     }
 }

@@ -79,12 +79,12 @@ void LoginViewController::loginButton(QObject *sender) {
     displayAndStartProgressIndicator(sender);
     if (ui->accountId->text().isEmpty()) {
         hideAndStopProgressIndicator(sender);
-        showAlert(QStringLiteral("ERROR"), QStringLiteral("Please enter Account ID or email"));
+        showAlert(tr("ERROR"), tr("Please enter Account ID or email"));
         return;
     }
     if (ui->password->text().isEmpty()) {
         hideAndStopProgressIndicator(sender);
-        showAlert(QStringLiteral("ERROR"), QStringLiteral("Please enter Password"));
+        showAlert(tr("ERROR"), tr("Please enter Password"));
         return;
     }
     handleLogin();
@@ -106,13 +106,13 @@ void LoginViewController::handleLogin() {
 void LoginViewController::validateLoginWithJSON(const QJsonDocument &reply) {
     const std::optional<QString> accountID = loginReplyAccountID(reply);
     if (!accountID) {
-        showAlert(QStringLiteral("Could not connect"), QStringLiteral("Please try again"));
+        showAlert(tr("Could not connect"), tr("Please try again"));
         busyDisplay.setOpacity(1.0);
         hideAndStopProgressIndicator(progressBarSender);
         return;
     }
     if (*accountID == noMatchingAccountID) {
-        showAlert(QStringLiteral("Invalid AccountID/Password"), QStringLiteral("Please try again"));
+        showAlert(tr("Invalid AccountID/Password"), tr("Please try again"));
         hideAndStopProgressIndicator(progressBarSender);
         return;
     }

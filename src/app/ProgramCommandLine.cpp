@@ -2,6 +2,8 @@
 
 #include "ProgramInfo.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -26,15 +28,15 @@ ProgramCommandLine::Reading ProgramCommandLine::read(const QStringList &argument
         }
         reading.outcome = Reading::Outcome::Refuse;
         reading.problem = argument.startsWith(QLatin1Char('-'))
-                              ? QStringLiteral("unknown option: %1").arg(argument)
-                              : QStringLiteral("unexpected argument: %1").arg(argument);
+                              ? QCoreApplication::translate("ProgramCommandLine", "unknown option: %1").arg(argument)
+                              : QCoreApplication::translate("ProgramCommandLine", "unexpected argument: %1").arg(argument);
         return reading;
     }
     return reading;
 }
 
 QString ProgramCommandLine::usage() {
-    return QStringLiteral("Usage: %1 [--help] [--version]\n"
+    return QCoreApplication::translate("ProgramCommandLine", "Usage: %1 [--help] [--version]\n"
                           "\n"
                           "Grillora Setup: registers a Grillora hub to its account, gives it the home Wi-Fi\n"
                           "network and reads and changes its settings, over the hub's USB cable.\n"

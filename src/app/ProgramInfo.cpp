@@ -2,6 +2,8 @@
 
 #include "GrilloraApplication.h"
 
+#include <QCoreApplication>
+
 QString ProgramInfo::version() {
     return QStringLiteral(GRILLORA_VERSION);
 }
@@ -15,11 +17,11 @@ QString ProgramInfo::downloadSite() {
 }
 
 QString ProgramInfo::aboutTitle() {
-    return GrilloraApplication::applicationName;
+    return QCoreApplication::translate("ProgramInfo", "Grillora Setup");
 }
 
 QString ProgramInfo::aboutMessage(const QString &qtVersion) {
-    return QStringLiteral("Version %1\nAccount service: %2\nDownload site: %3\nQt %4")
+    return QCoreApplication::translate("ProgramInfo", "Version %1\nAccount service: %2\nDownload site: %3\nQt %4")
         .arg(version(), serviceHost(), downloadSite(), qtVersion);
 }
 

@@ -22,8 +22,8 @@ constexpr int registerGrilloraIndex = 1;
 constexpr int wifiSetupIndex = 2;
 constexpr int utilitiesIndex = 3;
 
-const QString tabsLockedDuringUpdate =
-    QStringLiteral("Updating the hub's firmware: the other tabs open again when it has finished");
+const char *const tabsLockedDuringUpdate =
+    QT_TRANSLATE_NOOP("SetupMenuViewController", "Updating the hub's firmware: the other tabs open again when it has finished");
 
 // A replaced pane may live on until a request it has out is answered; its view leaves the tab at once
 // and goes with the pane.
@@ -74,14 +74,16 @@ void SetupMenuViewController::awakeFromNib() {
 }
 
 void SetupMenuViewController::tabViewDidSelectTabViewItem() {
-    const QString label = setupTabView->tabText(setupTabView->currentIndex());
-    if (label == accountInformationLabel)
+    // The tab shows its label in the user's language (the form's translation).
+    const QString shown = setupTabView->tabText(setupTabView->currentIndex());
+    const auto isTab = [&shown](const QString &label) { return shown == tr(label.toUtf8().constData()); };
+    if (isTab(accountInformationLabel))
         showNewPane(accountInfoViewController, accountInformationIndex);
-    else if (label == registerGrilloraLabel)
+    else if (isTab(registerGrilloraLabel))
         showNewPane(registerGrilloraViewController, registerGrilloraIndex);
-    else if (label == wifiSetupLabel)
+    else if (isTab(wifiSetupLabel))
         showNewPane(wifiSetupViewController, wifiSetupIndex);
-    else if (label == utilitiesLabel) {
+    else if (isTab(utilitiesLabel)) {
         showNewPane(utilitiesViewController, utilitiesIndex);
         connect(utilitiesViewController.get(), &UtilitiesViewController::firmwareUpdateRunningChanged, this,
                 &SetupMenuViewController::lockTabsDuringFirmwareUpdate);
@@ -96,7 +98,7 @@ void SetupMenuViewController::lockTabsDuringFirmwareUpdate(bool running) {
             setupTabView->setTabEnabled(index, !running);
     }
     if (running)
-        ui->statusBar->showMessage(tabsLockedDuringUpdate);
+        ui->statusBar->showMessage(tr(tabsLockedDuringUpdate));
     else
         ui->statusBar->clearMessage();
 }

@@ -3,22 +3,24 @@
 #include "Dialogs.h"
 #include "WebServiceClient.h"
 
+#include <QCoreApplication>
+
 void PaneAlerts::showError(const QString &message) {
     if (message.isEmpty())
         return;
-    showAlert(QStringLiteral("ERROR"), message);
+    showAlert(QCoreApplication::translate("PaneAlerts", "ERROR"), message);
 }
 
 void PaneAlerts::showSuccess(const QString &message) {
     if (message.isEmpty())
         return;
-    showAlert(QStringLiteral("Success"), message);
+    showAlert(QCoreApplication::translate("PaneAlerts", "Success"), message);
 }
 
 bool PaneAlerts::showsNetworkNotReachable() {
     if (!WebServiceClient::isNetworkConnectionNotReachable())
         return false;
-    showAlert(QStringLiteral("Wi-Fi not connected"),
-              QStringLiteral("Please check your connection and try again"));
+    showAlert(QCoreApplication::translate("PaneAlerts", "Wi-Fi not connected"),
+              QCoreApplication::translate("PaneAlerts", "Please check your connection and try again"));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "MessageBoxDialogs.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -44,7 +45,7 @@ void MessageBoxDialogs::showAlert(const QString &title, const QString &message) 
     QMessageBox box;
     prepare(box, title, message);
     box.setIcon(QMessageBox::NoIcon);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("MessageBoxDialogs", "OK"), QMessageBox::AcceptRole);
     makeReadable(box);
     box.exec();
 }
@@ -53,8 +54,8 @@ bool MessageBoxDialogs::askYesNo(const QString &title, const QString &message) {
     QMessageBox box;
     prepare(box, title, message);
     box.setIcon(QMessageBox::Warning);
-    QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(QCoreApplication::translate("MessageBoxDialogs", "Yes"), QMessageBox::YesRole);
+    box.addButton(QCoreApplication::translate("MessageBoxDialogs", "No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     makeReadable(box);
     box.exec();

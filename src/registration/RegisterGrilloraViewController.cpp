@@ -83,10 +83,10 @@ void RegisterGrilloraViewController::registerGrillora() {
 
 void RegisterGrilloraViewController::updateUIWithDictionary(const QJsonDocument &reply) {
     if (reply.isNull()) {
-        displayErrorAlertWithString(QStringLiteral("Failed to Register your device. Please try again"));
+        displayErrorAlertWithString(tr("Failed to Register your device. Please try again"));
         return;
     }
-    displaySuccessAlertWithString(QStringLiteral("Device Successfully Registered. Proceed to WiFi Setup."));
+    displaySuccessAlertWithString(tr("Device Successfully Registered. Proceed to WiFi Setup."));
 }
 
 void RegisterGrilloraViewController::displaySuccessAlertWithString(const QString &text) {

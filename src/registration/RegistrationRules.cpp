@@ -1,13 +1,19 @@
 #include "RegistrationRules.h"
 
+#include <QCoreApplication>
+
 QString RegistrationRules::saveRefusal(const QString &name, const QString &accountID,
                                        const QString &macAddress) {
+    // The messages in the user's language: the header's texts are the source.
+    const auto translated = [](const QString &message) {
+        return QCoreApplication::translate("RegistrationRules", message.toUtf8().constData());
+    };
     if (name.isEmpty())
-        return nameMissingMessage;
+        return translated(nameMissingMessage);
     if (accountID.isEmpty())
-        return accountMissingMessage;
+        return translated(accountMissingMessage);
     if (macAddress.isNull())
-        return macAddressMissingMessage;
+        return translated(macAddressMissingMessage);
     return QString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "AnswerDecoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringView>
@@ -9,15 +10,15 @@
 FirmwareFile::Reading FirmwareFile::read(const QString &path) {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("The firmware file could not be read.")};
+        return {{}, QCoreApplication::translate("FirmwareFile", "The firmware file could not be read.")};
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {{}, QStringLiteral("The firmware file could not be read.")};
+        return {{}, QCoreApplication::translate("FirmwareFile", "The firmware file could not be read.")};
     if (content.isEmpty())
-        return {{}, QStringLiteral("The firmware file is empty.")};
+        return {{}, QCoreApplication::translate("FirmwareFile", "The firmware file is empty.")};
     const QString text = AnswerDecoding::decodeUtf8(content);
     if (text.isNull())
-        return {{}, QStringLiteral("The firmware file is not UTF-8 text.")};
+        return {{}, QCoreApplication::translate("FirmwareFile", "The firmware file is not UTF-8 text.")};
     return {cutIntoLines(text), QString()};
 }
 

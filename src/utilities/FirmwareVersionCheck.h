@@ -23,6 +23,6 @@ double latestVersion(const QString &slice);
 bool isLatestVersion(double hubVersion, double latestVersion);
 
 inline const QString latestVersionTitle =
-    QStringLiteral("Your Grillora is updated with the latest version. There is no need to update.");
-inline const QString latestVersionMessage = QStringLiteral("Latest Version Detected");
+    QStringLiteral(QT_TRANSLATE_NOOP("FirmwareVersionCheck", "Your Grillora is updated with the latest version. There is no need to update."));
+inline const QString latestVersionMessage = QStringLiteral(QT_TRANSLATE_NOOP("FirmwareVersionCheck", "Latest Version Detected"));
 } // namespace FirmwareVersionCheck

@@ -3,6 +3,7 @@
 #include "HubSettingRules.h"
 #include "WhiteSpace.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace {
@@ -18,7 +19,7 @@ QString SettingsChecks::ssidProblem(const QString &ssid) {
 QString SettingsChecks::passwordProblem(const QString &password) {
     if (password.size() > longestPassword)
         // The hub's manuals quote this message as it stands.
-        return QStringLiteral("Passwod cannot be greater than 64 characters");
+        return QCoreApplication::translate("SettingsChecks", "Passwod cannot be greater than 64 characters");
     return QString();
 }
 

@@ -2,6 +2,8 @@
 
 #include "DeviceCommand.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr qsizetype firmwareVersionLength = 6;
 constexpr qsizetype wifiFirmwareVersionLength = 13;
@@ -17,9 +19,9 @@ bool UtilitiesAnswers::showsWifiFirmwareVersion(const QString &chunk) {
 
 QString UtilitiesAnswers::temperatureUnitTitle(const QString &chunk) {
     if (chunk == u"0\n\r")
-        return QStringLiteral("Fahrenheit");
+        return QCoreApplication::translate("UtilitiesAnswers", "Fahrenheit");
     if (chunk == u"1\n\r")
-        return QStringLiteral("Celsius");
+        return QCoreApplication::translate("UtilitiesAnswers", "Celsius");
     return QString();
 }
 

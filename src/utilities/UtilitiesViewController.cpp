@@ -25,16 +25,18 @@ constexpr std::chrono::milliseconds versionCheckPauseTime{500};
 // The shortest time between two steps of the upload's progress on screen.
 constexpr qint64 progressStepMs = 250;
 
-const QString firstUpdateQuestion = QStringLiteral("Does the Grillora screen display 'PC Connected...' ?");
-const QString secondUpdateQuestion = QStringLiteral(
-    "You must have downloaded the update file(grillora.hex) from " GRILLORA_DOWNLOAD_SITE
+const char *const firstUpdateQuestion = QT_TRANSLATE_NOOP("UtilitiesViewController", "Does the Grillora screen display 'PC Connected...' ?");
+// %1: the maker's download site.
+const char *const secondUpdateQuestion = QT_TRANSLATE_NOOP(
+    "UtilitiesViewController",
+    "You must have downloaded the update file(grillora.hex) from %1"
     " downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?");
-const QString firmwareFileCaption = QStringLiteral("Choose the firmware file (grillora.hex)");
+const char *const firmwareFileCaption = QT_TRANSLATE_NOOP("UtilitiesViewController", "Choose the firmware file (grillora.hex)");
 
-const QString enteringBootloaderProblem = QStringLiteral("Encountered problem with entering bootloader");
-const QString uploadingDataProblem = QStringLiteral("Encountered problem with uploading data");
-const QString finalSequenceProblem = QStringLiteral("Problem encountered during final bootloader sequence");
-const QString hubStillAnsweringMessage = QStringLiteral(
+const char *const enteringBootloaderProblem = QT_TRANSLATE_NOOP("UtilitiesViewController", "Encountered problem with entering bootloader");
+const char *const uploadingDataProblem = QT_TRANSLATE_NOOP("UtilitiesViewController", "Encountered problem with uploading data");
+const char *const finalSequenceProblem = QT_TRANSLATE_NOOP("UtilitiesViewController", "Problem encountered during final bootloader sequence");
+const char *const hubStillAnsweringMessage = QT_TRANSLATE_NOOP("UtilitiesViewController", 
     "The hub has not answered an earlier request yet. Wait for its answer, then update the firmware again.");
 } // namespace
 
@@ -187,7 +189,8 @@ void UtilitiesViewController::buttonSetThrottle(QObject *sender) {
     currentQueryNumber = DeviceCommand::queryText(DeviceCommand::setThrottle);
     const int throttle = SettingsChecks::readThrottle(ui->setThrottleTextField->text());
     if (!SettingsChecks::isAcceptedThrottle(throttle)) {
-        showAlert(SettingsChecks::invalidThrottleTitle, SettingsChecks::invalidThrottleMessage);
+        showAlert(QCoreApplication::translate("SettingsChecks", SettingsChecks::invalidThrottleTitle.toUtf8().constData()),
+                  QCoreApplication::translate("SettingsChecks", SettingsChecks::invalidThrottleMessage.toUtf8().constData()));
         return;
     }
     displayAndStartProgressIndicator(sender);
@@ -203,14 +206,14 @@ void UtilitiesViewController::buttonSetTemperatureUnit(QObject * /*sender*/) {
 void UtilitiesViewController::resetDevice(QObject *sender) {
     displayAndStartProgressIndicator(sender);
     DeviceCommand::resetHub(link);
-    showAlert(QStringLiteral("Finished Resetting Device"), QStringLiteral("Success"));
+    showAlert(tr("Finished Resetting Device"), tr("Success"));
     hideAndStopProgressIndicator(sender);
 }
 
 void UtilitiesViewController::resetModem(QObject *sender) {
     displayAndStartProgressIndicator(sender);
     DeviceCommand::resetHubModem(link);
-    showAlert(QStringLiteral("Finished Resetting Modem"), QStringLiteral("Success"));
+    showAlert(tr("Finished Resetting Modem"), tr("Success"));
     hideAndStopProgressIndicator(sender);
 }
 
@@ -254,13 +257,13 @@ void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
         displayThrottle();
         return;
     }
-    showAlert(receivedString, QStringLiteral("Success"));
+    showAlert(receivedString, tr("Success"));
 }
 
 // Unlike the Wifi pane's, this pane's time-out lights the pane before its alert, as its answers do.
 void UtilitiesViewController::requestDidTimeOut() {
     busy.stop();
-    displayAlertWithMessage(QStringLiteral("Please try again"));
+    displayAlertWithMessage(tr("Please try again"));
 }
 
 // The link closes and drops the port itself; an upload under way notices before its next line.
@@ -272,11 +275,11 @@ void UtilitiesViewController::deviceWasRemoved() {
 // Displays.
 
 void UtilitiesViewController::displayADC() {
-    accumulate(adcNumber, QStringLiteral("ADC version number"));
+    accumulate(adcNumber, tr("ADC version number"));
 }
 
 void UtilitiesViewController::displayNetworkConnectivity() {
-    accumulate(connectivityStatus, QStringLiteral("Grillora is Connected to your WIFI Network"));
+    accumulate(connectivityStatus, tr("Grillora is Connected to your WIFI Network"));
 }
 
 void UtilitiesViewController::accumulate(AnswerAccumulation::Accumulator &accumulator,
@@ -297,19 +300,19 @@ void UtilitiesViewController::displayFirmwareVersion() {
     }
     if (!UtilitiesAnswers::showsFirmwareVersion(receivedString))
         return;
-    showAlert(receivedString, QStringLiteral("Device Firmware Version"));
+    showAlert(receivedString, tr("Device Firmware Version"));
     receivedString = QString();
 }
 
 void UtilitiesViewController::displayWifiFirmwareVersion() {
     if (!UtilitiesAnswers::showsWifiFirmwareVersion(receivedString))
         return;
-    showAlert(receivedString, QStringLiteral("Wifi Firmware Version"));
+    showAlert(receivedString, tr("Wifi Firmware Version"));
     receivedString = QString();
 }
 
 void UtilitiesViewController::displayThrottle() {
-    showAlert(AnswerDecoding::throttleDisplayText(receivedString), QStringLiteral("Throttle is displayed"));
+    showAlert(AnswerDecoding::throttleDisplayText(receivedString), tr("Throttle is displayed"));
 }
 
 void UtilitiesViewController::displayTemperatureUnit() {
@@ -360,8 +363,9 @@ void UtilitiesViewController::compareWithLatestFirmware(double version, const QS
     ui->buttonUpdateFirmware->setEnabled(true);
     const double latest = FirmwareVersionCheck::latestVersion(slice);
     if (FirmwareVersionCheck::isLatestVersion(version, latest)) {
-        busy.stopAfterAlert(FirmwareVersionCheck::latestVersionTitle,
-                            FirmwareVersionCheck::latestVersionMessage);
+        busy.stopAfterAlert(
+            QCoreApplication::translate("FirmwareVersionCheck", FirmwareVersionCheck::latestVersionTitle.toUtf8().constData()),
+            QCoreApplication::translate("FirmwareVersionCheck", FirmwareVersionCheck::latestVersionMessage.toUtf8().constData()));
     } else {
         beginUpdate();
     }
@@ -389,7 +393,7 @@ void UtilitiesViewController::letGoWhenDone() {
 // The firmware update.
 
 void UtilitiesViewController::buttonUpdateFirmware(QObject *sender) {
-    if (Dialogs::current().askYesNo(firstUpdateQuestion, QString())) {
+    if (Dialogs::current().askYesNo(tr(firstUpdateQuestion), QString())) {
         displayAndStartProgressIndicator(sender);
         readVersion = true;
         DeviceCommand::queryFirmwareVersion(link, currentQueryNumber);
@@ -401,11 +405,11 @@ void UtilitiesViewController::buttonUpdateFirmware(QObject *sender) {
 }
 
 void UtilitiesViewController::beginUpdate() {
-    if (!Dialogs::current().askYesNo(secondUpdateQuestion, QString())) {
+    if (!Dialogs::current().askYesNo(tr(secondUpdateQuestion).arg(QStringLiteral(GRILLORA_DOWNLOAD_SITE)), QString())) {
         hideAndStopProgressIndicator(nullptr);
         return;
     }
-    const QString chosen = Dialogs::current().chooseFile(firmwareFileCaption);
+    const QString chosen = Dialogs::current().chooseFile(tr(firmwareFileCaption));
     if (chosen.isNull()) {
         hideAndStopProgressIndicator(nullptr);
         return;
@@ -419,7 +423,7 @@ void UtilitiesViewController::beginUpdate() {
     }
     // An answer or a time-out still to come would land between the bootloader's lines.
     if (link.hasRequestsOutstanding()) {
-        busy.stopAfterError(hubStillAnsweringMessage);
+        busy.stopAfterError(tr(hubStillAnsweringMessage));
         return;
     }
     filename = chosen;
@@ -431,7 +435,7 @@ void UtilitiesViewController::beginUpdate() {
 // the upload once it answered "U".
 void UtilitiesViewController::UpdateFirmwareResetAndEnterBootloader() {
     if (!firmwareUpdate.enterBootloader())
-        showAlert(enteringBootloaderProblem, QStringLiteral("Error"));
+        showAlert(tr(enteringBootloaderProblem), tr("Error"));
 }
 
 void UtilitiesViewController::judgeBootloaderAnswer() {
@@ -441,9 +445,9 @@ void UtilitiesViewController::judgeBootloaderAnswer() {
     case FirmwareUpdateFlow::Step::StartUpload:
         return UpdateFirmwareWrite2();
     case FirmwareUpdateFlow::Step::NotInBootloader:
-        return showAlert(QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error"));
+        return showAlert(tr("Failed to enter bootloader mode"), tr("Error"));
     case FirmwareUpdateFlow::Step::UploadNotStarted:
-        return showAlert(QStringLiteral("Failed to upload data"), QStringLiteral("Error"));
+        return showAlert(tr("Failed to upload data"), tr("Error"));
     case FirmwareUpdateFlow::Step::None:
         return;
     }
@@ -451,12 +455,12 @@ void UtilitiesViewController::judgeBootloaderAnswer() {
 
 void UtilitiesViewController::UpdateFirmwareWrite() {
     if (!firmwareUpdate.requestUploadStart())
-        showAlert(uploadingDataProblem, QStringLiteral("Error"));
+        showAlert(tr(uploadingDataProblem), tr("Error"));
 }
 
 void UtilitiesViewController::UpdateFirmwareWrite2() {
     if (!firmwareUpdate.enterUploadStage()) {
-        busy.stopAfterAlert(finalSequenceProblem, QStringLiteral("Error"));
+        busy.stopAfterAlert(tr(finalSequenceProblem), tr("Error"));
         return;
     }
     ui->firmwareUploadProgress->setRange(0, firmwareUpdate.lineCount());
@@ -484,9 +488,9 @@ void UtilitiesViewController::uploadProgressed(int linesSent, int lineCount) {
 void UtilitiesViewController::uploadFinished(bool completed) {
     firmwareUpdate.letGoOfPort();
     if (completed)
-        busy.stopAfterAlert(QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success"));
+        busy.stopAfterAlert(tr("Finished Updating Firmware"), tr("Success"));
     else
-        busy.stopAfterAlert(finalSequenceProblem, QStringLiteral("Error"));
+        busy.stopAfterAlert(tr(finalSequenceProblem), tr("Error"));
     ui->firmwareUploadProgress->hide();
     link.releaseHeldEvents();
 }
@@ -507,9 +511,9 @@ void UtilitiesViewController::portHoldChanged(bool held) {
 void UtilitiesViewController::abandonBootloaderHandshake() {
     const FirmwareUpdateFlow::Stage stage = firmwareUpdate.abandon();
     busy.stop();
-    showAlert(stage == FirmwareUpdateFlow::Stage::AwaitingPrompt ? enteringBootloaderProblem
-                                                                 : uploadingDataProblem,
-              QStringLiteral("Error"));
+    showAlert(tr(stage == FirmwareUpdateFlow::Stage::AwaitingPrompt ? enteringBootloaderProblem
+                                                                    : uploadingDataProblem),
+              tr("Error"));
 }
 
 bool UtilitiesViewController::isUpdatingFirmware() const {

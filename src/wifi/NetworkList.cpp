@@ -1,5 +1,6 @@
 #include "NetworkList.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 
@@ -27,20 +28,20 @@ QList<NetworkEntry> NetworkList::entriesOf(const QList<AccessPoint> &accessPoint
 }
 
 QString NetworkList::titleOf(const NetworkEntry &entry) {
-    return QStringLiteral("%1 (%2%, %3)")
+    return QCoreApplication::translate("NetworkList", "%1 (%2%, %3)", "network name, signal strength in per cent, security")
         .arg(entry.name, QString::number(entry.strength), entry.security.label);
 }
 
 QString NetworkList::placeholderFor(ScanOutcome outcome) {
     switch (outcome) {
     case ScanOutcome::Found:
-        return QStringLiteral("No networks found");
+        return QCoreApplication::translate("NetworkList", "No networks found");
     case ScanOutcome::NotRunning:
-        return QStringLiteral("NetworkManager is not running");
+        return QCoreApplication::translate("NetworkList", "NetworkManager is not running");
     case ScanOutcome::NoWirelessDevice:
-        return QStringLiteral("No Wi-Fi device found");
+        return QCoreApplication::translate("NetworkList", "No Wi-Fi device found");
     case ScanOutcome::Failed:
         break;
     }
-    return QStringLiteral("Could not read the nearby networks");
+    return QCoreApplication::translate("NetworkList", "Could not read the nearby networks");
 }

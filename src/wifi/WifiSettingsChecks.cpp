@@ -2,29 +2,31 @@
 
 #include "HubSettingRules.h"
 
+#include <QCoreApplication>
+
 QString WifiSettingsChecks::ssidRefusal(const QString &ssid) {
     return HubSettingRules::ssidRefusal(ssid);
 }
 
 QString WifiSettingsChecks::passwordRefusal(const QString &password) {
     if (wifiPasswordContainsUnsupportedCharacters(password))
-        return QStringLiteral(
+        return QCoreApplication::translate("WifiSettingsChecks", 
             "Wifi Password cannot have a '$' sign. You will need to change your routers Wifi "
             "Password to not include the '$' sign");
     if (password.size() > maximumPasswordLength)
-        return QStringLiteral("Password cannot be greater than 64 characters");
+        return QCoreApplication::translate("WifiSettingsChecks", "Password cannot be greater than 64 characters");
     return QString();
 }
 
 QString WifiSettingsChecks::securityTypeRefusal(const QString &selectedTitle) {
     if (selectedTitle.isEmpty())
-        return QStringLiteral("Please select a Security Type");
+        return QCoreApplication::translate("WifiSettingsChecks", "Please select a Security Type");
     return QString();
 }
 
 QString WifiSettingsChecks::wepKeyRefusal(const QString &key) {
     if (key.isEmpty())
-        return QStringLiteral("Please Enter WEP Key");
+        return QCoreApplication::translate("WifiSettingsChecks", "Please Enter WEP Key");
     return QString();
 }
 

@@ -166,18 +166,18 @@ void WifiSetupViewController::buttonCheckNetworkConnection(QObject *sender) {
 void WifiSetupViewController::buttonResetDevice(QObject *sender) {
     displayAndStartProgressIndicator(sender);
     DeviceCommand::resetHub(link);
-    busy.stopAfterAlert(QStringLiteral("Finished Resetting Device"), QStringLiteral("Success"));
+    busy.stopAfterAlert(tr("Finished Resetting Device"), tr("Success"));
 }
 
 // The alert's title is the hub's answer exactly as it came, line ends included.
 void WifiSetupViewController::didReceiveReply(const QByteArray &reply) {
     lastReply = AnswerDecoding::replyText(currentQuery, reply);
     busy.stop();
-    showAlert(lastReply, QStringLiteral("Success"));
+    showAlert(lastReply, tr("Success"));
 }
 
 void WifiSetupViewController::requestDidTimeOut() {
-    busy.stopAfterError(QStringLiteral("Please try again"));
+    busy.stopAfterError(tr("Please try again"));
 }
 
 // The link lets go of the port itself; the pane stays dimmed, as no answer will come.
