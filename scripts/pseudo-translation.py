@@ -3,7 +3,8 @@
 
 Every text comes out about 40 % longer and marked at both ends, "[!! Šàvé ~~ !!]", with its letters
 accented, so that on screen a text that was not translated (no marks) or that was cut (a mark missing)
-shows. Placeholders (%1, %L1, %n), accelerators (&x, &&), HTML tags and entities stay as they are.
+shows. Placeholders (%1, %L1, %n), HTML tags and entities, accelerators (&x, &&) and command-line options
+(--help) stay as they are.
 
 Usage: pseudo-translation.py SOURCE.ts OUTPUT.ts
 """
@@ -14,8 +15,8 @@ import xml.etree.ElementTree as ElementTree
 
 LANGUAGE = "en_XA"
 ACCENTS = str.maketrans("aeiouycnsAEIOUYCNS", "àéîöüýçñšÀÉÎÖÜÝÇÑŠ")
-# What must reach the translation unchanged: placeholders, accelerators, tags and entities.
-KEPT = re.compile(r"%L?\d{1,2}|%n|&&|&\w|<[^>]*>|&[#\w]+;")
+# What must reach the translation unchanged: placeholders, tags, entities, accelerators and options.
+KEPT = re.compile(r"%L?\d{1,2}|%n|<[^>]*>|&[#\w]+;|&&|&\w|--\w[\w-]*")
 
 
 def pseudo(text):
