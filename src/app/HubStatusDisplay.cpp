@@ -2,7 +2,6 @@
 
 #include "BalancedWrap.h"
 #include "HubDeviceChoice.h"
-#include "SerialPort.h"
 #include "SerialPortManager.h"
 #include "StatusLineLabel.h"
 
@@ -10,7 +9,6 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <algorithm>
-#include <cerrno>
 
 namespace {
 const QMargins lineMargins(6, 2, 6, 2);
@@ -30,21 +28,6 @@ HubStatusDisplay::HubStatusDisplay(QStatusBar *statusBar)
     connect(&manager, &SerialPortManager::devicesChanged, this, &HubStatusDisplay::scheduleRefresh);
     connect(&choice, &HubDeviceChoice::choiceChanged, this, &HubStatusDisplay::scheduleRefresh);
     refresh();
-}
-
-HubLineState currentHubLineState(SerialPortManager &manager, const HubDeviceChoice &choice) {
-    HubLineState state;
-    state.devicesListed = !manager.devicePaths().isEmpty();
-    state.path = choice.chosenPath();
-    if (state.path.isEmpty())
-        return state;
-    if (const std::shared_ptr<SerialPort> port = manager.portForPath(state.path)) {
-        state.open = port->isOpen();
-        state.openError = state.open ? 0 : port->openError();
-    }
-    if (state.openError == EACCES || state.openError == EPERM)
-        state.group = owningGroupOf(state.path);
-    return state;
 }
 
 void HubStatusDisplay::scheduleRefresh() {

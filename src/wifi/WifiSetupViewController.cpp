@@ -3,6 +3,7 @@
 #include "AnswerDecoding.h"
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
+#include "HubLineCheck.h"
 #include "Dialogs.h"
 #include "NetworkList.h"
 #include "PaneAlerts.h"
@@ -22,10 +23,15 @@ std::shared_ptr<WifiSetupViewController> WifiSetupViewController::create() {
 WifiSetupViewController::WifiSetupViewController()
     : busy(ui.view(), ui->loginProgressIndicator)
     , link(*this) {
+    // The buttons that talk to the hub say at once why they cannot, without an open port.
     const auto onClick = [this](QPushButton *button, void (WifiSetupViewController::*action)(QObject *)) {
-        connect(button, &QPushButton::clicked, this, [this, button, action] { (this->*action)(button); });
+        connect(button, &QPushButton::clicked, this, [this, button, action] {
+            if (HubLineCheck::showsNotOpen(link))
+                return;
+            (this->*action)(button);
+        });
     };
-    onClick(ui->useNetworkButton, &WifiSetupViewController::buttonScanSSID);
+    connect(ui->useNetworkButton, &QPushButton::clicked, this, [this] { buttonScanSSID(ui->useNetworkButton); });
     onClick(ui->saveSSIDButton, &WifiSetupViewController::saveSSIDButton);
     onClick(ui->savePasswordButton, &WifiSetupViewController::savePasswordButton);
     onClick(ui->saveSecurityTypeButton, &WifiSetupViewController::saveSecurityTypeButton);
