@@ -134,7 +134,7 @@ private Q_SLOTS:
     void checkShowsTheAnswerAsReceived();
     void settingsReadBack();
     void shortAnswerTimesOut();
-    void portThatFailedToOpenTimesOutPieceByPiece();
+    void portThatFailedToOpenSaysWhyAtOnce();
     void resetAlertComesAtOnce();
     void removalDuringAnExchangeLeavesThePaneBusy();
 
@@ -560,9 +560,8 @@ void WifiSetupTest::shortAnswerTimesOut() {
     QCOMPARE(pane->opacity(), 1.0);
 }
 
-// Each of the three pieces waits for its own time-out, and the next one starts only once the alert of
-// the one before has been dismissed.
-void WifiSetupTest::portThatFailedToOpenTimesOutPieceByPiece() {
+// A port another program holds: the press says so at once and queues nothing, instead of three time-outs.
+void WifiSetupTest::portThatFailedToOpenSaysWhyAtOnce() {
     QVERIFY(device->start());
     QSerialPort otherProgram(device->hub.devicePath());
     QVERIFY(otherProgram.open(QIODevice::ReadWrite));
@@ -570,16 +569,16 @@ void WifiSetupTest::portThatFailedToOpenTimesOutPieceByPiece() {
     auto pane = WifiSetupViewController::create();
     const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
     QVERIFY(port && !port->isOpen());
-    QList<qsizetype> waitingWhileAlertShown;
-    dialogs->whileAlertIsShown(
-        [&](const Alert &) { waitingWhileAlertShown.append(port->queuedRequestCount()); });
 
     field(*pane, "SSID")->setText(QStringLiteral("Kitchen"));
     click(*pane, "saveSSIDButton");
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), 3, 20000);
-    QCOMPARE(dialogs->alerts, QList<Alert>({tryAgain, tryAgain, tryAgain}));
-    QCOMPARE(waitingWhileAlertShown, QList<qsizetype>({2, 1, 0}));
+    const Alert inUse{QStringLiteral("The hub cannot be reached"),
+                      QStringLiteral("%1 is in use by another program: close that program, then select the "
+                                     "tab again")
+                          .arg(device->hub.devicePath())};
+    QCOMPARE(dialogs->alerts, QList<Alert>{inUse});
     QVERIFY(!port->hasPendingRequest());
+    QCOMPARE(port->queuedRequestCount(), 0);
     QVERIFY(!pane->isBusy());
     QCOMPARE(device->hub.received(), QByteArray());
 }
