@@ -12,8 +12,6 @@
 namespace {
 const QString chooserName = QStringLiteral("Hub device");
 const QString nothingChosenText = QStringLiteral("No device chosen");
-// Room for a product name and the start of its path before the middle is cut out.
-constexpr int shownCharacters = 32;
 } // namespace
 
 HubDeviceChooser::HubDeviceChooser(QStatusBar *statusBar)
@@ -32,7 +30,7 @@ HubDeviceChooser::HubDeviceChooser(QStatusBar *statusBar)
     chooser->setPlaceholderText(nothingChosenText);
     // A long device label would otherwise crowd the status line out; the open list shows it whole.
     chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    chooser->setMinimumContentsLength(shownCharacters);
+    chooser->setMinimumContentsLength(int(nothingChosenText.size()));
     label->setBuddy(chooser);
     layout->addWidget(label);
     layout->addWidget(chooser);

@@ -60,8 +60,13 @@ void HubStatusDisplay::fitHeightToText() {
     const QFontMetrics metrics = statusLabel->fontMetrics();
     const QString text = statusLabel->text();
     const int textWidth = statusLabel->isVisible() ? statusLabel->contentsRect().width() : QWIDGETSIZE_MAX;
-    const int height =
-        balancedWrap(metrics, text, textWidth).height + lineMargins.top() + lineMargins.bottom();
+    if (textWidth != widthOfHeightKept) {
+        widthOfHeightKept = textWidth;
+        heightKept = 0;
+    }
+    heightKept = std::max(heightKept, balancedWrap(metrics, text, textWidth).height + lineMargins.top() +
+                                          lineMargins.bottom());
+    const int height = heightKept;
     // Beside the device chooser a long device path may not fit a narrow window whole; the line then
     // takes the room there is rather than pushing past the window's edge.
     const int room = statusLabel->parentWidget() ? statusLabel->parentWidget()->width() / 2 : QWIDGETSIZE_MAX;

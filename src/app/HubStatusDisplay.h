@@ -33,4 +33,8 @@ private:
     HubDeviceChoice &choice;
     QPointer<QLabel> statusLabel;
     bool refreshScheduled = false;
+    // The tallest the line has been at this width: it keeps that height while the width stays, so the
+    // bar does not jump between tabs whose lines differ in length.
+    int heightKept = 0;
+    int widthOfHeightKept = -1;
 };

@@ -4,7 +4,22 @@
 #include <QStylePainter>
 
 MiddleElidedComboBox::MiddleElidedComboBox(QWidget *parent)
-    : QComboBox(parent) {}
+    : QComboBox(parent) {
+    connect(this, &QComboBox::currentIndexChanged, this, &QWidget::updateGeometry);
+}
+
+QSize MiddleElidedComboBox::minimumSizeHint() const {
+    return QComboBox::sizeHint();
+}
+
+QSize MiddleElidedComboBox::sizeHint() const {
+    QSize hint = QComboBox::sizeHint();
+    const QFontMetrics metrics = fontMetrics();
+    const int wanted = metrics.horizontalAdvance(currentText()) - labelWidth();
+    const int most = metrics.averageCharWidth() * (preferredCharacters - minimumContentsLength());
+    hint.rwidth() += qBound(0, wanted, most);
+    return hint;
+}
 
 int MiddleElidedComboBox::labelWidth() const {
     QStyleOptionComboBox option;

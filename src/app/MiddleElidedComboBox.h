@@ -13,6 +13,12 @@ public:
     // The current entry as the closed box shows it at its present width.
     QString shownText() const;
 
+    // As wide as the current entry, up to preferredCharacters average characters; no narrower than
+    // minimumContentsLength allows.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    static constexpr int preferredCharacters = 32;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
