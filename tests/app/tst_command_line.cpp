@@ -54,6 +54,7 @@ const QString demoProgram = QStringLiteral(GRILLORA_DEMO_EXECUTABLE);
 const QString demoUsageStart = QStringLiteral("Usage: grillora-demo [options]\n");
 const QString standinServiceProgram = QStringLiteral(GRILLORA_STANDIN_SERVICE_EXECUTABLE);
 const QString standinHubProgram = QStringLiteral(GRILLORA_STANDIN_HUB_EXECUTABLE);
+const QString standinNetworkManagerProgram = QStringLiteral(GRILLORA_STANDIN_NETWORKMANAGER_EXECUTABLE);
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -154,6 +155,8 @@ void CommandLineTest::standinsAnswerHelp_data() {
     QTest::addColumn<QString>("usageEnd");
     QTest::newRow("service") << standinServiceProgram << QStringLiteral("grillora-standin-service [options]");
     QTest::newRow("hub") << standinHubProgram << QStringLiteral("grillora-standin-hub [options]");
+    QTest::newRow("NetworkManager") << standinNetworkManagerProgram
+                                    << QStringLiteral("grillora-standin-networkmanager [options] [ssid...]");
 }
 
 // Help, and nothing started: the service would otherwise print its address and wait.
