@@ -29,8 +29,9 @@ QString ProgramInfo::diagnosticsText(const DiagnosticsFacts &facts) {
         QStringLiteral("Qt %1").arg(facts.qtVersion),
         QStringLiteral("Operating system: %1").arg(facts.operatingSystem),
         QStringLiteral("Account service: %1").arg(facts.accountService),
-        facts.networkReachable ? QStringLiteral("Network check: reachable")
-                               : QStringLiteral("Network check: not reachable (a login says \"Wi-Fi not connected\")"),
+        facts.networkReachable
+            ? QStringLiteral("Network check: reachable")
+            : QStringLiteral("Network check: not reachable (a login says \"Wi-Fi not connected\")"),
         QStringLiteral("Hub device: %1")
             .arg(facts.hubDevice.isEmpty() ? QStringLiteral("none chosen") : facts.hubDevice),
         QStringLiteral("Status bar: %1").arg(facts.hubStatusText),

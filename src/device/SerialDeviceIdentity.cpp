@@ -42,7 +42,9 @@ SerialDeviceFacts SerialDeviceIdentity::factsFromUdevProperties(const QHash<QStr
     SerialDeviceFacts facts;
     facts.product = decodeUdevString(properties.value(QStringLiteral("ID_MODEL_ENC")));
     if (facts.product.isEmpty())
-        facts.product = properties.value(QStringLiteral("ID_MODEL")).replace(QLatin1Char('_'), QLatin1Char(' ')).simplified();
+        facts.product = properties.value(QStringLiteral("ID_MODEL"))
+                            .replace(QLatin1Char('_'), QLatin1Char(' '))
+                            .simplified();
     facts.serialNumber = properties.value(QStringLiteral("ID_SERIAL_SHORT")).trimmed();
     const QStringList links =
         properties.value(QStringLiteral("DEVLINKS")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -58,7 +60,8 @@ SerialDeviceFacts SerialDeviceIdentity::factsFromUdevProperties(const QHash<QStr
 SerialDeviceFacts SerialDeviceIdentity::udevFactsOf(const QString &path) {
     const QString node = QFileInfo(path).canonicalFilePath();
     struct stat status {};
-    if (node.isEmpty() || ::stat(QFile::encodeName(node).constData(), &status) != 0 || !S_ISCHR(status.st_mode))
+    if (node.isEmpty() || ::stat(QFile::encodeName(node).constData(), &status) != 0 ||
+        !S_ISCHR(status.st_mode))
         return {};
     const std::unique_ptr<struct udev, decltype(&udev_unref)> context(udev_new(), &udev_unref);
     if (!context)

@@ -3,8 +3,8 @@
 #include "AnswerDecoding.h"
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
-#include "HubLineCheck.h"
 #include "Dialogs.h"
+#include "HubLineCheck.h"
 #include "NetworkList.h"
 #include "PaneAlerts.h"
 #include "SecurityTypes.h"
@@ -31,7 +31,8 @@ WifiSetupViewController::WifiSetupViewController()
             (this->*action)(button);
         });
     };
-    connect(ui->useNetworkButton, &QPushButton::clicked, this, [this] { buttonScanSSID(ui->useNetworkButton); });
+    connect(ui->useNetworkButton, &QPushButton::clicked, this,
+            [this] { buttonScanSSID(ui->useNetworkButton); });
     onClick(ui->saveSSIDButton, &WifiSetupViewController::saveSSIDButton);
     onClick(ui->savePasswordButton, &WifiSetupViewController::savePasswordButton);
     onClick(ui->saveSecurityTypeButton, &WifiSetupViewController::saveSecurityTypeButton);

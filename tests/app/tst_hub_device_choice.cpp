@@ -17,8 +17,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QSettings>
 #include <QMainWindow>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -287,7 +287,8 @@ void HubDeviceChoiceTest::chooserReachedByItsLabelsShortcut() {
 // and the tooltip.
 void HubDeviceChoiceTest::deviceShownAsUdevKnowsIt() {
     const QString path = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
-    udevFacts.insert(first().devicePath(), {QStringLiteral("FT232R USB UART"), QStringLiteral("A50285BI"), path});
+    udevFacts.insert(first().devicePath(),
+                     {QStringLiteral("FT232R USB UART"), QStringLiteral("A50285BI"), path});
     manager->useGivenDevices({other().devicePath(), first().devicePath()});
     const QString label =
         QStringLiteral("FT232R USB UART (serial number A50285BI) at %1").arg(first().devicePath());
@@ -319,8 +320,8 @@ void HubDeviceChoiceTest::pickRememberedAcrossTwoStarts() {
     manager->useGivenDevices({other().devicePath(), first().devicePath(), second().devicePath()});
     pick(chooser()->itemText(2));
     QCOMPARE(HubDeviceChoice::shared().chosenPath(), second().devicePath());
-    const QSettings stored(QSettings::NativeFormat, QSettings::UserScope, HubDeviceChoice::settingsOrganization,
-                           HubDeviceChoice::settingsApplication);
+    const QSettings stored(QSettings::NativeFormat, QSettings::UserScope,
+                           HubDeviceChoice::settingsOrganization, HubDeviceChoice::settingsApplication);
     QCOMPARE(stored.allKeys(), QStringList{HubDeviceChoice::settingsKey});
     QCOMPARE(stored.value(HubDeviceChoice::settingsKey).toString(), QStringLiteral("serial:HUB-B"));
 

@@ -183,10 +183,10 @@ void HubFaultsTest::unplugged_data() {
             const Alert unreachable{QStringLiteral("The hub cannot be reached"),
                                     QStringLiteral("No serial device found: plug in the hub's USB cable")};
             const bool pressed = exchange.button != whenMade;
-            const QList<Alert> shown = stage == Stage::AlertUp                  ? QList<Alert>{exchange.answered}
+            const QList<Alert> shown = stage == Stage::AlertUp ? QList<Alert>{exchange.answered}
                                        : stage == Stage::BeforeThePress && pressed ? QList<Alert>{unreachable}
-                                       : exchange.sent == "7b"                    ? QList<Alert>{notEntered}
-                                                                                  : none;
+                                       : exchange.sent == "7b"                     ? QList<Alert>{notEntered}
+                                                                                   : none;
             QTest::addRow("%s, %s", exchange.name, stageNames[int(stage)])
                 << exchange.kind << exchange.button << exchange.sent << stage << shown << probe << probeAlert;
         }

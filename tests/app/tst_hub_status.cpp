@@ -245,8 +245,9 @@ void HubStatusTest::oneHeightOnEveryTab() {
     QList<int> heights;
     for (const int tab : {0, 1, 2, 3, 0, 3}) {
         setupMenu->tabView()->setCurrentIndex(tab);
-        QTRY_COMPARE(statusLine(), tab == 0 && heights.isEmpty() ? notOpenText(path)
-                                                                 : QStringLiteral("Serial device %1: open").arg(path));
+        QTRY_COMPARE(statusLine(), tab == 0 && heights.isEmpty()
+                                       ? notOpenText(path)
+                                       : QStringLiteral("Serial device %1: open").arg(path));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
         heights.append(statusBar->height());

@@ -270,7 +270,8 @@ void HubTrafficWindowTest::diagnostics() {
                                     QStringLiteral("Qt ") + QString::fromLatin1(qVersion())};
     QCOMPARE(report.mid(0, 2), firstLines);
     QVERIFY(report.at(2).startsWith(QStringLiteral("Operating system: ") + QSysInfo::prettyProductName()));
-    const QStringList serviceLines = {QStringLiteral("Account service: ") + QStringLiteral(GRILLORA_SERVICE_HOST),
+    const QStringList serviceLines = {QStringLiteral("Account service: ") +
+                                          QStringLiteral(GRILLORA_SERVICE_HOST),
                                       QStringLiteral("Network check: reachable")};
     QCOMPARE(report.mid(3, 2), serviceLines);
     const QStringList deviceLines = {

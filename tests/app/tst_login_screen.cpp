@@ -12,10 +12,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
-#include <QUrl>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTest>
+#include <QUrl>
 
 using namespace AppTestSupport;
 using Alert = ScriptedDialogs::Alert;
@@ -412,9 +412,8 @@ void LoginScreenTest::helpInTheLoginWindow_data() {
     QTest::addColumn<bool>("reachable");
     QTest::addColumn<QString>("networkLine");
     QTest::newRow("reachable") << true << QStringLiteral("Network check: reachable");
-    QTest::newRow("not reachable") << false
-                                   << QStringLiteral(
-                                          "Network check: not reachable (a login says \"Wi-Fi not connected\")");
+    QTest::newRow("not reachable")
+        << false << QStringLiteral("Network check: not reachable (a login says \"Wi-Fi not connected\")");
 }
 
 // Stuck at the login, the user has the About box (naming the service in use) and the report, which says
@@ -433,7 +432,8 @@ void LoginScreenTest::helpInTheLoginWindow() {
     const QString serviceInUse = QUrl(service.baseURL()).authority();
     action("aboutAction")->trigger();
     QCOMPARE(dialogs.alerts.size(), 1);
-    QVERIFY2(dialogs.alerts.constFirst().message.contains(QStringLiteral("\nAccount service: %1\n").arg(serviceInUse)),
+    QVERIFY2(dialogs.alerts.constFirst().message.contains(
+                 QStringLiteral("\nAccount service: %1\n").arg(serviceInUse)),
              qPrintable(dialogs.alerts.constFirst().message));
 
     WebServiceClient::setReachabilityProbe([reachable] { return reachable; });
@@ -442,7 +442,8 @@ void LoginScreenTest::helpInTheLoginWindow() {
     QVERIFY(report.size() > 4);
     QCOMPARE(report.at(3), QStringLiteral("Account service: ") + serviceInUse);
     QCOMPARE(report.at(4), networkLine);
-    QCOMPARE(login.window.statusBar()->currentMessage(), QStringLiteral("Diagnostics copied to the clipboard"));
+    QCOMPARE(login.window.statusBar()->currentMessage(),
+             QStringLiteral("Diagnostics copied to the clipboard"));
     WebServiceClient::setReachabilityProbe([] { return true; });
 }
 

@@ -5,9 +5,9 @@
 #include <QList>
 #include <QMetaType>
 #include <QPointer>
-#include <QWidget>
 #include <QQueue>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 // Dialogs for tests: every alert is recorded; questions and the file chooser are answered from a script.
