@@ -260,7 +260,7 @@ void HubTrafficWindowTest::diagnostics() {
     pressForAlert("savePasswordButton");
     pressForAlert("checkPasswordButton");
     for (int number = 0; number < 250; ++number)
-        HubTrafficLog::shared().addReceived(device->hub.devicePath(), QByteArray::number(number));
+        HubTrafficLog::shared().addReceived(QByteArray::number(number), ChunkSecrecy::Plain);
 
     WebServiceClient::setReachabilityProbe([] { return true; });
     action("copyDiagnosticsAction")->trigger();
