@@ -155,7 +155,7 @@ void ResponseReadingTest::answers() {
         for (qsizetype at = 0; at < bytes.size(); at += piece)
             reader.take(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
         if (connectionEnds)
-            reader.connectionEnded();
+            reader.connectionEnded(ConnectionEnd::Closed);
         QCOMPARE(reader.state(), state);
         QCOMPARE(reader.body(), body);
         QCOMPARE(reader.status(), status);
