@@ -7,7 +7,7 @@
 namespace {
 // The longest chunk-size line: the size's digits and room for chunk extensions.
 constexpr qsizetype maximumChunkSizeLineSize = 1024;
-// More significant hex digits than this make a chunk bigger than any body within the limit.
+// More significant hex digits than this: a chunk of 4 GiB or more, beyond any body limit.
 constexpr qsizetype maximumChunkSizeDigits = 8;
 
 bool isDigits(QByteArrayView text) {
@@ -115,7 +115,7 @@ ResponseReader::State ResponseReader::take(QByteArrayView bytes) {
             progressed = false;
             break;
         }
-        if (answerBytes_ > maximumAnswerSize)
+        if (answerBytes_ > limits_.answer)
             fail();
         if (pending_.isEmpty())
             progressed = false;
@@ -171,7 +171,7 @@ std::optional<QByteArray> ResponseReader::nextLine(qsizetype limit) {
 
 std::optional<QByteArray> ResponseReader::nextHeadLine() {
     const qsizetype lineSize = pending_.indexOf('\n', scanned_) + 1;
-    std::optional<QByteArray> line = nextLine(maximumResponseHeadSize - headBytes_);
+    std::optional<QByteArray> line = nextLine(limits_.head - headBytes_);
     if (line)
         headBytes_ += lineSize;
     return line;
@@ -241,7 +241,7 @@ bool ResponseReader::startBody() {
     }
     if (contentLength_) {
         const std::optional<qsizetype> length = contentLengthValue(*contentLength_);
-        if (!length || *length > maximumReplyBodySize) {
+        if (!length || *length > limits_.body) {
             fail();
             return false;
         }
@@ -260,7 +260,7 @@ bool ResponseReader::takeBody(qsizetype size) {
     const qsizetype taken = std::min(size, pending_.size());
     if (taken == 0)
         return false;
-    if (body_.size() + taken > maximumReplyBodySize) {
+    if (body_.size() + taken > limits_.body) {
         fail();
         return false;
     }
@@ -295,7 +295,7 @@ bool ResponseReader::readChunkSize() {
         return false;
     }
     bodyLeft_ = digits.toLongLong(nullptr, 16);
-    if (body_.size() + bodyLeft_ > maximumReplyBodySize) {
+    if (body_.size() + bodyLeft_ > limits_.body) {
         fail();
         return false;
     }

@@ -16,6 +16,13 @@ inline constexpr qsizetype maximumAnswerSize = 2 * 1024 * 1024;
 // (a bare TCP close, a reset, a TLS failure), which anyone on the path can cause.
 enum class ConnectionEnd { Closed, Cut };
 
+// The limits an answer is read within: the client's unless a test reads with smaller ones.
+struct ResponseLimits {
+    qsizetype head = maximumResponseHeadSize;
+    qsizetype body = maximumReplyBodySize;
+    qsizetype answer = maximumAnswerSize;
+};
+
 // Reads the HTTP/1.1 answer to one GET from the bytes of its connection as they arrive. It fails as soon
 // as the head, the body or the whole answer passes its limit, so that what it keeps stays within them. A
 // head that is not HTTP/1.x, a Content-Length that is not one number, a Transfer-Encoding other than
@@ -25,6 +32,9 @@ enum class ConnectionEnd { Closed, Cut };
 class ResponseReader {
 public:
     enum class State { Reading, Complete, Failed };
+
+    explicit ResponseReader(ResponseLimits limits = {})
+        : limits_(limits) {}
 
     // Takes the bytes that arrived next on the connection.
     State take(QByteArrayView bytes);
@@ -58,11 +68,12 @@ private:
     // The next line of the head or of the trailers, which share the head's limit.
     std::optional<QByteArray> nextHeadLine();
 
+    ResponseLimits limits_;
     State state_ = State::Reading;
     Part part_ = Part::Head;
-    QByteArray pending_;      // arrived, not read yet
-    qsizetype scanned_ = 0;   // of pending, known to hold no line end
-    qsizetype headBytes_ = 0; // of the heads and trailers read so far
+    QByteArray pending_;        // arrived, not read yet
+    qsizetype scanned_ = 0;     // of pending, known to hold no line end
+    qsizetype headBytes_ = 0;   // of the heads and trailers read so far
     qsizetype answerBytes_ = 0; // of everything read so far, taken out of pending
     bool statusRead_ = false;
     int status_ = 0;

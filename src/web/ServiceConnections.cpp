@@ -102,7 +102,8 @@ void ServiceConnections::get(const QUrl &url, const QSslConfiguration &tls, std:
     // A connection that ends (closed by the service, refused, cut, a TLS failure) ends the answer with it.
     const auto ended = [exchange, answered]() {
         exchange->reader.take(exchange->socket->readAll());
-        exchange->reader.connectionEnded(exchange->closeNotified ? ConnectionEnd::Closed : ConnectionEnd::Cut);
+        exchange->reader.connectionEnded(exchange->closeNotified ? ConnectionEnd::Closed
+                                                                 : ConnectionEnd::Cut);
         answered();
     };
 

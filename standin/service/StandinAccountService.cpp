@@ -79,7 +79,8 @@ void closeBarelyOnceWritten(QSslSocket *socket) {
         socket->abort();
         return;
     }
-    QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, closeIfWritten, Qt::QueuedConnection);
+    QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, closeIfWritten,
+                     Qt::QueuedConnection);
 }
 } // namespace
 
@@ -200,9 +201,9 @@ void StandinAccountService::Private::answer(QSslSocket *socket, ConnectionState 
     case Misbehaviour::EndsWithCloseNotify:
     case Misbehaviour::EndsWithBareClose:
         connection->answering = true;
-        socket->write(cutAnswer("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" +
-                                    fixedBody,
-                                answerCut));
+        socket->write(cutAnswer(
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" + fixedBody,
+            answerCut));
         if (misbehaviour == Misbehaviour::EndsWithCloseNotify)
             socket->disconnectFromHost();
         else

@@ -99,7 +99,8 @@ void AlertHeldPastIdleCloseTest::accountSaveAlert() {
     click(pane.saveButton());
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<Alert>({saved, saved}), 20000);
     QCOMPARE(service.receivedPaths().size(), 2);
-    QVERIFY(service.receivedPaths().constLast().startsWith(servicePath + QStringLiteral("getAccounts/") + id));
+    QVERIFY(
+        service.receivedPaths().constLast().startsWith(servicePath + QStringLiteral("getAccounts/") + id));
     QCOMPARE(GlobalVariables::getGlobalAccountID(), id);
 }
 

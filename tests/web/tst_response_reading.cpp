@@ -74,30 +74,35 @@ void ResponseReadingTest::answers_data() {
 
     const qsizetype headLimit = maximumResponseHeadSize;
     const qsizetype bodyLimit = maximumReplyBodySize;
-    QTest::newRow("Content-Length") << withLength(json) << Then::StaysOpen << State::Complete << json << 200 << true;
+    QTest::newRow("Content-Length") << withLength(json) << Then::StaysOpen << State::Complete << json << 200
+                                    << true;
     QTest::newRow("Content-Length, connection then ends")
         << withLength(json) << Then::IsClosed << State::Complete << json << 200 << true;
     QTest::newRow("404 with a body") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\n{}")
                                      << Then::StaysOpen << State::Complete << QByteArray("{}") << 404 << true;
-    QTest::newRow("no reason phrase") << QByteArray("HTTP/1.1 200\r\nContent-Length: 2\r\n\r\n[]") << Then::StaysOpen
-                                      << State::Complete << QByteArray("[]") << 200 << true;
-    QTest::newRow("line ends LF only") << QByteArray("HTTP/1.1 200 OK\nContent-Length: 2\n\n[]") << Then::StaysOpen
-                                       << State::Complete << QByteArray("[]") << 200 << true;
-    QTest::newRow("Connection: close") << ok + "Connection: close\r\nContent-Length: 2\r\n\r\n[]" << Then::StaysOpen
-                                       << State::Complete << QByteArray("[]") << 200 << false;
-    QTest::newRow("HTTP/1.0") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n[]") << Then::StaysOpen
-                              << State::Complete << QByteArray("[]") << 200 << false;
+    QTest::newRow("no reason phrase")
+        << QByteArray("HTTP/1.1 200\r\nContent-Length: 2\r\n\r\n[]") << Then::StaysOpen << State::Complete
+        << QByteArray("[]") << 200 << true;
+    QTest::newRow("line ends LF only")
+        << QByteArray("HTTP/1.1 200 OK\nContent-Length: 2\n\n[]") << Then::StaysOpen << State::Complete
+        << QByteArray("[]") << 200 << true;
+    QTest::newRow("Connection: close")
+        << ok + "Connection: close\r\nContent-Length: 2\r\n\r\n[]" << Then::StaysOpen << State::Complete
+        << QByteArray("[]") << 200 << false;
+    QTest::newRow("HTTP/1.0") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n[]")
+                              << Then::StaysOpen << State::Complete << QByteArray("[]") << 200 << false;
     QTest::newRow("HTTP/1.0 keep-alive")
-        << QByteArray("HTTP/1.0 200 OK\r\nConnection: Keep-Alive\r\nContent-Length: 2\r\n\r\n[]") << Then::StaysOpen
-        << State::Complete << QByteArray("[]") << 200 << true;
+        << QByteArray("HTTP/1.0 200 OK\r\nConnection: Keep-Alive\r\nContent-Length: 2\r\n\r\n[]")
+        << Then::StaysOpen << State::Complete << QByteArray("[]") << 200 << true;
     QTest::newRow("bytes after the answer") << withLength(json) + "HTTP/1.1 200 OK\r\n"
                                             << Then::StaysOpen << State::Complete << json << 200 << false;
     QTest::newRow("204 without a length") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << Then::StaysOpen
                                           << State::Complete << QByteArray() << 204 << true;
-    QTest::newRow("100 Continue first") << "HTTP/1.1 100 Continue\r\n\r\n" + withLength(json) << Then::StaysOpen
-                                        << State::Complete << json << 200 << true;
-    QTest::newRow("101 Switching Protocols") << QByteArray("HTTP/1.1 101 Switching\r\n\r\n") << Then::StaysOpen
-                                             << State::Failed << QByteArray() << 101 << false;
+    QTest::newRow("100 Continue first") << "HTTP/1.1 100 Continue\r\n\r\n" + withLength(json)
+                                        << Then::StaysOpen << State::Complete << json << 200 << true;
+    QTest::newRow("101 Switching Protocols")
+        << QByteArray("HTTP/1.1 101 Switching\r\n\r\n") << Then::StaysOpen << State::Failed << QByteArray()
+        << 101 << false;
 
     QTest::newRow("no length: up to the end of the connection")
         << ok + "\r\n" + json << Then::IsClosed << State::Complete << json << 200 << false;
@@ -106,7 +111,8 @@ void ResponseReadingTest::answers_data() {
     QTest::newRow("no length, connection cut without close_notify")
         << ok + "\r\n" + json << Then::IsCut << State::Failed << QByteArray() << 200 << false;
     QTest::newRow("no length, cut before the body")
-        << ok + "\r\n" << Then::IsCut << State::Failed << QByteArray() << 200 << false;
+        << ok + "\r\n"
+        << Then::IsCut << State::Failed << QByteArray() << 200 << false;
     QTest::newRow("Content-Length, connection then cut")
         << withLength(json) << Then::IsCut << State::Complete << json << 200 << true;
     QTest::newRow("chunked")
@@ -128,12 +134,12 @@ void ResponseReadingTest::answers_data() {
     QTest::newRow("chunk size with 30 leading zeros")
         << chunkedHead + QByteArray(30, '0') + "2;x=y\r\n[]\r\n0\r\n\r\n"
         << Then::StaysOpen << State::Complete << QByteArray("[]") << 200 << true;
-    QTest::newRow("chunk size of 16 hex digits over 1 MiB") << chunkedHead + "00000000ffffffff\r\n"
-                                                            << Then::StaysOpen << State::Failed << QByteArray()
-                                                            << 200 << false;
-    QTest::newRow("chunk size beyond 64 bits") << chunkedHead + "1" + QByteArray(16, '0') + "\r\n"
-                                               << Then::StaysOpen << State::Failed << QByteArray() << 200
-                                               << false;
+    QTest::newRow("chunk size of 16 hex digits over 1 MiB")
+        << chunkedHead + "00000000ffffffff\r\n"
+        << Then::StaysOpen << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("chunk size beyond 64 bits")
+        << chunkedHead + "1" + QByteArray(16, '0') + "\r\n"
+        << Then::StaysOpen << State::Failed << QByteArray() << 200 << false;
     QTest::newRow("chunks over 1 MiB")
         << ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(bodyLimit + 1, 16) + "\r\n"
         << Then::StaysOpen << State::Failed << QByteArray() << 200 << false;
@@ -145,54 +151,58 @@ void ResponseReadingTest::answers_data() {
 
     QTest::newRow("head of 64 KiB") << headOfSize(headLimit) + "[]" << Then::StaysOpen << State::Complete
                                     << QByteArray("[]") << 200 << true;
-    QTest::newRow("head of 64 KiB and one byte")
-        << headOfSize(headLimit + 1) + "[]" << Then::StaysOpen << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("head of 64 KiB and one byte") << headOfSize(headLimit + 1) + "[]" << Then::StaysOpen
+                                                 << State::Failed << QByteArray() << 200 << false;
     QTest::newRow("1 MiB of header lines, then a body")
         << headOfSize(1024 * 1024) + "[]" << Then::StaysOpen << State::Failed << QByteArray() << 200 << false;
     QTest::newRow("informational heads count towards the limit")
         << QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(headLimit / 25 + 1) + withLength(json)
         << Then::StaysOpen << State::Failed << QByteArray() << 100 << false;
-    QTest::newRow("body of 1 MiB") << withLength(QByteArray(bodyLimit, ' ')) << Then::StaysOpen << State::Complete
-                                   << QByteArray(bodyLimit, ' ') << 200 << true;
+    QTest::newRow("body of 1 MiB") << withLength(QByteArray(bodyLimit, ' ')) << Then::StaysOpen
+                                   << State::Complete << QByteArray(bodyLimit, ' ') << 200 << true;
     const QByteArray wholeAtTheLimit = chunkedAnswerOfSize(maximumAnswerSize);
     QTest::newRow("one-byte chunks with long extensions, 2 MiB in all")
         << wholeAtTheLimit << Then::StaysOpen << State::Complete
         << QByteArray(wholeAtTheLimit.count("\r\nx\r\n"), 'x') << 200 << true;
     QTest::newRow("one-byte chunks with long extensions, 2 MiB and one byte in all")
-        << chunkedAnswerOfSize(maximumAnswerSize + 1) << Then::StaysOpen << State::Failed << QByteArray() << 200
-        << false;
-    QTest::newRow("one-byte chunks with 1,000-byte extensions without end")
-        << chunkedHead + oneByteChunk(996).repeated(3 * 1024) << Then::StaysOpen << State::Failed << QByteArray()
+        << chunkedAnswerOfSize(maximumAnswerSize + 1) << Then::StaysOpen << State::Failed << QByteArray()
         << 200 << false;
-    QTest::newRow("no length, body over 1 MiB") << ok + "\r\n" + QByteArray(bodyLimit + 1, ' ') << Then::IsClosed
-                                                << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("one-byte chunks with 1,000-byte extensions without end")
+        << chunkedHead + oneByteChunk(996).repeated(3 * 1024) << Then::StaysOpen << State::Failed
+        << QByteArray() << 200 << false;
+    QTest::newRow("no length, body over 1 MiB")
+        << ok + "\r\n" + QByteArray(bodyLimit + 1, ' ') << Then::IsClosed << State::Failed << QByteArray()
+        << 200 << false;
 
-    QTest::newRow("not HTTP") << QByteArray("<html>\r\n\r\n") << Then::StaysOpen << State::Failed << QByteArray() << 0
-                              << false;
-    QTest::newRow("HTTP/2") << QByteArray("HTTP/2 200\r\n\r\n") << Then::StaysOpen << State::Failed << QByteArray() << 0
-                            << false;
-    QTest::newRow("status not three digits")
-        << QByteArray("HTTP/1.1 20 OK\r\n\r\n") << Then::StaysOpen << State::Failed << QByteArray() << 0 << false;
-    QTest::newRow("header line without a colon")
-        << ok + "Content-Length 2\r\n\r\n[]" << Then::StaysOpen << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("not HTTP") << QByteArray("<html>\r\n\r\n") << Then::StaysOpen << State::Failed
+                              << QByteArray() << 0 << false;
+    QTest::newRow("HTTP/2") << QByteArray("HTTP/2 200\r\n\r\n") << Then::StaysOpen << State::Failed
+                            << QByteArray() << 0 << false;
+    QTest::newRow("status not three digits") << QByteArray("HTTP/1.1 20 OK\r\n\r\n") << Then::StaysOpen
+                                             << State::Failed << QByteArray() << 0 << false;
+    QTest::newRow("header line without a colon") << ok + "Content-Length 2\r\n\r\n[]" << Then::StaysOpen
+                                                 << State::Failed << QByteArray() << 200 << false;
     QTest::newRow("folded header line") << ok + "Content-Length: 2\r\n X: y\r\n\r\n[]" << Then::StaysOpen
                                         << State::Failed << QByteArray() << 200 << false;
-    QTest::newRow("space before the colon")
-        << ok + "Content-Length : 2\r\n\r\n[]" << Then::StaysOpen << State::Failed << QByteArray() << 200 << false;
-    QTest::newRow("negative Content-Length")
-        << ok + "Content-Length: -1\r\n\r\n[]" << Then::IsClosed << State::Failed << QByteArray() << 200 << false;
-    QTest::newRow("Content-Length not a number")
-        << ok + "Content-Length: two\r\n\r\n[]" << Then::IsClosed << State::Failed << QByteArray() << 200 << false;
-    QTest::newRow("two different Content-Lengths") << ok + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n[] "
-                                                   << Then::StaysOpen << State::Failed << QByteArray() << 200 << false;
-    QTest::newRow("two equal Content-Lengths") << ok + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n[]"
-                                               << Then::StaysOpen << State::Complete << QByteArray("[]") << 200 << true;
-    QTest::newRow("Content-Length over 1 MiB") << ok + "Content-Length: 1048577\r\n\r\n"
-                                               << Then::StaysOpen << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("space before the colon") << ok + "Content-Length : 2\r\n\r\n[]" << Then::StaysOpen
+                                            << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("negative Content-Length") << ok + "Content-Length: -1\r\n\r\n[]" << Then::IsClosed
+                                             << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("Content-Length not a number") << ok + "Content-Length: two\r\n\r\n[]" << Then::IsClosed
+                                                 << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("two different Content-Lengths")
+        << ok + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n[] " << Then::StaysOpen << State::Failed
+        << QByteArray() << 200 << false;
+    QTest::newRow("two equal Content-Lengths")
+        << ok + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n[]" << Then::StaysOpen << State::Complete
+        << QByteArray("[]") << 200 << true;
+    QTest::newRow("Content-Length over 1 MiB")
+        << ok + "Content-Length: 1048577\r\n\r\n"
+        << Then::StaysOpen << State::Failed << QByteArray() << 200 << false;
     QTest::newRow("ended inside the head") << QByteArray("HTTP/1.1 200 OK\r\nContent-Le") << Then::IsClosed
                                            << State::Failed << QByteArray() << 200 << false;
-    QTest::newRow("ended inside the body")
-        << ok + "Content-Length: 40\r\n\r\n" + json << Then::IsClosed << State::Failed << QByteArray() << 200 << false;
+    QTest::newRow("ended inside the body") << ok + "Content-Length: 40\r\n\r\n" + json << Then::IsClosed
+                                           << State::Failed << QByteArray() << 200 << false;
 }
 
 void ResponseReadingTest::answers() {
