@@ -5,8 +5,6 @@
 #include <cctype>
 
 namespace {
-// The longest chunk-size line: the size's digits and room for chunk extensions.
-constexpr qsizetype maximumChunkSizeLineSize = 1024;
 // More significant hex digits than this: a chunk of 4 GiB or more, beyond any body limit.
 constexpr qsizetype maximumChunkSizeDigits = 8;
 

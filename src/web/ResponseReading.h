@@ -11,6 +11,8 @@ inline constexpr qsizetype maximumReplyBodySize = 1024 * 1024;
 // The most read for one answer in all: its heads, the chunks' size lines with their extensions and their
 // line ends, the trailers and the body. A small body framed in endless bytes is cut off here.
 inline constexpr qsizetype maximumAnswerSize = 2 * 1024 * 1024;
+// The longest chunk-size line: the size's digits and room for chunk extensions.
+inline constexpr qsizetype maximumChunkSizeLineSize = 1024;
 
 // How a connection ended. Closed: the service ended it, with TLS's close_notify. Cut: it ended without one
 // (a bare TCP close, a reset, a TLS failure), which anyone on the path can cause.

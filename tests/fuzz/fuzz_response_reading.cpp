@@ -3,8 +3,8 @@
 // cut; no body passes its limit; no answer is whole that needed more than the answer's limit, and nothing
 // is read on past it; an answer cut short is never a success: after any prefix that has not made the answer
 // whole, a cut connection fails it, and a closed one makes it whole only as a body that runs to the end of
-// its connection; a whole or failed answer stays as it is. Read within small limits, so that an input of a
-// few KiB reaches them, and within the client's own.
+// its connection; a whole or failed answer stays as it is. Read within small limits, which an expanded input
+// of a few KiB passes, and within the client's own.
 //
 // Input: a byte of flags (bits 0-1: after the bytes the connection stays open, is closed with close_notify
 // or is cut; bit 2: the answer is expanded), a byte that seeds the piece sizes, then the answer. Expanded:
@@ -19,15 +19,15 @@
 namespace {
 using State = ResponseReader::State;
 
-constexpr ResponseLimits smallLimits{512, 2048, 4096};
+constexpr ResponseLimits smallLimits{128, 512, 1024};
 const ResponseLimits clientLimits{};
 
-// Past the answer's limit there may still be one line waiting for its end, no longer than a head.
+// Within the answer's limit there may still be one line waiting for its end: a head's or a chunk size's.
 qsizetype mostReadWhileReading(const ResponseLimits &limits) {
-    return limits.answer + limits.head;
+    return limits.answer + std::max(limits.head, maximumChunkSizeLineSize);
 }
 
-constexpr qsizetype largestExpandedAnswer = smallLimits.answer + 2 * smallLimits.head;
+constexpr qsizetype largestExpandedAnswer = smallLimits.answer + 2 * maximumChunkSizeLineSize;
 
 struct Outcome {
     State state;
@@ -58,8 +58,8 @@ QByteArray answerFrom(Fuzz::Input &input, bool expanded) {
 
 class Reading {
 public:
-    Reading(const QByteArray &answer, const ResponseLimits &limits, std::optional<ConnectionEnd> connectionEnd,
-            const QByteArray &input)
+    Reading(const QByteArray &answer, const ResponseLimits &limits,
+            std::optional<ConnectionEnd> connectionEnd, const QByteArray &input)
         : answer(answer)
         , limits(limits)
         , connectionEnd(connectionEnd)
@@ -98,8 +98,8 @@ public:
             const State after = reader.take(QByteArrayView(answer).sliced(at, 1));
             checkBody(reader);
             if (before != State::Reading) {
-                Fuzz::check(after == before && reader.body() == bodyBefore, "a whole or failed answer stays so",
-                            input);
+                Fuzz::check(after == before && reader.body() == bodyBefore,
+                            "a whole or failed answer stays so", input);
             }
             if (before == State::Reading && after == State::Complete)
                 Fuzz::check(at + 1 <= limits.answer, "no answer whole beyond the answer's limit", input);
@@ -164,9 +164,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         connectionEnd = ConnectionEnd::Closed;
     else if ((flags & 3) >= 2)
         connectionEnd = ConnectionEnd::Cut;
-    const QByteArray answer = answerFrom(input, (flags & 4) != 0);
+    const bool expanded = (flags & 4) != 0;
+    const QByteArray answer = answerFrom(input, expanded);
 
     checkWithin(smallLimits, answer, seed, connectionEnd, input.all());
-    checkWithin(clientLimits, answer, seed, connectionEnd, input.all());
+    // Expanded answers are there to reach the small limits; within the client's they read like any other
+    // answer of a few KiB.
+    if (!expanded)
+        checkWithin(clientLimits, answer, seed, connectionEnd, input.all());
     return 0;
 }

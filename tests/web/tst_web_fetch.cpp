@@ -8,6 +8,10 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(StandinAccountService::Misbehaviour)
@@ -32,6 +36,23 @@ public:
         });
     }
 };
+
+// Waits, without running the event loop, until something from the service (its close) has reached this
+// process's side of a connection to port in the system: the client has not run since.
+bool arrivedFromTheService(quint16 port) {
+    constexpr int highestDescriptor = 1024;
+    constexpr int waitMs = 10000;
+    for (int descriptor = 0; descriptor < highestDescriptor; ++descriptor) {
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (::getpeername(descriptor, reinterpret_cast<sockaddr *>(&peer), &size) != 0 ||
+            peer.sin_family != AF_INET || ntohs(peer.sin_port) != port)
+            continue;
+        pollfd readable{descriptor, POLLIN, 0};
+        return ::poll(&readable, 1, waitMs) == 1;
+    }
+    return false;
+}
 
 QtMessageHandler previousMessageHandler = nullptr;
 QStringList *capturedMessages = nullptr;
@@ -555,6 +576,7 @@ void WebFetchTest::connectionShowingItsEndIsNotUsed() {
     ownService.clearReceivedPaths();
 
     ownService.closeIdleConnections();
+    QVERIFY(arrivedFromTheService(ownService.port()));
     QCOMPARE(compactJSON(awaitJSON(ownClient, url).reply), QByteArray(R"({"data":[{"Id":"0"}]})"));
     QCOMPARE(ownService.receivedPaths(),
              QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/validateLogin/demo/secret")});
