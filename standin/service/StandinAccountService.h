@@ -20,7 +20,8 @@ class QSslServer;
 // and self-signed certificate made fresh at every start, serving the five endpoints over an in-memory
 // store. Used in-process by the demo and the tests; it can be told to misbehave and records every
 // request path it received. Connections stay open for further requests, as HTTP/1.1 servers keep them,
-// unless the client asks to close or the service is told to close every connection after its answer.
+// unless the client asks to close, or the service is told to close every connection after its answer or
+// idle ones after a while (closeIdleConnectionsAfter).
 class StandinAccountService : public QObject {
     Q_OBJECT
 
