@@ -120,14 +120,12 @@ void AccountInfoViewController::updateUIWithDictionary(const QJsonDocument &repl
         return;
     }
     if (*saved.id == accountIDTakenId) {
-        displayAlertWithString(
-            tr("This Account ID already exists. Please enter another Account ID"));
+        displayAlertWithString(tr("This Account ID already exists. Please enter another Account ID"));
         return;
     }
     if (*saved.id != unchangedAccountId)
         GlobalVariables::setGlobalAccountID(*saved.id);
-    showAlert(tr("Success!"),
-              tr("Account Information Saved Successfully. Proceed to Register Grillora"));
+    showAlert(tr("Success!"), tr("Account Information Saved Successfully. Proceed to Register Grillora"));
     if (ui.view()) {
         ui->accountInfoHelpLabel->hide();
         ui->accountID->setEnabled(false);
@@ -136,10 +134,9 @@ void AccountInfoViewController::updateUIWithDictionary(const QJsonDocument &repl
 }
 
 void AccountInfoViewController::helpButton1(QObject * /*sender*/) {
-    showAlert(
-        tr("Help"),
-        tr("The account ID is created by the user. It must be letters and/or numbers with no "
-                       "spaces."));
+    showAlert(tr("Help"),
+              tr("The account ID is created by the user. It must be letters and/or numbers with no "
+                 "spaces."));
 }
 
 void AccountInfoViewController::helpButton2(QObject * /*sender*/) {

@@ -14,7 +14,8 @@
 GrilloraApplication::GrilloraApplication() {
     QApplication::setApplicationName(applicationName);
     // The alerts' window title, in the user's language; the name above stays as the settings' key.
-    QApplication::setApplicationDisplayName(QCoreApplication::translate("GrilloraApplication", "Grillora Setup"));
+    QApplication::setApplicationDisplayName(
+        QCoreApplication::translate("GrilloraApplication", "Grillora Setup"));
     useButtonPaddingStyle();
     // The launcher entry's name: desktops match the windows to it (on Wayland by this name alone).
     QGuiApplication::setDesktopFileName(desktopFileName);

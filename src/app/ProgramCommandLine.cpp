@@ -3,7 +3,6 @@
 #include "ProgramInfo.h"
 
 #include <QCoreApplication>
-
 #include <cstdio>
 
 namespace {
@@ -27,23 +26,26 @@ ProgramCommandLine::Reading ProgramCommandLine::read(const QStringList &argument
             continue;
         }
         reading.outcome = Reading::Outcome::Refuse;
-        reading.problem = argument.startsWith(QLatin1Char('-'))
-                              ? QCoreApplication::translate("ProgramCommandLine", "unknown option: %1").arg(argument)
-                              : QCoreApplication::translate("ProgramCommandLine", "unexpected argument: %1").arg(argument);
+        reading.problem =
+            argument.startsWith(QLatin1Char('-'))
+                ? QCoreApplication::translate("ProgramCommandLine", "unknown option: %1").arg(argument)
+                : QCoreApplication::translate("ProgramCommandLine", "unexpected argument: %1").arg(argument);
         return reading;
     }
     return reading;
 }
 
 QString ProgramCommandLine::usage() {
-    return QCoreApplication::translate("ProgramCommandLine", "Usage: %1 [--help] [--version]\n"
-                          "\n"
-                          "Grillora Setup: registers a Grillora hub to its account, gives it the home Wi-Fi\n"
-                          "network and reads and changes its settings, over the hub's USB cable.\n"
-                          "\n"
-                          "Options:\n"
-                          "  --help     Show this help and exit.\n"
-                          "  --version  Show the version and exit.\n")
+    return QCoreApplication::translate(
+               "ProgramCommandLine",
+               "Usage: %1 [--help] [--version]\n"
+               "\n"
+               "Grillora Setup: registers a Grillora hub to its account, gives it the home Wi-Fi\n"
+               "network and reads and changes its settings, over the hub's USB cable.\n"
+               "\n"
+               "Options:\n"
+               "  --help     Show this help and exit.\n"
+               "  --version  Show the version and exit.\n")
         .arg(programName);
 }
 

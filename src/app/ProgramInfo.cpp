@@ -21,7 +21,8 @@ QString ProgramInfo::aboutTitle() {
 }
 
 QString ProgramInfo::aboutMessage(const QString &qtVersion, const QString &accountService) {
-    return QCoreApplication::translate("ProgramInfo", "Version %1\nAccount service: %2\nDownload site: %3\nQt %4")
+    return QCoreApplication::translate("ProgramInfo",
+                                       "Version %1\nAccount service: %2\nDownload site: %3\nQt %4")
         .arg(version(), accountService, downloadSite(), qtVersion);
 }
 

@@ -46,7 +46,8 @@ void ProgramTranslations::install() {
         if (!installTranslation(ownTranslationPrefix + name, ownTranslationsFolder))
             continue;
         if (name != pseudo)
-            installTranslation(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            installTranslation(QStringLiteral("qtbase_") + name,
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         return;
     }
 }

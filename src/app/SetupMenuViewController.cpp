@@ -23,8 +23,8 @@ constexpr int registerGrilloraIndex = 1;
 constexpr int wifiSetupIndex = 2;
 constexpr int utilitiesIndex = 3;
 
-const char *const tabsLockedDuringUpdate =
-    QT_TRANSLATE_NOOP("SetupMenuViewController", "Updating the hub's firmware: the other tabs open again when it has finished");
+const char *const tabsLockedDuringUpdate = QT_TRANSLATE_NOOP(
+    "SetupMenuViewController", "Updating the hub's firmware: the other tabs open again when it has finished");
 
 // A replaced pane may live on until a request it has out is answered; its view leaves the tab at once
 // and goes with the pane.

@@ -1,7 +1,7 @@
 #include "MessageBoxDialogs.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -70,7 +70,8 @@ bool MessageBoxDialogs::askYesNo(const QString &title, const QString &message) {
     QMessageBox box;
     prepare(box, title, message);
     box.setIcon(QMessageBox::Warning);
-    QPushButton *yes = box.addButton(QCoreApplication::translate("MessageBoxDialogs", "Yes"), QMessageBox::YesRole);
+    QPushButton *yes =
+        box.addButton(QCoreApplication::translate("MessageBoxDialogs", "Yes"), QMessageBox::YesRole);
     box.addButton(QCoreApplication::translate("MessageBoxDialogs", "No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     makeReadable(box);

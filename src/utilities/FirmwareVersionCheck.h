@@ -22,7 +22,8 @@ double latestVersion(const QString &slice);
 // Exact equality of the two numbers: "10.50" and "10.5" are the same version.
 bool isLatestVersion(double hubVersion, double latestVersion);
 
-inline const QString latestVersionTitle =
-    QStringLiteral(QT_TRANSLATE_NOOP("FirmwareVersionCheck", "Your Grillora is updated with the latest version. There is no need to update."));
-inline const QString latestVersionMessage = QStringLiteral(QT_TRANSLATE_NOOP("FirmwareVersionCheck", "Latest Version Detected"));
+inline const QString latestVersionTitle = QStringLiteral(QT_TRANSLATE_NOOP(
+    "FirmwareVersionCheck", "Your Grillora is updated with the latest version. There is no need to update."));
+inline const QString latestVersionMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("FirmwareVersionCheck", "Latest Version Detected"));
 } // namespace FirmwareVersionCheck

@@ -18,7 +18,9 @@ int readThrottle(const QString &text);
 // 21 to 90.
 bool isAcceptedThrottle(int throttle);
 
-inline const QString invalidThrottleTitle = QStringLiteral(QT_TRANSLATE_NOOP("SettingsChecks", "Invalid Throttle Value"));
+inline const QString invalidThrottleTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsChecks", "Invalid Throttle Value"));
 // The hub's manuals quote this message as it stands, although 20 is refused.
-inline const QString invalidThrottleMessage = QStringLiteral(QT_TRANSLATE_NOOP("SettingsChecks", "Throttle should be between 20 and 90"));
+inline const QString invalidThrottleMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsChecks", "Throttle should be between 20 and 90"));
 } // namespace SettingsChecks

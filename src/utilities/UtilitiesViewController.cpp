@@ -26,18 +26,24 @@ constexpr std::chrono::milliseconds versionCheckPauseTime{500};
 // The shortest time between two steps of the upload's progress on screen.
 constexpr qint64 progressStepMs = 250;
 
-const char *const firstUpdateQuestion = QT_TRANSLATE_NOOP("UtilitiesViewController", "Does the Grillora screen display 'PC Connected...' ?");
+const char *const firstUpdateQuestion =
+    QT_TRANSLATE_NOOP("UtilitiesViewController", "Does the Grillora screen display 'PC Connected...' ?");
 // %1: the maker's download site.
 const char *const secondUpdateQuestion = QT_TRANSLATE_NOOP(
     "UtilitiesViewController",
     "You must have downloaded the update file(grillora.hex) from %1"
     " downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?");
-const char *const firmwareFileCaption = QT_TRANSLATE_NOOP("UtilitiesViewController", "Choose the firmware file (grillora.hex)");
+const char *const firmwareFileCaption =
+    QT_TRANSLATE_NOOP("UtilitiesViewController", "Choose the firmware file (grillora.hex)");
 
-const char *const enteringBootloaderProblem = QT_TRANSLATE_NOOP("UtilitiesViewController", "Encountered problem with entering bootloader");
-const char *const uploadingDataProblem = QT_TRANSLATE_NOOP("UtilitiesViewController", "Encountered problem with uploading data");
-const char *const finalSequenceProblem = QT_TRANSLATE_NOOP("UtilitiesViewController", "Problem encountered during final bootloader sequence");
-const char *const hubStillAnsweringMessage = QT_TRANSLATE_NOOP("UtilitiesViewController", 
+const char *const enteringBootloaderProblem =
+    QT_TRANSLATE_NOOP("UtilitiesViewController", "Encountered problem with entering bootloader");
+const char *const uploadingDataProblem =
+    QT_TRANSLATE_NOOP("UtilitiesViewController", "Encountered problem with uploading data");
+const char *const finalSequenceProblem =
+    QT_TRANSLATE_NOOP("UtilitiesViewController", "Problem encountered during final bootloader sequence");
+const char *const hubStillAnsweringMessage = QT_TRANSLATE_NOOP(
+    "UtilitiesViewController",
     "The hub has not answered an earlier request yet. Wait for its answer, then update the firmware again.");
 } // namespace
 
@@ -196,8 +202,10 @@ void UtilitiesViewController::buttonSetThrottle(QObject *sender) {
     currentQueryNumber = DeviceCommand::queryText(DeviceCommand::setThrottle);
     const int throttle = SettingsChecks::readThrottle(ui->setThrottleTextField->text());
     if (!SettingsChecks::isAcceptedThrottle(throttle)) {
-        showAlert(QCoreApplication::translate("SettingsChecks", SettingsChecks::invalidThrottleTitle.toUtf8().constData()),
-                  QCoreApplication::translate("SettingsChecks", SettingsChecks::invalidThrottleMessage.toUtf8().constData()));
+        showAlert(QCoreApplication::translate("SettingsChecks",
+                                              SettingsChecks::invalidThrottleTitle.toUtf8().constData()),
+                  QCoreApplication::translate("SettingsChecks",
+                                              SettingsChecks::invalidThrottleMessage.toUtf8().constData()));
         return;
     }
     displayAndStartProgressIndicator(sender);
@@ -371,8 +379,10 @@ void UtilitiesViewController::compareWithLatestFirmware(double version, const QS
     const double latest = FirmwareVersionCheck::latestVersion(slice);
     if (FirmwareVersionCheck::isLatestVersion(version, latest)) {
         busy.stopAfterAlert(
-            QCoreApplication::translate("FirmwareVersionCheck", FirmwareVersionCheck::latestVersionTitle.toUtf8().constData()),
-            QCoreApplication::translate("FirmwareVersionCheck", FirmwareVersionCheck::latestVersionMessage.toUtf8().constData()));
+            QCoreApplication::translate("FirmwareVersionCheck",
+                                        FirmwareVersionCheck::latestVersionTitle.toUtf8().constData()),
+            QCoreApplication::translate("FirmwareVersionCheck",
+                                        FirmwareVersionCheck::latestVersionMessage.toUtf8().constData()));
     } else {
         beginUpdate();
     }
@@ -412,7 +422,8 @@ void UtilitiesViewController::buttonUpdateFirmware(QObject *sender) {
 }
 
 void UtilitiesViewController::beginUpdate() {
-    if (!Dialogs::current().askYesNo(tr(secondUpdateQuestion).arg(QStringLiteral(GRILLORA_DOWNLOAD_SITE)), QString())) {
+    if (!Dialogs::current().askYesNo(tr(secondUpdateQuestion).arg(QStringLiteral(GRILLORA_DOWNLOAD_SITE)),
+                                     QString())) {
         hideAndStopProgressIndicator(nullptr);
         return;
     }

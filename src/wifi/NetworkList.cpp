@@ -28,7 +28,8 @@ QList<NetworkEntry> NetworkList::entriesOf(const QList<AccessPoint> &accessPoint
 }
 
 QString NetworkList::titleOf(const NetworkEntry &entry) {
-    return QCoreApplication::translate("NetworkList", "%1 (%2%, %3)", "network name, signal strength in per cent, security")
+    return QCoreApplication::translate("NetworkList", "%1 (%2%, %3)",
+                                       "network name, signal strength in per cent, security")
         .arg(entry.name, QString::number(entry.strength), entry.security.label);
 }
 
