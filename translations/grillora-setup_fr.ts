@@ -273,19 +273,7 @@ By pressing Accept you agree to these terms.</source>
     </message>
 </context>
 <context>
-    <name>HubConnectionMenus</name>
-    <message>
-        <source>&amp;View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hub &amp;traffic</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>HelpMenu</name>
     <message>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
@@ -302,6 +290,25 @@ By pressing Accept you agree to these terms.</source>
         <source>Copy &amp;diagnostics</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Diagnostics copied to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HubConnectionMenus</name>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hub &amp;traffic</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HubDeviceChooser</name>
@@ -314,8 +321,14 @@ By pressing Accept you agree to these terms.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1:</source>
-        <comment>the label of a field</comment>
+        <source>Hub &amp;device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HubLineCheck</name>
+    <message>
+        <source>The hub cannot be reached</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -401,6 +414,18 @@ By pressing Accept you agree to these terms.</source>
     </message>
     <message>
         <source>The log could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log copied to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log saved to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -616,6 +641,21 @@ Qt %4</source>
     </message>
     <message>
         <source>Failed to retrieve Mac Address of the Grillora. Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SerialDeviceIdentity</name>
+    <message>
+        <source>%1 (serial number %2) at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number %1 at %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -63,7 +63,7 @@ void HubDeviceChooser::refresh() {
     }
     const int chosen = int(listedPaths.indexOf(choice.chosenPath()));
     chooser->setCurrentIndex(chosen);
-    chooser->setToolTip(chosen < 0 ? nothingChosenText : chooser->itemText(chosen));
+    chooser->setToolTip(chosen < 0 ? tr(nothingChosenText) : chooser->itemText(chosen));
 }
 
 void HubDeviceChooser::userPicked(int index) {
