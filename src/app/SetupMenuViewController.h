@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuitDuringUpdate.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -7,6 +9,7 @@
 class AccountInfoViewController;
 class HubStatusDisplay;
 class QMainWindow;
+class QSessionManager;
 class QTabWidget;
 class QWidget;
 class RegisterGrilloraViewController;
@@ -51,6 +54,14 @@ public:
     // status bar says why.
     void lockTabsDuringFirmwareUpdate(bool running);
 
+    // The desktop session ends (the application's commitDataRequest): during a firmware update the user
+    // is asked, when the session manager lets the program ask, and keeping the update cancels the end.
+    void sessionIsEnding(QSessionManager &manager);
+
+protected:
+    // Closing the window, and Quit (Qt closes the windows first), ask first during a firmware update.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     template <typename Pane> void showNewPane(std::shared_ptr<Pane> &field, int tabIndex);
     template <typename Pane> static void release(std::shared_ptr<Pane> &field);
@@ -65,4 +76,5 @@ private:
     std::shared_ptr<RegisterGrilloraViewController> registerGrilloraViewController;
     std::shared_ptr<WifiSetupViewController> wifiSetupViewController;
     std::shared_ptr<UtilitiesViewController> utilitiesViewController;
+    QuitDuringUpdate quitDuringUpdate;
 };

@@ -16,8 +16,9 @@ void ScriptedDialogs::showAlert(const QString &title, const QString &message) {
         alertAction(alerts.constLast());
 }
 
-bool ScriptedDialogs::askYesNo(const QString &title, const QString &message) {
+bool ScriptedDialogs::askYesNo(const QString &title, const QString &message, DefaultAnswer defaultAnswer) {
     questions.append({title, message});
+    questionDefaults.append(defaultAnswer);
     if (questionAnswers.isEmpty()) {
         ++unansweredPrompts;
         return false;
@@ -25,7 +26,8 @@ bool ScriptedDialogs::askYesNo(const QString &title, const QString &message) {
     return questionAnswers.dequeue();
 }
 
-QString ScriptedDialogs::chooseFile(const QString &) {
+QString ScriptedDialogs::chooseFile(const QString &, const QString &startFolder) {
+    chooserFolders.append(startFolder);
     if (fileChoices.isEmpty()) {
         ++unansweredPrompts;
         return QString();
@@ -33,8 +35,12 @@ QString ScriptedDialogs::chooseFile(const QString &) {
     return fileChoices.dequeue();
 }
 
-QString ScriptedDialogs::chooseFileToSave(const QString &caption, const QString &) {
-    return chooseFile(caption);
+QString ScriptedDialogs::chooseFileToSave(const QString &, const QString &) {
+    if (fileChoices.isEmpty()) {
+        ++unansweredPrompts;
+        return QString();
+    }
+    return fileChoices.dequeue();
 }
 
 void ScriptedDialogs::answerNextQuestion(bool yes) {

@@ -6,6 +6,7 @@
 #include <QMetaType>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Dialogs for tests: every alert is recorded; questions and the file chooser are answered from a script.
@@ -22,8 +23,9 @@ public:
     ~ScriptedDialogs() override;
 
     void showAlert(const QString &title, const QString &message) override;
-    bool askYesNo(const QString &title, const QString &message) override;
-    QString chooseFile(const QString &caption) override;
+    bool askYesNo(const QString &title, const QString &message,
+                  DefaultAnswer defaultAnswer = DefaultAnswer::Yes) override;
+    QString chooseFile(const QString &caption, const QString &startFolder = QString()) override;
     QString chooseFileToSave(const QString &caption, const QString &suggestedName) override;
 
     // Answers for the next questions and file choices (to open or to save), in order. An unscripted question
@@ -35,6 +37,9 @@ public:
 
     QList<Alert> alerts;
     QList<Alert> questions;
+    // The default answer of each question, and the folder each file chooser opened in, in order.
+    QList<DefaultAnswer> questionDefaults;
+    QStringList chooserFolders;
     int unansweredPrompts = 0;
 
 private:
