@@ -8,6 +8,7 @@
 //   bench_firmware_upload [--rounds N]   (default 3; each round takes about 45 s)
 
 #include "BenchStatistics.h"
+#include "FirmwareImage.h"
 #include "HubOnItsThread.h"
 #include "HubTrafficLog.h"
 #include "MainThreadStallWatch.h"
@@ -40,11 +41,7 @@ constexpr double cpuShareGoal = 0.10;
 constexpr double stallGoalMs = 50;
 
 QByteArray firmwareFile() {
-    QByteArray file;
-    for (int record = 0; record < records; ++record)
-        file += ":10" + QByteArray::number(record * 16, 16).toUpper().rightJustified(4, '0') +
-                "00214601360121470136007EFE09D2190140\n";
-    return file + ":00000001FF\n";
+    return FirmwareImage::ofRecords(records);
 }
 
 double threadCpuSeconds() {

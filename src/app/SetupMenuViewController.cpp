@@ -118,8 +118,12 @@ bool SetupMenuViewController::eventFilter(QObject *watched, QEvent *event) {
 
 // Asking for interaction waits for the session manager's turn, so it is asked only during an update.
 void SetupMenuViewController::sessionIsEnding(QSessionManager &manager) {
-    if (quitDuringUpdate.cancelsSessionEnd([&manager] { return manager.allowsInteraction(); }))
+    if (sessionEndIsCancelled([&manager] { return manager.allowsInteraction(); }))
         manager.cancel();
+}
+
+bool SetupMenuViewController::sessionEndIsCancelled(const std::function<bool()> &allowsInteraction) {
+    return quitDuringUpdate.cancelsSessionEnd(allowsInteraction);
 }
 
 template <typename Pane>

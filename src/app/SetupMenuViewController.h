@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class AccountInfoViewController;
@@ -57,6 +58,9 @@ public:
     // The desktop session ends (the application's commitDataRequest): during a firmware update the user
     // is asked, when the session manager lets the program ask, and keeping the update cancels the end.
     void sessionIsEnding(QSessionManager &manager);
+    // The same with the session manager's answer to whether the program may ask: true when the end is
+    // to be cancelled.
+    bool sessionEndIsCancelled(const std::function<bool()> &allowsInteraction);
 
 protected:
     // Closing the window, and Quit (Qt closes the windows first), ask first during a firmware update.

@@ -13,6 +13,7 @@
 #include "IntelHexCheck.h"
 #include "PaneAlerts.h"
 #include "SerialPort.h"
+#include "SerialPortManager.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
 #include "UtilitiesAnswers.h"
@@ -537,6 +538,9 @@ void UtilitiesViewController::portHoldChanged(bool held) {
 void UtilitiesViewController::abandonBootloaderHandshake() {
     const FirmwareUpdateFlow::Stage stage = firmwareUpdate.abandon();
     busy.stop();
+    // The program quits, and the user agreed to leave the update: no alert over the closed windows.
+    if (SerialPortManager::shared().programIsEnding())
+        return;
     showAlert(stage == FirmwareUpdateFlow::Stage::AwaitingPrompt ? enteringBootloaderProblem
                                                                  : uploadingDataProblem,
               QStringLiteral("Error"));

@@ -19,6 +19,8 @@ void ScriptedDialogs::showAlert(const QString &title, const QString &message) {
 bool ScriptedDialogs::askYesNo(const QString &title, const QString &message, DefaultAnswer defaultAnswer) {
     questions.append({title, message});
     questionDefaults.append(defaultAnswer);
+    if (questionAction)
+        questionAction(questions.constLast());
     if (questionAnswers.isEmpty()) {
         ++unansweredPrompts;
         return false;
@@ -49,6 +51,10 @@ void ScriptedDialogs::answerNextQuestion(bool yes) {
 
 void ScriptedDialogs::chooseNextFile(const QString &path) {
     fileChoices.enqueue(path);
+}
+
+void ScriptedDialogs::whileQuestionIsAsked(std::function<void(const Alert &)> action) {
+    questionAction = std::move(action);
 }
 
 void ScriptedDialogs::whileAlertIsShown(std::function<void(const Alert &)> action) {

@@ -34,6 +34,8 @@ public:
     void chooseNextFile(const QString &path);
     // Runs while an alert is "on screen", before showAlert returns (for instance a nested event loop).
     void whileAlertIsShown(std::function<void(const Alert &)> action);
+    // Runs while a question is "on screen", before it is answered.
+    void whileQuestionIsAsked(std::function<void(const Alert &)> action);
 
     QList<Alert> alerts;
     QList<Alert> questions;
@@ -46,6 +48,7 @@ private:
     QQueue<bool> questionAnswers;
     QQueue<QString> fileChoices;
     std::function<void(const Alert &)> alertAction;
+    std::function<void(const Alert &)> questionAction;
 };
 
 // An alert can be a column of a test's data table.

@@ -1,6 +1,7 @@
 // The firmware update against the simulated hub and its bootloader: the questions, the file, the
 // bootloader exchange, the upload's bytes, lines and pauses, the locked pane, and the failures.
 
+#include "FirmwareImage.h"
 #include "HubCommandInterpreter.h"
 #include "SimulatedHub.h"
 #include "StandinAccountService.h"
@@ -33,11 +34,7 @@ QList<QByteArray> recordedLines(const SimulatedHub &hub) {
 
 // The firmware file of n records and the end-of-file record, lines ending with LF.
 QByteArray firmwareOfLines(int records) {
-    QByteArray file;
-    for (int record = 0; record < records; ++record)
-        file += ":10" + QByteArray::number(record).rightJustified(4, '0') +
-                "00214601360121470136007EFE09D2190140\n";
-    return file + endOfFile + '\n';
+    return FirmwareImage::ofRecords(records);
 }
 
 // The update with No to the first question (no version check) and Yes to the second, up to the file.
@@ -202,12 +199,15 @@ void FirmwareUpdateTest::fourLinesMeanFourPauses() {
     connect(fixture.uploadProgress(), &QProgressBar::valueChanged, this,
             [&] { progressMaximum = fixture.uploadProgress()->maximum(); });
 
-    startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), ":A\n:B\n" + endOfFile + '\n'));
+    const QByteArray first = FirmwareImage::record(0x00, 0x0000, "\x01\x02");
+    const QByteArray second = FirmwareImage::record(0x00, 0x0002, "\x03");
+    startUpdate(fixture,
+                fixture.writeFile(QStringLiteral("grillora.hex"), first + '\n' + second + '\n' + endOfFile + '\n'));
 
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
     QCOMPARE(fixture.dialogs.alerts.constFirst(), finished);
     QCOMPARE(progressMaximum, 4);
-    QCOMPARE(recordedLines(fixture.hub), (QList<QByteArray>{":A", ":B", endOfFile}));
+    QCOMPARE(recordedLines(fixture.hub), (QList<QByteArray>{first, second, endOfFile}));
     QVERIFY2(uploadTime >= 4 * 100, qPrintable(QString::number(uploadTime)));
 }
 
@@ -236,7 +236,8 @@ void FirmwareUpdateTest::promptWithALineEndWaitsForAPlainPrompt() {
 void FirmwareUpdateTest::finishedUpdateIgnoresPromptsAndStartsAgainAtStageOne() {
     UtilitiesPaneFixture fixture;
     QVERIFY(fixture.isReady());
-    const QString path = fixture.writeFile(QStringLiteral("grillora.hex"), ":AB\n" + endOfFile + '\n');
+    const QByteArray record = ":0300300002337A1E";
+    const QString path = fixture.writeFile(QStringLiteral("grillora.hex"), record + '\n' + endOfFile + '\n');
     startUpdate(fixture, path);
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
     QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("3"));
@@ -258,8 +259,8 @@ void FirmwareUpdateTest::finishedUpdateIgnoresPromptsAndStartsAgainAtStageOne() 
     QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("1"));
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
     QCOMPARE(fixture.dialogs.alerts.constFirst(), finished);
-    QCOMPARE(fixture.hub.received(), "7bu:AB" + endOfFile);
-    QCOMPARE(recordedLines(fixture.hub), (QList<QByteArray>{":AB", endOfFile}));
+    QCOMPARE(fixture.hub.received(), "7bu" + record + endOfFile);
+    QCOMPARE(recordedLines(fixture.hub), (QList<QByteArray>{record, endOfFile}));
 }
 
 void FirmwareUpdateTest::eventLoopRunsAndControlsAreLockedDuringTheUpload() {

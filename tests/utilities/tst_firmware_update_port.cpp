@@ -3,6 +3,7 @@
 // the pause after a line counts from the moment it has left the wire on a line that runs at 9600 baud,
 // one version check at a time, and the hub unplugged during the bootloader's handshake.
 
+#include "FirmwareImage.h"
 #include "HubOnItsThread.h"
 #include "HubTrafficLog.h"
 #include "RegisterGrilloraViewController.h"
@@ -30,11 +31,7 @@ const QByteArray macAnswer = "AC:67:B2:1F:3C:90\n\r";
 
 // The firmware file of n records and the end-of-file record, lines ending with LF.
 QByteArray firmwareOfLines(int records) {
-    QByteArray file;
-    for (int record = 0; record < records; ++record)
-        file += ":10" + QByteArray::number(record * 16, 16).toUpper().rightJustified(4, '0') +
-                "00214601360121470136007EFE09D2190140\n";
-    return file + ":00000001FF\n";
+    return FirmwareImage::ofRecords(records);
 }
 
 QByteArray withoutLineFeeds(QByteArray file) {
