@@ -26,7 +26,7 @@ std::chrono::milliseconds FirmwareProgress::timeLeft(const QStringList &lines, i
         bytes += byteCount(lines.at(index));
     const qsizetype pauses = lines.size() - first + (first > 0 ? 1 : 0);
     const qint64 wireMs = bytes * bitsPerCharacter * 1000 / std::max<qint32>(baud, 1);
-    return std::chrono::milliseconds(wireMs) + pauses * pauseAfterLine;
+    return std::chrono::milliseconds(wireMs) + pauses * (pauseAfterLine + lineOverhead);
 }
 
 QString FirmwareProgress::text(int linesSent, int lineCount, std::chrono::milliseconds timeLeft) {

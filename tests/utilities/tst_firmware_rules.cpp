@@ -102,7 +102,8 @@ void FirmwareRulesTest::intelHexCheck() {
     QCOMPARE(verdict.isNull(), problem.isNull());
 }
 
-// At 9600 baud a character takes 1/960 s; every line is followed by its pause of 0.1 s.
+// At 9600 baud a character takes 1/960 s; every line is followed by its pause of 0.1 s, and costs 2 ms
+// more.
 void FirmwareRulesTest::timeLeft_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("linesSent");
@@ -110,15 +111,15 @@ void FirmwareRulesTest::timeLeft_data() {
     QTest::addColumn<qint64>("milliseconds");
     // 43 + 11 characters and an empty last line: 54 bytes, three pauses.
     const QStringList file = {record1, end, QString()};
-    QTest::newRow("before the first line") << file << 0 << 9600 << qint64(56 + 300);
-    QTest::newRow("one line sent, its pause begun") << file << 1 << 9600 << qint64(11 + 300);
-    QTest::newRow("the last line sent: its pause") << file << 3 << 9600 << qint64(100);
-    QTest::newRow("at 19200 baud") << file << 0 << 19200 << qint64(28 + 300);
-    QTest::newRow("a CR is sent and counts") << QStringList{record1 + u'\r'} << 0 << 9600 << qint64(45 + 100);
+    QTest::newRow("before the first line") << file << 0 << 9600 << qint64(56 + 306);
+    QTest::newRow("one line sent, its pause begun") << file << 1 << 9600 << qint64(11 + 306);
+    QTest::newRow("the last line sent: its pause") << file << 3 << 9600 << qint64(102);
+    QTest::newRow("at 19200 baud") << file << 0 << 19200 << qint64(28 + 306);
+    QTest::newRow("a CR is sent and counts") << QStringList{record1 + u'\r'} << 0 << 9600 << qint64(45 + 102);
     QTest::newRow("no lines") << QStringList() << 0 << 9600 << qint64(0);
-    // 300 lines of 43 bytes: 12,900 bytes (13.4 s) and 30 s of pauses; 33 sent: 11,481 bytes and 268 pauses.
-    QTest::newRow("300 lines") << QStringList(300, record1) << 0 << 9600 << qint64(13437 + 30000);
-    QTest::newRow("300 lines, 33 sent") << QStringList(300, record1) << 33 << 9600 << qint64(11959 + 26800);
+    // 300 lines of 43 bytes: 12,900 bytes (13.4 s) and 300 pauses; 33 sent: 11,481 bytes and 268 pauses.
+    QTest::newRow("300 lines") << QStringList(300, record1) << 0 << 9600 << qint64(13437 + 30600);
+    QTest::newRow("300 lines, 33 sent") << QStringList(300, record1) << 33 << 9600 << qint64(11959 + 27336);
 }
 
 void FirmwareRulesTest::timeLeft() {
