@@ -25,6 +25,7 @@ class FirmwareRulesTest : public QObject {
 private Q_SLOTS:
     void intelHexCheck_data();
     void intelHexCheck();
+    void demoSampleFirmwarePasses();
     void timeLeft_data();
     void timeLeft();
     void progressText_data();
@@ -100,6 +101,15 @@ void FirmwareRulesTest::intelHexCheck() {
     const QString verdict = IntelHexCheck::firstProblem(FirmwareFile::cutIntoLines(text));
     QCOMPARE(verdict, problem);
     QCOMPARE(verdict.isNull(), problem.isNull());
+}
+
+// The sample file the demo ships is a complete Intel HEX file.
+void FirmwareRulesTest::demoSampleFirmwarePasses() {
+    const FirmwareFile::Reading reading = FirmwareFile::read(QStringLiteral(DEMO_SAMPLE_FIRMWARE));
+    QCOMPARE(reading.problem, QString());
+    QCOMPARE(reading.lines.size(), 6);
+    QCOMPARE(reading.lines.at(4), end);
+    QCOMPARE(IntelHexCheck::firstProblem(reading.lines), QString());
 }
 
 // At 9600 baud a character takes 1/960 s; every line is followed by its pause of 0.1 s, and costs 2 ms
