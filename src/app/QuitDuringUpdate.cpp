@@ -10,9 +10,9 @@ QString QuitDuringUpdate::question() {
 }
 
 QString QuitDuringUpdate::explanation() {
-    return QCoreApplication::translate("QuitDuringUpdate",
-                                       "If the program quits now, the hub's firmware is left incomplete and the "
-                                       "hub may not start until its firmware is updated again.");
+    return QCoreApplication::translate(
+        "QuitDuringUpdate", "If the program quits now, the hub's firmware is left incomplete and the "
+                            "hub may not start until its firmware is updated again.");
 }
 
 void QuitDuringUpdate::setUpdateRunning(bool running) {

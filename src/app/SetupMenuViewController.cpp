@@ -12,9 +12,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QSessionManager>
 #include <QLayout>
 #include <QMainWindow>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <utility>

@@ -2,8 +2,8 @@
 
 #include "AnswerDecoding.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringView>

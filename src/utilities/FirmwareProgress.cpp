@@ -30,6 +30,10 @@ std::chrono::milliseconds FirmwareProgress::timeLeft(const QStringList &lines, i
 }
 
 QString FirmwareProgress::text(int linesSent, int lineCount, std::chrono::milliseconds timeLeft) {
+    if (linesSent >= lineCount)
+        return QCoreApplication::translate("FirmwareProgress", "%1 of %2 lines sent")
+            .arg(linesSent)
+            .arg(lineCount);
     const qint64 seconds = std::max<qint64>(1, (timeLeft.count() + 999) / 1000);
     if (seconds < secondsPerMinute)
         return QCoreApplication::translate("FirmwareProgress", "%1 of %2 lines · about %3 s left")

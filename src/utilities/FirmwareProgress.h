@@ -17,6 +17,6 @@ std::chrono::milliseconds timeLeft(const QStringList &lines, int linesSent, qint
 inline constexpr std::chrono::milliseconds lineOverhead{2};
 
 // "33 of 302 lines · about 40 s left": whole seconds rounded up, from a minute on whole minutes
-// ("about 2 min left", rounded to the nearest).
+// ("about 2 min left", rounded to the nearest); once every line has gone, "302 of 302 lines sent".
 QString text(int linesSent, int lineCount, std::chrono::milliseconds timeLeft);
 } // namespace FirmwareProgress

@@ -500,10 +500,11 @@ void UtilitiesViewController::uploadProgressed(int linesSent, int lineCount) {
 // as the bar's value and description.
 void UtilitiesViewController::showUploadProgress(int linesSent, int lineCount) {
     const std::shared_ptr<SerialPort> &port = link.serialPort();
-    const QString text = FirmwareProgress::text(
-        linesSent, lineCount,
-        FirmwareProgress::timeLeft(firmwareUpdate.lines(), linesSent, port ? port->speed() : DeviceLink::hubSpeed,
-                                   FirmwareUpload::pauseAfterLine));
+    const QString text =
+        FirmwareProgress::text(linesSent, lineCount,
+                               FirmwareProgress::timeLeft(firmwareUpdate.lines(), linesSent,
+                                                          port ? port->speed() : DeviceLink::hubSpeed,
+                                                          FirmwareUpload::pauseAfterLine));
     ui->firmwareUploadProgress->setRange(0, lineCount);
     ui->firmwareUploadProgress->setValue(linesSent);
     ui->firmwareUploadProgress->setFormat(text);

@@ -31,7 +31,8 @@ bool DemoHub::start(const QStringList &devicePaths) {
 }
 
 QString DemoHub::sampleFirmwarePath() {
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("grillora.hex"));
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("grillora.hex"));
     return QFileInfo(path).isFile() ? path : QString();
 }
 

@@ -120,8 +120,8 @@ bool QuitDuringUpdateTest::startUpdate(SetupMenuViewController &setupMenu, HubDe
     QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(3).center());
     if (!setupMenu.utilitiesPane())
         return false;
-    auto *update =
-        NamedControls::named<QPushButton>(setupMenu.utilitiesPane()->view(), QStringLiteral("Update firmware"));
+    auto *update = NamedControls::named<QPushButton>(setupMenu.utilitiesPane()->view(),
+                                                     QStringLiteral("Update firmware"));
     if (!update)
         return false;
     dialogs.answerNextQuestion(false);
@@ -137,9 +137,9 @@ void QuitDuringUpdateTest::keepUpdating_data() {
     QTest::addColumn<Way>("way");
     QTest::addColumn<Stage>("stage");
     const QList<std::pair<const char *, Way>> ways = {{"closing the window", Way::CloseWindow},
-                                                       {"File > Quit", Way::QuitMenu},
-                                                       {"Ctrl+Q", Way::CtrlQ},
-                                                       {"the session's end", Way::SessionEnd}};
+                                                      {"File > Quit", Way::QuitMenu},
+                                                      {"Ctrl+Q", Way::CtrlQ},
+                                                      {"the session's end", Way::SessionEnd}};
     for (const auto &[name, way] : ways) {
         QTest::addRow("%s during the handshake", name) << way << Stage::Handshake;
         QTest::addRow("%s during the upload", name) << way << Stage::Upload;
@@ -167,7 +167,8 @@ void QuitDuringUpdateTest::keepUpdating() {
     dialogs.whileQuestionIsAsked(nullptr);
 
     QCOMPARE(dialogs.questions.size(), 3);
-    QCOMPARE(dialogs.questions.last(), (Alert{QuitDuringUpdate::question(), QuitDuringUpdate::explanation()}));
+    QCOMPARE(dialogs.questions.last(),
+             (Alert{QuitDuringUpdate::question(), QuitDuringUpdate::explanation()}));
     QCOMPARE(QuitDuringUpdate::question(),
              QStringLiteral("The hub's firmware is being updated. Do you want to quit anyway?"));
     QCOMPARE(dialogs.questionDefaults.last(), Dialogs::DefaultAnswer::No);

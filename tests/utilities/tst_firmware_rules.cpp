@@ -41,13 +41,16 @@ void FirmwareRulesTest::intelHexCheck_data() {
     };
     QTest::newRow("good, LF line ends") << record1 + u'\n' + record2 + u'\n' + end + u'\n' << QString();
     QTest::newRow("good, CR LF line ends")
-        << record1 + QStringLiteral("\r\n") + record2 + QStringLiteral("\r\n") + end + QStringLiteral("\r\n") << QString();
+        << record1 + QStringLiteral("\r\n") + record2 + QStringLiteral("\r\n") + end + QStringLiteral("\r\n")
+        << QString();
     QTest::newRow("good, no line end after the last record") << record1 + u'\n' + end << QString();
-    QTest::newRow("good, empty lines between and after") << record1 + QStringLiteral("\n\n") + end + QStringLiteral("\n\n\r\n") << QString();
+    QTest::newRow("good, empty lines between and after")
+        << record1 + QStringLiteral("\n\n") + end + QStringLiteral("\n\n\r\n") << QString();
     QTest::newRow("good, lower-case digits") << record1.toLower() + u'\n' + end.toLower() << QString();
     QTest::newRow("good, only the end-of-file record") << end + u'\n' << QString();
     QTest::newRow("good, every known record type")
-        << QStringLiteral(":020000021000EC\n:020000040800F2\n:0400000508000131BD\n:0400000300003800C1\n") + end
+        << QStringLiteral(":020000021000EC\n:020000040800F2\n:0400000508000131BD\n:0400000300003800C1\n") +
+               end
         << QString();
     QTest::newRow("bad checksum on line 7")
         << QStringList(6, record3).join(u'\n') + u'\n' + QStringLiteral(":0300300002337A1F\n") + end + u'\n'
@@ -56,13 +59,15 @@ void FirmwareRulesTest::intelHexCheck_data() {
         << record1 + u'\n' + record2 + u'\n'
         << line(2, QStringLiteral("the file ends without the end-of-file record \":00000001FF\""));
     QTest::newRow("a download cut short in a record")
-        << record1 + u'\n' + record2.left(20) << line(2, QStringLiteral("the record's length does not match "
-                                                                       "its byte count"));
+        << record1 + u'\n' + record2.left(20)
+        << line(2, QStringLiteral("the record's length does not match "
+                                  "its byte count"));
     QTest::newRow("data after the end record") << record1 + u'\n' + end + u'\n' + record2 + u'\n'
                                                << line(3, QStringLiteral("the file goes on after its "
                                                                          "end-of-file record"));
     QTest::newRow("text after the end record, past empty lines")
-        << end + QStringLiteral("\n\n<html>\n") << line(3, QStringLiteral("the file goes on after its end-of-file record"));
+        << end + QStringLiteral("\n\n<html>\n")
+        << line(3, QStringLiteral("the file goes on after its end-of-file record"));
     QTest::newRow("plain text") << QStringLiteral("Grocery list\nbuy charcoal\n")
                                 << line(1, QStringLiteral("the line does not start with \":\""));
     QTest::newRow("an error page saved as the file")
@@ -71,13 +76,15 @@ void FirmwareRulesTest::intelHexCheck_data() {
     QTest::newRow("no line but empty ones")
         << QStringLiteral("\n\r\n\n")
         << line(1, QStringLiteral("the file ends without the end-of-file record \":00000001FF\""));
-    QTest::newRow("empty last line after CR LF ends") << record3 + QStringLiteral("\r\n") + end + QStringLiteral("\r\n") << QString();
+    QTest::newRow("empty last line after CR LF ends")
+        << record3 + QStringLiteral("\r\n") + end + QStringLiteral("\r\n") << QString();
     QTest::newRow("not a hexadecimal digit")
         << record1 + u'\n' + QStringLiteral(":0300300002337G1E\n") + end
         << line(2, QStringLiteral("the record holds a character that is not a hexadecimal digit"));
     QTest::newRow("a space at the end of a record")
-        << record3 + QStringLiteral(" \n") + end << line(1, QStringLiteral("the record holds a character that is not a "
-                                                           "hexadecimal digit"));
+        << record3 + QStringLiteral(" \n") + end
+        << line(1, QStringLiteral("the record holds a character that is not a "
+                                  "hexadecimal digit"));
     QTest::newRow("too short") << QStringLiteral(":00000001\n") + end
                                << line(1, QStringLiteral("the record is too short"));
     QTest::newRow("one data byte more than its count")
@@ -86,13 +93,14 @@ void FirmwareRulesTest::intelHexCheck_data() {
     QTest::newRow("an odd number of digits") << QStringLiteral(":0300300002337A1E0\n") + end
                                              << line(1, QStringLiteral("the record's length does not match "
                                                                        "its byte count"));
-    QTest::newRow("unknown record type") << QStringLiteral(":00000006FA\n") + end
-                                         << line(1, QStringLiteral("the record's type is unknown"));
-    QTest::newRow("end record with data") << QStringLiteral(":0100000100FE\n")
-                                          << line(1, QStringLiteral("the end-of-file record holds data"));
+    QTest::newRow("unknown record type")
+        << QStringLiteral(":00000006FA\n") + end << line(1, QStringLiteral("the record's type is unknown"));
+    QTest::newRow("end record with data")
+        << QStringLiteral(":0100000100FE\n") << line(1, QStringLiteral("the end-of-file record holds data"));
     QTest::newRow("a CR alone is no line end")
-        << record3 + u'\r' + end + u'\r' << line(1, QStringLiteral("the record holds a character that is not a "
-                                                                 "hexadecimal digit"));
+        << record3 + u'\r' + end + u'\r'
+        << line(1, QStringLiteral("the record holds a character that is not a "
+                                  "hexadecimal digit"));
 }
 
 void FirmwareRulesTest::intelHexCheck() {
@@ -145,14 +153,22 @@ void FirmwareRulesTest::progressText_data() {
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<qint64>("milliseconds");
     QTest::addColumn<QString>("text");
-    QTest::newRow("seconds, rounded up") << 33 << 302 << qint64(39001) << QStringLiteral("33 of 302 lines · about 40 s left");
-    QTest::newRow("whole seconds") << 33 << 302 << qint64(40000) << QStringLiteral("33 of 302 lines · about 40 s left");
-    QTest::newRow("the last pause") << 302 << 302 << qint64(100) << QStringLiteral("302 of 302 lines · about 1 s left");
-    QTest::newRow("nothing left") << 3 << 3 << qint64(0) << QStringLiteral("3 of 3 lines · about 1 s left");
-    QTest::newRow("just under a minute") << 0 << 400 << qint64(59000) << QStringLiteral("0 of 400 lines · about 59 s left");
-    QTest::newRow("a minute") << 0 << 400 << qint64(59500) << QStringLiteral("0 of 400 lines · about 1 min left");
-    QTest::newRow("minutes, to the nearest") << 0 << 2000 << qint64(269000) << QStringLiteral("0 of 2000 lines · about 4 min left");
-    QTest::newRow("minutes, half up") << 0 << 2000 << qint64(270000) << QStringLiteral("0 of 2000 lines · about 5 min left");
+    QTest::newRow("seconds, rounded up")
+        << 33 << 302 << qint64(39001) << QStringLiteral("33 of 302 lines · about 40 s left");
+    QTest::newRow("whole seconds") << 33 << 302 << qint64(40000)
+                                   << QStringLiteral("33 of 302 lines · about 40 s left");
+    QTest::newRow("every line sent, the last pause to come")
+        << 302 << 302 << qint64(100) << QStringLiteral("302 of 302 lines sent");
+    QTest::newRow("less than a second")
+        << 3 << 4 << qint64(120) << QStringLiteral("3 of 4 lines · about 1 s left");
+    QTest::newRow("just under a minute")
+        << 0 << 400 << qint64(59000) << QStringLiteral("0 of 400 lines · about 59 s left");
+    QTest::newRow("a minute") << 0 << 400 << qint64(59500)
+                              << QStringLiteral("0 of 400 lines · about 1 min left");
+    QTest::newRow("minutes, to the nearest")
+        << 0 << 2000 << qint64(269000) << QStringLiteral("0 of 2000 lines · about 4 min left");
+    QTest::newRow("minutes, half up")
+        << 0 << 2000 << qint64(270000) << QStringLiteral("0 of 2000 lines · about 5 min left");
 }
 
 void FirmwareRulesTest::progressText() {

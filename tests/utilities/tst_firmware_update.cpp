@@ -2,14 +2,13 @@
 // bootloader exchange, the upload's bytes, lines and pauses, the locked pane, and the failures.
 
 #include "FirmwareImage.h"
+#include "FirmwareProgress.h"
+#include "FirmwareUpload.h"
 #include "HubCommandInterpreter.h"
+#include "MessageBoxDialogs.h"
 #include "SimulatedHub.h"
 #include "StandinAccountService.h"
 #include "UtilitiesPaneFixture.h"
-
-#include "FirmwareProgress.h"
-#include "FirmwareUpload.h"
-#include "MessageBoxDialogs.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -188,11 +187,12 @@ void FirmwareUpdateTest::fileThatIsNoIntelHex_data() {
     QTest::newRow("a bad checksum, Yes") << wrongSeventh << seventh << true;
     QTest::newRow("cut short before its end record, No")
         << FirmwareImage::ofRecords(4).chopped(12)
-        << QStringLiteral("Line 4: the file ends without the end-of-file record \":00000001FF\". This file is "
-                          "not a complete firmware file.")
+        << QStringLiteral(
+               "Line 4: the file ends without the end-of-file record \":00000001FF\". This file is "
+               "not a complete firmware file.")
         << false;
-    QTest::newRow("a good file, CR LF") << FirmwareImage::ofRecords(3).replace("\n", "\r\n") << QString()
-                                        << true;
+    QTest::newRow("a good file, CR LF")
+        << FirmwareImage::ofRecords(3).replace("\n", "\r\n") << QString() << true;
 }
 
 void FirmwareUpdateTest::fileThatIsNoIntelHex() {
@@ -336,8 +336,8 @@ void FirmwareUpdateTest::fourLinesMeanFourPauses() {
 
     const QByteArray first = FirmwareImage::record(0x00, 0x0000, "\x01\x02");
     const QByteArray second = FirmwareImage::record(0x00, 0x0002, "\x03");
-    startUpdate(fixture,
-                fixture.writeFile(QStringLiteral("grillora.hex"), first + '\n' + second + '\n' + endOfFile + '\n'));
+    startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"),
+                                           first + '\n' + second + '\n' + endOfFile + '\n'));
 
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
     QCOMPARE(fixture.dialogs.alerts.constFirst(), finished);
@@ -365,12 +365,12 @@ void FirmwareUpdateTest::progressShowsLinesAndTimeLeftReadably() {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
         const std::chrono::milliseconds left =
             FirmwareProgress::timeLeft(lines, bar->value(), 9600, FirmwareUpload::pauseAfterLine);
-        consistent.append(
-            status->isVisible() && !bar->isTextVisible() && fixture.opacity() == 1.0 &&
-            status->text() == FirmwareProgress::text(bar->value(), bar->maximum(), left) &&
-            bar->accessibleDescription() == status->text() && accessible && accessible->valueInterface() &&
-            accessible->valueInterface()->currentValue().toInt() == bar->value() &&
-            accessible->valueInterface()->maximumValue().toInt() == 22);
+        consistent.append(status->isVisible() && !bar->isTextVisible() && fixture.opacity() == 1.0 &&
+                          status->text() == FirmwareProgress::text(bar->value(), bar->maximum(), left) &&
+                          bar->accessibleDescription() == status->text() && accessible &&
+                          accessible->valueInterface() &&
+                          accessible->valueInterface()->currentValue().toInt() == bar->value() &&
+                          accessible->valueInterface()->maximumValue().toInt() == 22);
     };
     QTimer looking;
     connect(&looking, &QTimer::timeout, this, look);

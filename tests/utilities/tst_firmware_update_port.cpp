@@ -260,8 +260,8 @@ void FirmwareUpdatePortTest::timeLeftMatchesTheLineAt9600Baud() {
         // The upload starts as the bar is shown at 0; halfway is the first count past half the lines.
         connect(progress, &QProgressBar::valueChanged, this, [&](int value) {
             if ((value == 0 && estimates.isEmpty()) || (value > 20 && estimates.size() == 1))
-                estimates.append({clock.elapsed(), FirmwareProgress::timeLeft(lines, value, 9600,
-                                                                              FirmwareUpload::pauseAfterLine)});
+                estimates.append({clock.elapsed(), FirmwareProgress::timeLeft(
+                                                       lines, value, 9600, FirmwareUpload::pauseAfterLine)});
         });
         dialogs.answerNextQuestion(false);
         dialogs.answerNextQuestion(true);
@@ -274,8 +274,8 @@ void FirmwareUpdatePortTest::timeLeftMatchesTheLineAt9600Baud() {
 
     QCOMPARE(estimates.size(), 2);
     for (const Estimate &estimate : std::as_const(estimates)) {
-        const double actualMs = double(finishedAtMs - estimate.atMs);
-        const double estimatedMs = double(estimate.left.count());
+        const auto actualMs = double(finishedAtMs - estimate.atMs);
+        const auto estimatedMs = double(estimate.left.count());
         QVERIFY2(std::abs(estimatedMs - actualMs) <= 0.05 * actualMs,
                  qPrintable(QStringLiteral("estimated %1 ms, took %2 ms").arg(estimatedMs).arg(actualMs)));
     }
@@ -303,9 +303,9 @@ void FirmwareUpdatePortTest::trafficLogTakesAFirmwareLineAsOneLine() {
     QCOMPARE(log.line(6).mid(13), QStringLiteral("received U"));
     const QList<QByteArray> sentLines = file.split('\n');
     for (int index = 0; index < 300; ++index)
-        QCOMPARE(log.line(7 + index).mid(13),
-                 QStringLiteral("sent ") + QString::fromLatin1(sentLines.at(index).chopped(1)) +
-                     QStringLiteral("\\x0D"));
+        QCOMPARE(log.line(7 + index).mid(13), QStringLiteral("sent ") +
+                                                  QString::fromLatin1(sentLines.at(index).chopped(1)) +
+                                                  QStringLiteral("\\x0D"));
 }
 
 // While one check waits for the service, the button that would start a second is locked: one request,
