@@ -86,6 +86,7 @@ private:
     struct LinkEvent {
         enum class Kind { Chunk, Reply, TimeOut } kind;
         QByteArray bytes;
+        ChunkSecrecy secrecy = ChunkSecrecy::Plain;
     };
 
     void enqueue(LinkEvent event);
@@ -93,7 +94,7 @@ private:
     void handOver(const LinkEvent &event);
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
-    void didReceiveData(const QByteArray &chunk) override;
+    void didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) override;
     void deviceWasRemoved() override;
     DeviceLinkListener *asListener() { return this; }
 

@@ -1,6 +1,5 @@
 #include "UtilitiesViewController.h"
 
-#include "AnswerAccumulation.h"
 #include "AnswerDecoding.h"
 #include "ChunkRouting.h"
 #include "DeviceCommand.h"
@@ -227,8 +226,9 @@ void UtilitiesViewController::resetModem(QObject *sender) {
 
 // The link hands over every event one at a time and holds them during the version check's pauses and
 // an upload (DeviceLink::holdEvents).
-void UtilitiesViewController::didReceiveData(const QByteArray &chunk) {
+void UtilitiesViewController::didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) {
     receivedString = AnswerDecoding::decodeUtf8(chunk);
+    receivedSecrecy = secrecy;
     if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage())) {
         judgeBootloaderAnswer();
         // The upload has begun: the chunk that started it is routed like the others, once it has ended.
@@ -287,10 +287,12 @@ void UtilitiesViewController::displayNetworkConnectivity() {
     accumulate(connectivityStatus, QStringLiteral("Grillora is Connected to your WIFI Network"));
 }
 
-void UtilitiesViewController::accumulate(std::optional<QString> &accumulator, const QString &alertMessage) {
-    const AnswerAccumulation::Step step = AnswerAccumulation::accumulate(accumulator, receivedString);
+void UtilitiesViewController::accumulate(AnswerAccumulation::Accumulator &accumulator,
+                                         const QString &alertMessage) {
+    const AnswerAccumulation::Step step =
+        AnswerAccumulation::accumulate(accumulator, receivedString, receivedSecrecy);
     if (!step.showsAlert) {
-        SystemLog::write(AnswerAccumulation::logLine(step.text));
+        SystemLog::write(AnswerAccumulation::logLine(step));
         return;
     }
     showAlert(step.text, alertMessage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerAccumulation.h"
 #include "DeviceLink.h"
 #include "DeviceLinkListener.h"
 #include "FirmwareUpdateFlow.h"
@@ -14,7 +15,6 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QWidget;
 
@@ -99,7 +99,7 @@ Q_SIGNALS:
     void firmwareUpdateRunningChanged(bool running);
 
 private:
-    void didReceiveData(const QByteArray &chunk) override;
+    void didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) override;
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
     void deviceWasRemoved() override;
@@ -111,7 +111,7 @@ private:
     void judgeBootloaderAnswer();
     void displayADC();
     void displayNetworkConnectivity();
-    void accumulate(std::optional<QString> &accumulator, const QString &alertMessage);
+    void accumulate(AnswerAccumulation::Accumulator &accumulator, const QString &alertMessage);
     void displayFirmwareVersion();
     void displayWifiFirmwareVersion();
     void displayThrottle();
@@ -138,8 +138,10 @@ private:
 
     QString currentQueryNumber;
     QString receivedString;
-    std::optional<QString> adcNumber;
-    std::optional<QString> connectivityStatus;
+    // Whether the latest chunk may hold a secret (another request's answer routed here by queryNumber).
+    ChunkSecrecy receivedSecrecy = ChunkSecrecy::Plain;
+    AnswerAccumulation::Accumulator adcNumber;
+    AnswerAccumulation::Accumulator connectivityStatus;
     bool readVersion = false;
     QMap<QString, int> tempDisplayDictionary;
     QString data;
