@@ -91,12 +91,16 @@ Round uploadOnce(const QByteArray &file) {
                              cpuAtStart = threadCpuSeconds();
                              watch.start();
                          });
-        // Every chunk the port writes or reads passes the traffic log as it happens.
-        std::vector<qint64> writeNs;
+        // Every chunk the port writes or reads passes the traffic log as it happens (a firmware line once,
+        // as its characters have been written).
+        std::vector<TimedWrite> writeNs;
         writeNs.reserve(20000);
         const QMetaObject::Connection countingWrites =
-            QObject::connect(&HubTrafficLog::shared(), &HubTrafficLog::lineAdded, pane.get(),
-                             [&] { writeNs.push_back(BenchStatistics::monotonicNanoseconds()); });
+            QObject::connect(&HubTrafficLog::shared(), &HubTrafficLog::lineAdded, pane.get(), [&] {
+                const HubTrafficLog &log = HubTrafficLog::shared();
+                writeNs.push_back({BenchStatistics::monotonicNanoseconds(),
+                                   bytesSentInTrafficLine(log.line(log.lineCount() - 1))});
+            });
         // A plain event loop, as the application runs: QTest's waiting sleeps 10 ms between its passes.
         QEventLoop untilAlert;
         bool alerted = false;

@@ -183,13 +183,17 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
     QFile hex(path);
     QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
     hex.close();
-    // Every write of the port passes the traffic log as it happens.
-    std::vector<qint64> writeTimes;
+    // Every write of the port passes the traffic log as it happens (a firmware line once, as its
+    // characters have been written).
+    std::vector<TimedWrite> writeTimes;
     QElapsedTimer clock;
     clock.start();
     const QMetaObject::Connection timingWrites =
-        connect(&HubTrafficLog::shared(), &HubTrafficLog::lineAdded, this,
-                [&] { writeTimes.push_back(clock.nsecsElapsed()); });
+        connect(&HubTrafficLog::shared(), &HubTrafficLog::lineAdded, this, [&] {
+            const HubTrafficLog &log = HubTrafficLog::shared();
+            writeTimes.push_back(
+                {clock.nsecsElapsed(), bytesSentInTrafficLine(log.line(log.lineCount() - 1))});
+        });
     {
         auto pane = UtilitiesViewController::create();
         pane->view()->show();
