@@ -9,6 +9,7 @@
 #include "FirmwareProgress.h"
 #include "FirmwareUpload.h"
 #include "FirmwareVersionCheck.h"
+#include "HubLineCheck.h"
 #include "IntelHexCheck.h"
 #include "PaneAlerts.h"
 #include "SerialPort.h"
@@ -82,9 +83,15 @@ bool UtilitiesViewController::isUploadingFirmware() const {
     return firmwareUpdate.isUploading();
 }
 
+// Every button here needs the hub: without an open port each says why at once, before any check or
+// question of its own.
 void UtilitiesViewController::connectButtons() {
     const auto onClick = [this](QPushButton *button, void (UtilitiesViewController::*action)(QObject *)) {
-        connect(button, &QPushButton::clicked, this, [this, button, action] { (this->*action)(button); });
+        connect(button, &QPushButton::clicked, this, [this, button, action] {
+            if (HubLineCheck::showsNotOpen(link))
+                return;
+            (this->*action)(button);
+        });
     };
     onClick(ui->buttonPowerStatus, &UtilitiesViewController::buttonPowerStatus);
     onClick(ui->buttonADC, &UtilitiesViewController::buttonADC);

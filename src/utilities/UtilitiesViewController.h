@@ -59,6 +59,7 @@ public:
     // From the bootloader entry to the upload's end or failure: the port is held, the controls locked.
     bool isUpdatingFirmware() const;
     const DeviceLink &deviceLink() const { return link; }
+    DeviceLink &deviceLink() { return link; }
 
     void awakeFromNib();
     void setUpTemperatureDisplayPopupButton();

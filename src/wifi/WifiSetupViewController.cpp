@@ -4,6 +4,7 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
+#include "HubLineCheck.h"
 #include "NetworkList.h"
 #include "PaneAlerts.h"
 #include "SecurityTypes.h"
@@ -22,10 +23,16 @@ std::shared_ptr<WifiSetupViewController> WifiSetupViewController::create() {
 WifiSetupViewController::WifiSetupViewController()
     : busy(ui.view(), ui->loginProgressIndicator)
     , link(*this) {
+    // The buttons that talk to the hub say at once why they cannot, without an open port.
     const auto onClick = [this](QPushButton *button, void (WifiSetupViewController::*action)(QObject *)) {
-        connect(button, &QPushButton::clicked, this, [this, button, action] { (this->*action)(button); });
+        connect(button, &QPushButton::clicked, this, [this, button, action] {
+            if (HubLineCheck::showsNotOpen(link))
+                return;
+            (this->*action)(button);
+        });
     };
-    onClick(ui->useNetworkButton, &WifiSetupViewController::buttonScanSSID);
+    connect(ui->useNetworkButton, &QPushButton::clicked, this,
+            [this] { buttonScanSSID(ui->useNetworkButton); });
     onClick(ui->saveSSIDButton, &WifiSetupViewController::saveSSIDButton);
     onClick(ui->savePasswordButton, &WifiSetupViewController::savePasswordButton);
     onClick(ui->saveSecurityTypeButton, &WifiSetupViewController::saveSecurityTypeButton);

@@ -4,9 +4,11 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 
 // Dialogs for tests: every alert is recorded; questions and the file chooser are answered from a script.
@@ -23,6 +25,8 @@ public:
     ~ScriptedDialogs() override;
 
     void showAlert(const QString &title, const QString &message) override;
+    // Recorded as an alert, with the window it was put over in alertWindows.
+    void showAlertOver(QWidget *window, const QString &title, const QString &message) override;
     bool askYesNo(const QString &title, const QString &message,
                   DefaultAnswer defaultAnswer = DefaultAnswer::Yes) override;
     QString chooseFile(const QString &caption, const QString &startFolder = QString()) override;
@@ -38,6 +42,8 @@ public:
     void whileQuestionIsAsked(std::function<void(const Alert &)> action);
 
     QList<Alert> alerts;
+    // For each alert, the window it was shown over (null for a plain alert).
+    QList<QPointer<QWidget>> alertWindows;
     QList<Alert> questions;
     // The default answer of each question, and the folder each file chooser opened in, in order.
     QList<DefaultAnswer> questionDefaults;
