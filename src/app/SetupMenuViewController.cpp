@@ -10,9 +10,12 @@
 #include "WindowFitting.h"
 #include "ui_SetupMenuViewController.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <utility>
@@ -43,7 +46,10 @@ SetupMenuViewController::SetupMenuViewController()
     setupTabView = ui->setupTabView;
     hubStatus = new HubStatusDisplay(ui->statusBar);
     HubConnectionMenus::addTo(setupWindow.get());
+    // Quitting closes the windows first, and the setup window's close asks during a firmware update.
     connect(ui->quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
+    setupWindow->installEventFilter(this);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &SetupMenuViewController::sessionIsEnding);
     awakeFromNib();
 }
 
@@ -109,6 +115,7 @@ void SetupMenuViewController::tabViewDidSelectTabViewItem() {
 // A pane on another tab would talk to the hub in the middle of the update, and leaving the tab would
 // abandon it with the hub in its bootloader.
 void SetupMenuViewController::lockTabsDuringFirmwareUpdate(bool running) {
+    quitDuringUpdate.setUpdateRunning(running);
     for (int index = 0; index < setupTabView->count(); ++index) {
         if (index != utilitiesIndex)
             setupTabView->setTabEnabled(index, !running);
@@ -117,6 +124,24 @@ void SetupMenuViewController::lockTabsDuringFirmwareUpdate(bool running) {
         ui->statusBar->showMessage(tr(tabsLockedDuringUpdate));
     else
         ui->statusBar->clearMessage();
+}
+
+bool SetupMenuViewController::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == setupWindow.get() && event->type() == QEvent::Close && !quitDuringUpdate.mayQuit()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Asking for interaction waits for the session manager's turn, so it is asked only during an update.
+void SetupMenuViewController::sessionIsEnding(QSessionManager &manager) {
+    if (sessionEndIsCancelled([&manager] { return manager.allowsInteraction(); }))
+        manager.cancel();
+}
+
+bool SetupMenuViewController::sessionEndIsCancelled(const std::function<bool()> &allowsInteraction) {
+    return quitDuringUpdate.cancelsSessionEnd(allowsInteraction);
 }
 
 template <typename Pane>

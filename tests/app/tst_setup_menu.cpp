@@ -1,5 +1,6 @@
 #include "AccountInfoViewController.h"
 #include "AppTestSupport.h"
+#include "FirmwareImage.h"
 #include "HubDevice.h"
 #include "NamedControls.h"
 #include "RegisterGrilloraViewController.h"
@@ -199,11 +200,7 @@ void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
     HubDevice device;
     QVERIFY(device.attach());
     SimulatedHub &hub = device.hub;
-    QByteArray file;
-    for (int record = 0; record < 30; ++record)
-        file += ":10" + QByteArray::number(record * 16, 16).toUpper().rightJustified(4, '0') +
-                "00214601360121470136007EFE09D2190140\n";
-    file += ":00000001FF\n";
+    const QByteArray file = FirmwareImage::ofRecords(30);
     const QString path = device.folder.filePath(QStringLiteral("grillora.hex"));
     QFile hex(path);
     QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
