@@ -244,6 +244,21 @@ By pressing Accept you agree to these terms.</source>
     </message>
 </context>
 <context>
+    <name>FirmwareProgress</name>
+    <message>
+        <source>%1 of %2 lines sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines · about %3 s left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines · about %3 min left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FirmwareVersionCheck</name>
     <message>
         <source>Your Grillora is updated with the latest version. There is no need to update.</source>
@@ -603,6 +618,17 @@ Qt %4</source>
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdate</name>
+    <message>
+        <source>The hub&apos;s firmware is being updated. Do you want to quit anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the program quits now, the hub&apos;s firmware is left incomplete and the hub may not start until its firmware is updated again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RegisterGrilloraViewController</name>
     <message>
         <source>Register Grillora</source>
@@ -843,10 +869,6 @@ Qt %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%v of %m lines sent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Waiting for the hub</source>
         <translation type="unfinished"></translation>
     </message>
@@ -928,6 +950,10 @@ Qt %4</source>
     </message>
     <message>
         <source>Finished Updating Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to send it to the hub anyway?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
