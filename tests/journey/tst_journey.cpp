@@ -17,6 +17,7 @@
 #include "LoginViewController.h"
 #include "MainWindow.h"
 #include "NamedControls.h"
+#include "ProgramTranslations.h"
 #include "RegisterGrilloraViewController.h"
 #include "ScriptedDialogs.h"
 #include "SetupMenuViewController.h"
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -66,6 +68,18 @@ void keepMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         testLogHandler(type, context, message);
 }
 
+// The text as the program shows it: the English source through the translation installed for its context
+// (none in English). What the hub, the service and the networks gave stays as it came.
+QString shown(const char *context, const char *source, const char *disambiguation = nullptr) {
+    return QCoreApplication::translate(context, source, disambiguation);
+}
+
+// A nearby network's title in the list, as the program words it.
+QString networkTitle(const QString &name, int strength, const QString &security) {
+    return shown("NetworkList", "%1 (%2%, %3)", "network name, signal strength in per cent, security")
+        .arg(name, QString::number(strength), security);
+}
+
 // A firmware file of that many data records and the end-of-file record, lines ending with LF.
 QByteArray firmwareOfRecords(int records) {
     return FirmwareImage::ofRecords(records);
@@ -95,8 +109,9 @@ private:
     }
     static bool press(QWidget *root, const QString &buttonName);
     static bool type(QWidget *root, const QString &fieldName, const QString &text);
-    // Picks the item by typing the start of its title into the pop-up list, as a keyboard user does.
-    static bool pick(QWidget *root, const QString &listName, const QString &start, const QString &title);
+    // Picks the item with the arrow keys, as a keyboard user does (typing the start of a title fails where a
+    // translation puts a space before the network's name: a space opens the pop-up list).
+    static bool pick(QWidget *root, const QString &listName, const QString &title);
     // Clicks the tab with that label in the setup window's tab bar.
     bool selectTab(const QString &label);
     // Saves a picture of the window, once it is on screen and painted, into the build folder.
@@ -150,12 +165,14 @@ bool JourneyTest::type(QWidget *root, const QString &fieldName, const QString &t
     return field->text() == text;
 }
 
-bool JourneyTest::pick(QWidget *root, const QString &listName, const QString &start, const QString &title) {
+bool JourneyTest::pick(QWidget *root, const QString &listName, const QString &title) {
     auto *list = named<QComboBox>(root, listName);
     if (!list)
         return false;
     list->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(list, start);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < list->count() && list->currentText() != title; ++step)
+        QTest::keyClick(list, Qt::Key_Down);
     return list->currentText() == title;
 }
 
@@ -191,7 +208,11 @@ bool JourneyTest::shoot(QWidget *window, const QString &name) {
     QRect shown = window->rect();
     if (const auto *statusBar = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly))
         shown.setBottom(statusBar->geometry().top() - 1);
-    const QString path = QDir(QStringLiteral(JOURNEY_SCREENSHOT_DIR)).filePath(name + QStringLiteral(".png"));
+    // In another language than English the picture's name ends with the language's: "setup-window-de".
+    const QString language = ProgramTranslations::candidates(QLocale::system().uiLanguages()).value(0);
+    const QString fileName = language.isEmpty() ? name : name + QLatin1Char('-') + language;
+    const QString path =
+        QDir(QStringLiteral(JOURNEY_SCREENSHOT_DIR)).filePath(fileName + QStringLiteral(".png"));
     return QDir().mkpath(QStringLiteral(JOURNEY_SCREENSHOT_DIR)) && window->grab(shown).save(path);
 }
 
@@ -254,26 +275,26 @@ void JourneyTest::cleanupTestCase() {
 void JourneyTest::loginWindow() {
     MainWindow *window = application->mainWindow();
     QVERIFY(window->isVisible());
-    QVERIFY(named<QLineEdit>(window, QStringLiteral("Account ID or e-mail")));
-    QVERIFY(named<QLineEdit>(window, QStringLiteral("Password")));
+    QVERIFY(named<QLineEdit>(window, shown("LoginViewController", "Account ID or e-mail")));
+    QVERIFY(named<QLineEdit>(window, shown("LoginViewController", "Password")));
     QVERIFY(shoot(window, QStringLiteral("login-window")));
 }
 
 void JourneyTest::agreementAccepted() {
-    QVERIFY(press(application->mainWindow(), QStringLiteral("Register")));
+    QVERIFY(press(application->mainWindow(), shown("LoginViewController", "Register")));
     EULAWindowViewController *agreement = application->loginViewController()->eulaWindow();
     QVERIFY(agreement);
     QDialog *sheet = agreement->window();
     QTRY_VERIFY_WITH_TIMEOUT(sheet->isVisible(), patience);
     QVERIFY(shoot(sheet, QStringLiteral("licence-agreement")));
 
-    QVERIFY(press(sheet, QStringLiteral("Accept")));
+    QVERIFY(press(sheet, shown("EULAWindowViewController", "Accept")));
     QTRY_VERIFY_WITH_TIMEOUT(setupMenu(), patience);
     QMainWindow *window = setupMenu()->window();
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && !application->mainWindow()->isVisible(), patience);
     QCOMPARE(setupMenu()->tabView()->currentIndex(), 0);
     QVERIFY(
-        named<QLineEdit>(setupMenu()->accountInfoPane()->view(), QStringLiteral("Account ID"))->isEnabled());
+        named<QLineEdit>(setupMenu()->accountInfoPane()->view(), shown("AccountInfoViewController", "Account ID"))->isEnabled());
     QVERIFY(shoot(window, QStringLiteral("setup-window")));
     QCOMPARE(newAlerts(), QList<Alert>());
     QCOMPARE(servicePaths(), QStringList());
@@ -283,30 +304,29 @@ void JourneyTest::agreementAccepted() {
 void JourneyTest::newAccountSaved() {
     QWidget *pane = setupMenu()->accountInfoPane()->view();
     const QList<std::pair<QString, QString>> typed = {
-        {QStringLiteral("Account ID"), newLogin},
-        {QStringLiteral("Password"), accountPassword},
-        {QStringLiteral("Confirm password"), accountPassword},
-        {QStringLiteral("Guest password"), guestPassword},
-        {QStringLiteral("Confirm guest password"), guestPassword},
-        {QStringLiteral("E-mail"), QStringLiteral("new@example.com")},
-        {QStringLiteral("Name"), QStringLiteral("Nora New")},
-        {QStringLiteral("Address"), QStringLiteral("3 Coal St")},
-        {QStringLiteral("City"), QStringLiteral("Ashton")},
-        {QStringLiteral("State"), QStringLiteral("ID")},
-        {QStringLiteral("Country"), QStringLiteral("USA")},
-        {QStringLiteral("Postal code"), QStringLiteral("83420")},
+        {shown("AccountInfoViewController", "Account ID"), newLogin},
+        {shown("AccountInfoViewController", "Password"), accountPassword},
+        {shown("AccountInfoViewController", "Confirm password"), accountPassword},
+        {shown("AccountInfoViewController", "Guest password"), guestPassword},
+        {shown("AccountInfoViewController", "Confirm guest password"), guestPassword},
+        {shown("AccountInfoViewController", "E-mail"), QStringLiteral("new@example.com")},
+        {shown("AccountInfoViewController", "Name"), QStringLiteral("Nora New")},
+        {shown("AccountInfoViewController", "Address"), QStringLiteral("3 Coal St")},
+        {shown("AccountInfoViewController", "City"), QStringLiteral("Ashton")},
+        {shown("AccountInfoViewController", "State"), QStringLiteral("ID")},
+        {shown("AccountInfoViewController", "Country"), QStringLiteral("USA")},
+        {shown("AccountInfoViewController", "Postal code"), QStringLiteral("83420")},
     };
     for (const auto &[field, text] : typed)
         QVERIFY2(type(pane, field, text), qPrintable(field));
 
     service.misbehave(StandinAccountService::Misbehaviour::FixedBody);
     service.setFixedBody("[]");
-    QCOMPARE(alertAfterPressing(pane, QStringLiteral("Save")),
-             (Alert{QStringLiteral("ERROR"), QStringLiteral("Failed to Save. Please Try Again")}));
+    QCOMPARE(alertAfterPressing(pane, shown("AccountInfoViewController", "Save")),
+             (Alert{shown("PaneAlerts", "ERROR"), shown("AccountInfoViewController", "Failed to Save. Please Try Again")}));
     service.misbehave(StandinAccountService::Misbehaviour::None);
-    QCOMPARE(alertAfterPressing(pane, QStringLiteral("Save")),
-             (Alert{QStringLiteral("Success!"),
-                    QStringLiteral("Account Information Saved Successfully. Proceed to Register Grillora")}));
+    QCOMPARE(alertAfterPressing(pane, shown("AccountInfoViewController", "Save")),
+             (Alert{shown("AccountInfoViewController", "Success!"), shown("AccountInfoViewController", "Account Information Saved Successfully. Proceed to Register Grillora")}));
 
     // The account, an empty segment, the fields in the service's order, "nil" for the empty address line.
     const QString insert =
@@ -325,13 +345,13 @@ void JourneyTest::newAccountSaved() {
     QCOMPARE(stored->zipCode, QStringLiteral("83420"));
     QCOMPARE(GlobalVariables::getUserIsLoggedIn(), QStringLiteral("1"));
     // The pane's logged-in look.
-    QTRY_VERIFY_WITH_TIMEOUT(!named<QLineEdit>(pane, QStringLiteral("Account ID"))->isEnabled(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!named<QLineEdit>(pane, shown("AccountInfoViewController", "Account ID"))->isEnabled(), patience);
     QVERIFY(shoot(setupMenu()->window(), QStringLiteral("account-information")));
     QCOMPARE(hubReceived(), QByteArray());
 }
 
 void JourneyTest::hubRegistered() {
-    QVERIFY(selectTab(SetupMenuViewController::registerGrilloraLabel));
+    QVERIFY(selectTab(shown("SetupMenuViewController", "Register Grillora")));
     RegisterGrilloraViewController *registration = setupMenu()->registerGrilloraPane().get();
     QVERIFY(registration);
     QTRY_COMPARE_WITH_TIMEOUT(registration->macAddressString(), QStringLiteral("AC:67:B2:1F:3C:90\n\r"),
@@ -339,11 +359,11 @@ void JourneyTest::hubRegistered() {
     QCOMPARE(hubReceived(), QByteArray("3"));
 
     QWidget *pane = registration->view();
-    QVERIFY(type(pane, QStringLiteral("Hub name"), hubName));
+    QVERIFY(type(pane, shown("RegisterGrilloraViewController", "Hub name"), hubName));
     QVERIFY(shoot(setupMenu()->window(), QStringLiteral("register-grillora")));
-    QCOMPARE(alertAfterPressing(pane, QStringLiteral("Save")),
-             (Alert{QStringLiteral("Success"),
-                    QStringLiteral("Device Successfully Registered. Proceed to WiFi Setup.")}));
+    QCOMPARE(alertAfterPressing(pane, shown("RegisterGrilloraViewController", "Save")),
+             (Alert{shown("PaneAlerts", "Success"),
+                    shown("RegisterGrilloraViewController", "Device Successfully Registered. Proceed to WiFi Setup.")}));
     QCOMPARE(servicePaths(),
              (QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/insertAccountGrilloras/") +
                           accountId + QStringLiteral("/AC:67:B2:1F:3C:90/Patio%20grill")}));
@@ -356,41 +376,41 @@ void JourneyTest::hubRegistered() {
 
 // A network picked from the list of nearby ones, WPA2, its password; then both read back.
 void JourneyTest::homeNetworkGivenAndReadBack() {
-    QVERIFY(selectTab(SetupMenuViewController::wifiSetupLabel));
+    QVERIFY(selectTab(shown("SetupMenuViewController", "Wifi Setup")));
     WifiSetupViewController *wifi = setupMenu()->wifiSetupPane().get();
     QVERIFY(wifi);
     QWidget *pane = wifi->view();
-    auto *list = named<QComboBox>(pane, QStringLiteral("Nearby networks"));
+    auto *list = named<QComboBox>(pane, shown("WifiSetupViewController", "Nearby networks"));
     QVERIFY(list);
     QTRY_VERIFY_WITH_TIMEOUT(!wifi->isScanning(), patience);
     QStringList titles;
     for (int index = 0; index < list->count(); ++index)
         titles.append(list->itemText(index));
-    QCOMPARE(titles, (QStringList{QStringLiteral("Home Network (88%, WPA2)"),
-                                  QStringLiteral("Backyard BBQ (81%, WPA mixed)"),
-                                  QStringLiteral(u"Café Corner (52%, Open)"),
-                                  QStringLiteral("Neighbours 5G (35%, WPA2)"),
-                                  QStringLiteral("Old Router (20%, WEP)")}));
-    QCOMPARE(named<QLineEdit>(pane, QStringLiteral("Network name"))->text(), QStringLiteral("Home Network"));
+    const QString cafe = networkTitle(QStringLiteral(u"Café Corner"), 52, QStringLiteral("Open"));
+    QCOMPARE(titles, (QStringList{networkTitle(QStringLiteral("Home Network"), 88, QStringLiteral("WPA2")),
+                                  networkTitle(QStringLiteral("Backyard BBQ"), 81, QStringLiteral("WPA mixed")),
+                                  cafe,
+                                  networkTitle(QStringLiteral("Neighbours 5G"), 35, QStringLiteral("WPA2")),
+                                  networkTitle(QStringLiteral("Old Router"), 20, QStringLiteral("WEP"))}));
+    QCOMPARE(named<QLineEdit>(pane, shown("WifiSetupViewController", "Network name"))->text(), QStringLiteral("Home Network"));
     QCOMPARE(wifi->selectedSecurityKey(), std::optional<int>(4));
 
-    QVERIFY(pick(pane, QStringLiteral("Nearby networks"), QStringLiteral("Caf"),
-                 QStringLiteral(u"Café Corner (52%, Open)")));
-    QVERIFY(press(pane, QStringLiteral("Use selected network")));
-    QCOMPARE(named<QLineEdit>(pane, QStringLiteral("Network name"))->text(), QStringLiteral(u"Café Corner"));
+    QVERIFY(pick(pane, shown("WifiSetupViewController", "Nearby networks"), cafe));
+    QVERIFY(press(pane, shown("WifiSetupViewController", "Use selected network")));
+    QCOMPARE(named<QLineEdit>(pane, shown("WifiSetupViewController", "Network name"))->text(), QStringLiteral(u"Café Corner"));
     QCOMPARE(wifi->selectedSecurityKey(), std::optional<int>(0));
-    QVERIFY(pick(pane, QStringLiteral("Security type"), QStringLiteral("WPA2"), QStringLiteral("WPA2")));
+    QVERIFY(pick(pane, shown("WifiSetupViewController", "Security type"), QStringLiteral("WPA2")));
     QCOMPARE(wifi->selectedSecurityKey(), std::optional<int>(4));
-    QVERIFY(!named<QLineEdit>(pane, QStringLiteral("WEP key"))->isEnabled());
-    QVERIFY(type(pane, QStringLiteral("Network password"), networkPassword));
+    QVERIFY(!named<QLineEdit>(pane, shown("WifiSetupViewController", "WEP key"))->isEnabled());
+    QVERIFY(type(pane, shown("WifiSetupViewController", "Network password"), networkPassword));
 
-    const QString success = QStringLiteral("Success");
+    const QString success = shown("WifiSetupViewController", "Success");
     const QList<std::pair<QString, Alert>> steps = {
-        {QStringLiteral("Send network name"), {QStringLiteral("SSID SAVED\n\r"), success}},
-        {QStringLiteral("Send security type"), {QStringLiteral("SECURITY SAVED\n\r"), success}},
-        {QStringLiteral("Send password"), {QStringLiteral("PASSWORD SAVED\n\r"), success}},
-        {QStringLiteral("Check network name"), {QStringLiteral(u"Café Corner\n\n\r"), success}},
-        {QStringLiteral("Check password"), {networkPassword + QStringLiteral("\n\n\r"), success}},
+        {shown("WifiSetupViewController", "Send network name"), {QStringLiteral("SSID SAVED\n\r"), success}},
+        {shown("WifiSetupViewController", "Send security type"), {QStringLiteral("SECURITY SAVED\n\r"), success}},
+        {shown("WifiSetupViewController", "Send password"), {QStringLiteral("PASSWORD SAVED\n\r"), success}},
+        {shown("WifiSetupViewController", "Check network name"), {QStringLiteral(u"Café Corner\n\n\r"), success}},
+        {shown("WifiSetupViewController", "Check password"), {networkPassword + QStringLiteral("\n\n\r"), success}},
     };
     for (const auto &[button, alert] : steps) {
         QCOMPARE(alertAfterPressing(pane, button), alert);
@@ -413,22 +433,22 @@ void JourneyTest::homeNetworkGivenAndReadBack() {
 // Each status button in turn. The two that gather the hub's pieces show their alert with a later piece:
 // the first press only logs what came, the second shows both answers gathered.
 void JourneyTest::everyStatusQuery() {
-    QVERIFY(selectTab(SetupMenuViewController::utilitiesLabel));
+    QVERIFY(selectTab(shown("SetupMenuViewController", "Utilities")));
     UtilitiesViewController *utilities = setupMenu()->utilitiesPane().get();
     QVERIFY(utilities);
     QWidget *pane = utilities->view();
-    const QString success = QStringLiteral("Success");
+    const QString success = shown("UtilitiesViewController", "Success");
     const QList<std::pair<QString, Alert>> steps = {
-        {QStringLiteral("Power status"), {QStringLiteral("POWER OK\n\r"), success}},
-        {QStringLiteral("MAC address"), {QStringLiteral("AC:67:B2:1F:3C:90\n\r"), success}},
-        {QStringLiteral("Firmware version"),
-         {QStringLiteral("10.5\n\r"), QStringLiteral("Device Firmware Version")}},
-        {QStringLiteral("Wi-Fi firmware version"),
-         {QStringLiteral("WIFI FW 2.4.1\n\r"), QStringLiteral("Wifi Firmware Version")}},
-        {QStringLiteral("Read network name"), {QStringLiteral(u"Café Corner\n\n\r"), success}},
-        {QStringLiteral("Read network password"), {networkPassword + QStringLiteral("\n\n\r"), success}},
-        {QStringLiteral("Read throttle"), {QStringLiteral("45"), QStringLiteral("Throttle is displayed")}},
-        {QStringLiteral("Read temperature unit"), {QStringLiteral("Fahrenheit"), QString()}},
+        {shown("UtilitiesViewController", "Power status"), {QStringLiteral("POWER OK\n\r"), success}},
+        {shown("UtilitiesViewController", "MAC address"), {QStringLiteral("AC:67:B2:1F:3C:90\n\r"), success}},
+        {shown("UtilitiesViewController", "Firmware version"),
+         {QStringLiteral("10.5\n\r"), shown("UtilitiesViewController", "Device Firmware Version")}},
+        {shown("UtilitiesViewController", "Wi-Fi firmware version"),
+         {QStringLiteral("WIFI FW 2.4.1\n\r"), shown("UtilitiesViewController", "Wifi Firmware Version")}},
+        {shown("UtilitiesViewController", "Read network name"), {QStringLiteral(u"Café Corner\n\n\r"), success}},
+        {shown("UtilitiesViewController", "Read network password"), {networkPassword + QStringLiteral("\n\n\r"), success}},
+        {shown("UtilitiesViewController", "Read throttle"), {QStringLiteral("45"), shown("UtilitiesViewController", "Throttle is displayed")}},
+        {shown("UtilitiesViewController", "Read temperature unit"), {shown("UtilitiesAnswers", "Fahrenheit"), QString()}},
     };
     for (const auto &[button, alert] : steps) {
         QCOMPARE(alertAfterPressing(pane, button), alert);
@@ -436,11 +456,11 @@ void JourneyTest::everyStatusQuery() {
     QCOMPARE(hubReceived(), QByteArray("0345cdfh"));
 
     const QList<std::pair<QString, Alert>> gathering = {
-        {QStringLiteral("ADC number"),
-         {QStringLiteral("ADC 0512\n\rADC 0512\n\r"), QStringLiteral("ADC version number")}},
-        {QStringLiteral("Connection status"),
+        {shown("UtilitiesViewController", "ADC number"),
+         {QStringLiteral("ADC 0512\n\rADC 0512\n\r"), shown("UtilitiesViewController", "ADC version number")}},
+        {shown("UtilitiesViewController", "Connection status"),
          {QStringLiteral("CONNECTED\n\rCONNECTED\n\r"),
-          QStringLiteral("Grillora is Connected to your WIFI Network")}},
+          shown("UtilitiesViewController", "Grillora is Connected to your WIFI Network")}},
     };
     for (const auto &[button, alert] : gathering) {
         const qsizetype logged = systemLog->lines.size();
@@ -459,11 +479,11 @@ void JourneyTest::everyStatusQuery() {
 // The throttle set to 60 is stored as its code 40 and read back as 60; the unit set to Celsius.
 void JourneyTest::aSetting() {
     QWidget *pane = setupMenu()->utilitiesPane()->view();
-    QVERIFY(type(pane, QStringLiteral("New throttle"), QStringLiteral("60")));
-    QCOMPARE(alertAfterPressing(pane, QStringLiteral("Set throttle")),
-             (Alert{QStringLiteral("THROTTLE SAVED\n\r"), QStringLiteral("Success")}));
-    QCOMPARE(alertAfterPressing(pane, QStringLiteral("Read throttle")),
-             (Alert{QStringLiteral("60"), QStringLiteral("Throttle is displayed")}));
+    QVERIFY(type(pane, shown("UtilitiesViewController", "New throttle"), QStringLiteral("60")));
+    QCOMPARE(alertAfterPressing(pane, shown("UtilitiesViewController", "Set throttle")),
+             (Alert{QStringLiteral("THROTTLE SAVED\n\r"), shown("UtilitiesViewController", "Success")}));
+    QCOMPARE(alertAfterPressing(pane, shown("UtilitiesViewController", "Read throttle")),
+             (Alert{QStringLiteral("60"), shown("UtilitiesViewController", "Throttle is displayed")}));
     // The throttle's code goes in one byte.
     QCOMPARE(hubReceived(), QByteArray("e") + char(40) + QByteArray("f"));
     QCOMPARE(hub().settings().throttleCode, 40);
@@ -484,40 +504,44 @@ void JourneyTest::firmwareUpdate() {
     dialogs->chooseNextFile(path);
 
     // A status query just before the update: its answer is in before the update takes the hub's port.
-    QVERIFY(press(pane, QStringLiteral("Power status")));
+    QVERIFY(press(pane, shown("UtilitiesViewController", "Power status")));
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), alertsSeen + 1, patience);
-    QCOMPARE(newAlerts(), (QList<Alert>{{QStringLiteral("POWER OK\n\r"), QStringLiteral("Success")}}));
+    QCOMPARE(newAlerts(), (QList<Alert>{{QStringLiteral("POWER OK\n\r"), shown("UtilitiesViewController", "Success")}}));
 
     bool shot = false;
-    auto *progress = named<QProgressBar>(pane, QStringLiteral("Firmware upload"));
+    auto *progress = named<QProgressBar>(pane, shown("UtilitiesViewController", "Firmware upload"));
     QVERIFY(!progress);
-    QVERIFY(press(pane, QStringLiteral("Update firmware")));
-    QTRY_VERIFY_WITH_TIMEOUT((progress = named<QProgressBar>(pane, QStringLiteral("Firmware upload"))),
+    QVERIFY(press(pane, shown("UtilitiesViewController", "Update firmware")));
+    QTRY_VERIFY_WITH_TIMEOUT((progress = named<QProgressBar>(pane, shown("UtilitiesViewController", "Firmware upload"))),
                              patience);
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 4, patience);
-    QVERIFY(!named<QPushButton>(pane, QStringLiteral("Power status"))->isEnabled());
+    QVERIFY(!named<QPushButton>(pane, shown("UtilitiesViewController", "Power status"))->isEnabled());
     // A click on another tab in the middle of the upload is refused: no other pane talks to the hub.
     const auto registerPaneBefore = setupMenu()->registerGrilloraPane();
-    QVERIFY(!selectTab(SetupMenuViewController::registerGrilloraLabel));
+    QVERIFY(!selectTab(shown("SetupMenuViewController", "Register Grillora")));
     QCOMPARE(setupMenu()->tabView()->tabText(setupMenu()->tabView()->currentIndex()),
-             SetupMenuViewController::utilitiesLabel);
+             shown("SetupMenuViewController", "Utilities"));
     QCOMPARE(setupMenu()->registerGrilloraPane(), registerPaneBefore);
     QCOMPARE(setupMenu()->window()->statusBar()->currentMessage(),
-             QStringLiteral("Updating the hub's firmware: the other tabs open again when it has finished"));
+             shown("SetupMenuViewController",
+                   "Updating the hub's firmware: the other tabs open again when it has finished"));
     shot = shoot(setupMenu()->window(), QStringLiteral("firmware-upload"));
     QVERIFY(shot);
 
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), alertsSeen + 1, patience);
     QCOMPARE(newAlerts(),
-             (QList<Alert>{{QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success")}}));
+             (QList<Alert>{{shown("UtilitiesViewController", "Finished Updating Firmware"),
+                           shown("UtilitiesViewController", "Success")}}));
     const QString downloadSite = QStringLiteral(GRILLORA_DOWNLOAD_SITE);
     QCOMPARE(
         dialogs->questions,
         (QList<Alert>{
-            {QStringLiteral("Does the Grillora screen display 'PC Connected...' ?"), QString()},
-            {QStringLiteral("You must have downloaded the update file(grillora.hex) from ") + downloadSite +
-                 QStringLiteral(" downloads before proceeding. Do you want to proceed with updating the "
-                                "Grillora Firmware?"),
+            {shown("UtilitiesViewController", "Does the Grillora screen display 'PC Connected...' ?"),
+             QString()},
+            {shown("UtilitiesViewController",
+                   "You must have downloaded the update file(grillora.hex) from %1"
+                   " downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?")
+                 .arg(downloadSite),
              QString()}}));
     QCOMPARE(dialogs->unansweredPrompts, 0);
     QCOMPARE(servicePaths(),
@@ -533,8 +557,8 @@ void JourneyTest::firmwareUpdate() {
     QVERIFY(!hub().inBootloader());
     QVERIFY(setupMenu()->tabView()->isTabEnabled(1));
     QCOMPARE(setupMenu()->window()->statusBar()->currentMessage(), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(named<QPushButton>(pane, QStringLiteral("Power status")) &&
-                                 named<QPushButton>(pane, QStringLiteral("Power status"))->isEnabled(),
+    QTRY_VERIFY_WITH_TIMEOUT(named<QPushButton>(pane, shown("UtilitiesViewController", "Power status")) &&
+                                 named<QPushButton>(pane, shown("UtilitiesViewController", "Power status"))->isEnabled(),
                              patience);
 }
 
@@ -573,6 +597,8 @@ int main(int argc, char *argv[]) {
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
+    // In the language LANGUAGE names, as the program starts.
+    ProgramTranslations::install();
     JourneyTest test;
     return QTest::qExec(&test, argc, argv);
 }
