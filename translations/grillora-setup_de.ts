@@ -451,7 +451,7 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
     </message>
     <message>
         <source>Log saved to %1</source>
-        <translation>Protokoll gespeichert unter %1</translation>
+        <translation>Protokoll unter %1 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -498,7 +498,7 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
     </message>
     <message>
         <source>Please try again</source>
-        <translation>Bitte versuchen Sie es erneut</translation>
+        <translation>Bitte erneut versuchen</translation>
     </message>
     <message>
         <source>Invalid AccountID/Password</source>
@@ -935,7 +935,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation>Bitte versuchen Sie es erneut</translation>
+        <translation>Bitte erneut versuchen</translation>
     </message>
     <message>
         <source>ADC version number</source>
@@ -967,7 +967,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Failed to upload data</source>
-        <translation>Daten konnten nicht übertragen werden</translation>
+        <translation>Datenübertragung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Finished Updating Firmware</source>
@@ -1081,7 +1081,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation>Bitte versuchen Sie es erneut</translation>
+        <translation>Bitte erneut versuchen</translation>
     </message>
 </context>
 </TS>
