@@ -5,205 +5,205 @@
     <name>AccountInfoViewController</name>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoinformationen</translation>
     </message>
     <message>
         <source>Creating a new account: choose an account ID, the name you will log in with, and fill in your details. Every field is needed except Name and Address line 2. Press Save to create the account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Konto anlegen: Wählen Sie eine Konto-ID, mit der Sie sich anmelden, und geben Sie Ihre Daten ein. Alle Felder außer Name und Adresszeile 2 sind Pflicht. Klicken Sie auf Speichern, um das Konto anzulegen.</translation>
     </message>
     <message>
         <source>Account details</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontodaten</translation>
     </message>
     <message>
         <source>Account ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto-ID</translation>
     </message>
     <message>
         <source>Account ID help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Konto-ID</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Password help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Passwort</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort bestätigen</translation>
     </message>
     <message>
         <source>Guest password</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastpasswort</translation>
     </message>
     <message>
         <source>Guest password help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Gastpasswort</translation>
     </message>
     <message>
         <source>Confirm guest password</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastpasswort bestätigen</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Address line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresszeile 2</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundesland</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Postal code</source>
-        <translation type="unfinished"></translation>
+        <translation>Postleitzahl</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Could not load your account information. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Kontoinformationen konnten nicht geladen werden. Bitte versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>Please log in again to change your account information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte melden Sie sich erneut an, um Ihre Kontoinformationen zu ändern</translation>
     </message>
     <message>
         <source>Failed to Save. Please Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Bitte versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>This Account ID already exists. Please enter another Account ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Konto-ID ist bereits vergeben. Bitte geben Sie eine andere Konto-ID ein</translation>
     </message>
     <message>
         <source>Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich!</translation>
     </message>
     <message>
         <source>Account Information Saved Successfully. Proceed to Register Grillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoinformationen gespeichert. Fahren Sie mit „Grillora registrieren“ fort</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>The account ID is created by the user. It must be letters and/or numbers with no spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konto-ID legen Sie selbst fest. Sie darf nur Buchstaben und/oder Ziffern enthalten, ohne Leerzeichen.</translation>
     </message>
     <message>
         <source>Password must be greater than 5 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss mehr als 5 Zeichen haben.</translation>
     </message>
     <message>
         <source>Guest password must be greater than 5 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gastpasswort muss mehr als 5 Zeichen haben.</translation>
     </message>
 </context>
 <context>
     <name>AccountSaveChecks</name>
     <message>
         <source>Please enter Account ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Konto-ID ein</translation>
     </message>
     <message>
         <source>Account ID cannot have spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konto-ID darf keine Leerzeichen enthalten</translation>
     </message>
     <message>
         <source>Please Enter a Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein Passwort ein</translation>
     </message>
     <message>
         <source>Please Enter Guest Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein Gastpasswort ein</translation>
     </message>
     <message>
         <source>Please Enter an Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine E-Mail-Adresse ein</translation>
     </message>
     <message>
         <source>Passwords do not match. Please re-enter the Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein. Bitte geben Sie sie erneut ein</translation>
     </message>
     <message>
         <source>Guest Passwords do not match.Please re-enter the passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gastpasswörter stimmen nicht überein. Bitte geben Sie sie erneut ein</translation>
     </message>
     <message>
         <source>Password must be at least 6 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss mindestens 6 Zeichen lang sein</translation>
     </message>
     <message>
         <source>GuestPassword must be at least 6 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gastpasswort muss mindestens 6 Zeichen lang sein</translation>
     </message>
     <message>
         <source>Guest Passwords cannot be the same as password.Please re-enter the passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gastpasswort darf nicht mit dem Passwort übereinstimmen. Bitte geben Sie die Passwörter erneut ein</translation>
     </message>
     <message>
         <source>Please Enter Your Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihre Adresse ein</translation>
     </message>
     <message>
         <source>Please Enter Your City Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihren Ort ein</translation>
     </message>
     <message>
         <source>Please Enter your State Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihr Bundesland ein</translation>
     </message>
     <message>
         <source>Please Enter your Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihr Land ein</translation>
     </message>
     <message>
         <source>Please Enter your ZipCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihre Postleitzahl ein</translation>
     </message>
 </context>
 <context>
     <name>EULAWindowViewController</name>
     <message>
         <source>Licence Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>Please read the licence agreement. To create an account and set up your Grillora, accept it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte lesen Sie die Lizenzvereinbarung. Um ein Konto anzulegen und Ihren Grillora einzurichten, stimmen Sie ihr zu.</translation>
     </message>
     <message>
         <source>Licence agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>Grillora Setup licence agreement
@@ -217,324 +217,334 @@
 4. Grillora Setup is provided as it is, without any warranty. To the extent the law allows, the maker is not liable for any damage that comes from using it.
 
 By pressing Accept you agree to these terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarung für Grillora Setup
+
+1. Sie dürfen Grillora Setup verwenden, um Grillora-Hubs einzurichten und zu pflegen, die Ihnen gehören oder die Sie verwalten dürfen.
+
+2. Grillora Setup sendet die von Ihnen eingegebenen Kontodaten an den Grillora-Kontodienst und den Netzwerknamen, das Passwort und die Einstellungen, die Sie eingeben, über das USB-Kabel an Ihren Hub. Auf Ihrem Computer wird nichts gespeichert.
+
+3. Beim Laden einer Firmware wird das Programm des Hubs ersetzt. Lassen Sie den Hub verbunden und eingeschaltet, bis das Update abgeschlossen ist.
+
+4. Grillora Setup wird ohne Mängelgewähr und ohne jede Garantie bereitgestellt. Soweit gesetzlich zulässig, haftet der Hersteller nicht für Schäden, die aus der Verwendung entstehen.
+
+Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverstanden.</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustimmen</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFile</name>
     <message>
         <source>The firmware file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The firmware file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Datei ist leer.</translation>
     </message>
     <message>
         <source>The firmware file is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Datei ist kein UTF-8-Text.</translation>
     </message>
 </context>
 <context>
     <name>FirmwareProgress</name>
     <message>
         <source>%1 of %2 lines sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Zeilen gesendet</translation>
     </message>
     <message>
         <source>%1 of %2 lines · about %3 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Zeilen · noch etwa %3 s</translation>
     </message>
     <message>
         <source>%1 of %2 lines · about %3 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Zeilen · noch etwa %3 min</translation>
     </message>
 </context>
 <context>
     <name>FirmwareVersionCheck</name>
     <message>
         <source>Your Grillora is updated with the latest version. There is no need to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Grillora hat bereits die neueste Version. Ein Update ist nicht nötig.</translation>
     </message>
     <message>
         <source>Latest Version Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Version erkannt</translation>
     </message>
 </context>
 <context>
     <name>GrilloraAppDelegate</name>
     <message>
         <source>Operating System Upgrade Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem-Update erforderlich</translation>
     </message>
     <message>
         <source>Please update to MAC OS 10.9 and above to use Grillora setup Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte aktualisieren Sie auf macOS 10.9 oder neuer, um Grillora Setup zu verwenden</translation>
     </message>
 </context>
 <context>
     <name>GrilloraApplication</name>
     <message>
         <source>Grillora Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Grillora Setup</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>&amp;About Grillora Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Grillora Setup</translation>
     </message>
     <message>
         <source>Copy &amp;diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diagnosedaten kopieren</translation>
     </message>
     <message>
         <source>Diagnostics copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosedaten in die Zwischenablage kopiert</translation>
     </message>
 </context>
 <context>
     <name>HubConnectionMenus</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Hub &amp;traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub-&amp;Kommunikation</translation>
     </message>
 </context>
 <context>
     <name>HubDeviceChooser</name>
     <message>
         <source>Hub device</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub-Gerät</translation>
     </message>
     <message>
         <source>No device chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät gewählt</translation>
     </message>
     <message>
         <source>Hub &amp;device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub-&amp;Gerät:</translation>
     </message>
 </context>
 <context>
     <name>HubLineCheck</name>
     <message>
         <source>The hub cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hub ist nicht erreichbar</translation>
     </message>
 </context>
 <context>
     <name>HubSettingRules</name>
     <message>
         <source>Please enter a valid SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige SSID ein</translation>
     </message>
     <message>
         <source>Network SSID cannot be greater than 32 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SSID darf höchstens 32 Zeichen lang sein</translation>
     </message>
     <message>
         <source>SSID cannot have a &apos;$&apos; sign. You will need to change your routers Wifi SSID to not include the &apos;$&apos; sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SSID darf kein „$“-Zeichen enthalten. Ändern Sie die WLAN-SSID Ihres Routers so, dass sie kein „$“-Zeichen enthält</translation>
     </message>
 </context>
 <context>
     <name>HubStatusText</name>
     <message>
         <source>No permission to open %1: add yourself to the group %2, then log in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung zum Öffnen von %1: Treten Sie der Gruppe %2 bei und melden Sie sich erneut an</translation>
     </message>
     <message>
         <source>No permission to open %1: ask the computer&apos;s administrator for the right to read and write it</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung zum Öffnen von %1: Bitten Sie den Administrator des Computers um Lese- und Schreibrechte</translation>
     </message>
     <message>
         <source>No hub adapter found: plug in the hub&apos;s USB cable, or choose its device</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Hub-Adapter gefunden: Schließen Sie das USB-Kabel des Hubs an oder wählen Sie sein Gerät</translation>
     </message>
     <message>
         <source>No serial device found: plug in the hub&apos;s USB cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein serielles Gerät gefunden: Schließen Sie das USB-Kabel des Hubs an</translation>
     </message>
     <message>
         <source>Serial device %1: open</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielles Gerät %1: geöffnet</translation>
     </message>
     <message>
         <source>Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities tabs open it</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielles Gerät %1: nicht geöffnet; die Tabs „Grillora registrieren“, „WLAN einrichten“ und „Extras“ öffnen es</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close that program, then select the tab again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm verwendet: Schließen Sie es und wählen Sie den Tab erneut</translation>
     </message>
     <message>
         <source>No device at %1: plug in the hub&apos;s USB cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät an %1: Schließen Sie das USB-Kabel des Hubs an</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
     <name>HubTrafficViewController</name>
     <message>
         <source>Hub traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub-Kommunikation</translation>
     </message>
     <message>
         <source>Hub traffic log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll der Hub-Kommunikation</translation>
     </message>
     <message>
         <source>Copy log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll kopieren</translation>
     </message>
     <message>
         <source>Save log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll speichern</translation>
     </message>
     <message>
         <source>Clear log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll leeren</translation>
     </message>
     <message>
         <source>Save the hub traffic log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll der Hub-Kommunikation speichern</translation>
     </message>
     <message>
         <source>The log could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Log copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll in die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Log saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll unter %1 gespeichert</translation>
     </message>
 </context>
 <context>
     <name>LoginViewController</name>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Log in with your Grillora account, or register to create one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich mit Ihrem Grillora-Konto an oder registrieren Sie sich, um eines anzulegen.</translation>
     </message>
     <message>
         <source>Account ID or e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto-ID oder E-Mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung läuft</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER</translation>
     </message>
     <message>
         <source>Please enter Account ID or email</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Konto-ID oder E-Mail ein</translation>
     </message>
     <message>
         <source>Please enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie das Passwort ein</translation>
     </message>
     <message>
         <source>Could not connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung möglich</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte erneut versuchen</translation>
     </message>
     <message>
         <source>Invalid AccountID/Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto-ID oder Passwort ungültig</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -542,53 +552,53 @@ By pressing Accept you agree to these terms.</source>
     <message>
         <source>%1 (%2%, %3)</source>
         <comment>network name, signal strength in per cent, security</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 %, %3)</translation>
     </message>
     <message>
         <source>No networks found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Netzwerke gefunden</translation>
     </message>
     <message>
         <source>NetworkManager is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkManager läuft nicht</translation>
     </message>
     <message>
         <source>No Wi-Fi device found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein WLAN-Gerät gefunden</translation>
     </message>
     <message>
         <source>Could not read the nearby networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Netzwerke in der Nähe konnten nicht gelesen werden</translation>
     </message>
 </context>
 <context>
     <name>PaneAlerts</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Wi-Fi not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN nicht verbunden</translation>
     </message>
     <message>
         <source>Please check your connection and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie Ihre Verbindung und versuchen Sie es erneut</translation>
     </message>
 </context>
 <context>
     <name>ProgramCommandLine</name>
     <message>
         <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option: %1</translation>
     </message>
     <message>
         <source>unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument: %1</translation>
     </message>
     <message>
         <source>Usage: %1 [--help] [--version]
@@ -600,467 +610,478 @@ Options:
   --help     Show this help and exit.
   --version  Show the version and exit.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [--help] [--version]
+
+Grillora Setup: registriert einen Grillora-Hub für sein Konto, übergibt ihm das
+WLAN-Heimnetz und liest und ändert seine Einstellungen über sein USB-Kabel.
+
+Optionen:
+  --help     Diese Hilfe anzeigen und beenden.
+  --version  Die Version anzeigen und beenden.
+</translation>
     </message>
 </context>
 <context>
     <name>ProgramInfo</name>
     <message>
         <source>Grillora Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Grillora Setup</translation>
     </message>
     <message>
         <source>Version %1
 Account service: %2
 Download site: %3
 Qt %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1
+Kontodienst: %2
+Download-Seite: %3
+Qt %4</translation>
     </message>
 </context>
 <context>
     <name>QuitDuringUpdate</name>
     <message>
         <source>The hub&apos;s firmware is being updated. Do you want to quit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware des Hubs wird gerade aktualisiert. Trotzdem beenden?</translation>
     </message>
     <message>
         <source>If the program quits now, the hub&apos;s firmware is left incomplete and the hub may not start until its firmware is updated again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn das Programm jetzt beendet wird, bleibt die Firmware des Hubs unvollständig, und der Hub startet möglicherweise erst wieder, wenn seine Firmware erneut aktualisiert wurde.</translation>
     </message>
 </context>
 <context>
     <name>RegisterGrilloraViewController</name>
     <message>
         <source>Register Grillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Grillora registrieren</translation>
     </message>
     <message>
         <source>With the hub plugged in, give it a name and save it to register it to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie dem angeschlossenen Hub einen Namen und speichern Sie, um ihn für Ihr Konto zu registrieren.</translation>
     </message>
     <message>
         <source>Hub name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub-Name</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Failed to Register your device. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Gerät konnte nicht registriert werden. Bitte versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>Device Successfully Registered. Proceed to WiFi Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät registriert. Fahren Sie mit „WLAN einrichten“ fort.</translation>
     </message>
 </context>
 <context>
     <name>RegistrationRules</name>
     <message>
         <source>Please name your Grillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihrem Grillora einen Namen</translation>
     </message>
     <message>
         <source>Please save your account information first</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte speichern Sie zuerst Ihre Kontoinformationen</translation>
     </message>
     <message>
         <source>Failed to retrieve Mac Address of the Grillora. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die MAC-Adresse des Grillora konnte nicht abgerufen werden. Bitte versuchen Sie es erneut</translation>
     </message>
 </context>
 <context>
     <name>SerialDeviceIdentity</name>
     <message>
         <source>%1 (serial number %2) at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Seriennummer %2) an %3</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an %2</translation>
     </message>
     <message>
         <source>Serial number %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer %1 an %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsChecks</name>
     <message>
         <source>Passwod cannot be greater than 64 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort darf höchstens 64 Zeichen lang sein</translation>
     </message>
     <message>
         <source>Invalid Throttle Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Drosselwert</translation>
     </message>
     <message>
         <source>Throttle should be between 20 and 90</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drosselwert muss zwischen 20 und 90 liegen</translation>
     </message>
 </context>
 <context>
     <name>SetupMenuViewController</name>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoinformationen</translation>
     </message>
     <message>
         <source>Register Grillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Grillora registrieren</translation>
     </message>
     <message>
         <source>Wifi Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN einrichten</translation>
     </message>
     <message>
         <source>Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Serial device status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status des seriellen Geräts</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Updating the hub&apos;s firmware: the other tabs open again when it has finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware des Hubs wird aktualisiert: Die anderen Tabs sind danach wieder verfügbar</translation>
     </message>
 </context>
 <context>
     <name>UtilitiesAnswers</name>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
 </context>
 <context>
     <name>UtilitiesViewController</name>
     <message>
         <source>Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Hub status</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub-Status</translation>
     </message>
     <message>
         <source>Power status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromversorgung</translation>
     </message>
     <message>
         <source>ADC number</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC-Nummer</translation>
     </message>
     <message>
         <source>Connection status</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsstatus</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-Adresse</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version</translation>
     </message>
     <message>
         <source>Wi-Fi firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Firmware-Version</translation>
     </message>
     <message>
         <source>Read network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerknamen lesen</translation>
     </message>
     <message>
         <source>Read network password</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkpasswort lesen</translation>
     </message>
     <message>
         <source>Read throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Drosselwert lesen</translation>
     </message>
     <message>
         <source>Read temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatureinheit lesen</translation>
     </message>
     <message>
         <source>Hub settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub-Einstellungen</translation>
     </message>
     <message>
         <source>New network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Netzwerkname</translation>
     </message>
     <message>
         <source>Set network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerknamen setzen</translation>
     </message>
     <message>
         <source>New network password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Netzwerkpasswort</translation>
     </message>
     <message>
         <source>Set network password</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkpasswort setzen</translation>
     </message>
     <message>
         <source>New throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Drosselwert</translation>
     </message>
     <message>
         <source>Set throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Drosselwert setzen</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatureinheit</translation>
     </message>
     <message>
         <source>Set temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatureinheit setzen</translation>
     </message>
     <message>
         <source>Reset and firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen und Firmware</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub zurücksetzen</translation>
     </message>
     <message>
         <source>Reset modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem zurücksetzen</translation>
     </message>
     <message>
         <source>Update firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware aktualisieren</translation>
     </message>
     <message>
         <source>Firmware upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Übertragung</translation>
     </message>
     <message>
         <source>Waiting for the hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf den Hub</translation>
     </message>
     <message>
         <source>Does the Grillora screen display &apos;PC Connected...&apos; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Display des Grillora „PC Connected...“ an?</translation>
     </message>
     <message>
         <source>You must have downloaded the update file(grillora.hex) from %1 downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen zuvor die Update-Datei (grillora.hex) von den Downloads auf %1 heruntergeladen haben. Möchten Sie mit dem Update der Grillora-Firmware fortfahren?</translation>
     </message>
     <message>
         <source>Choose the firmware file (grillora.hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Datei wählen (grillora.hex)</translation>
     </message>
     <message>
         <source>Encountered problem with entering bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem beim Starten des Bootloaders</translation>
     </message>
     <message>
         <source>Encountered problem with uploading data</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem beim Übertragen der Daten</translation>
     </message>
     <message>
         <source>Problem encountered during final bootloader sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem beim Abschluss des Bootloader-Vorgangs</translation>
     </message>
     <message>
         <source>The hub has not answered an earlier request yet. Wait for its answer, then update the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hub hat auf eine frühere Anfrage noch nicht geantwortet. Warten Sie die Antwort ab und aktualisieren Sie die Firmware dann erneut.</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät zurückgesetzt</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Finished Resetting Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem zurückgesetzt</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte erneut versuchen</translation>
     </message>
     <message>
         <source>ADC version number</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC-Versionsnummer</translation>
     </message>
     <message>
         <source>Grillora is Connected to your WIFI Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Grillora ist mit Ihrem WLAN verbunden</translation>
     </message>
     <message>
         <source>Device Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version des Geräts</translation>
     </message>
     <message>
         <source>Wifi Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Firmware-Version</translation>
     </message>
     <message>
         <source>Throttle is displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Drosselwert</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Failed to enter bootloader mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootloader-Modus konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>Failed to upload data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenübertragung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Finished Updating Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware aktualisiert</translation>
     </message>
     <message>
         <source>Do you want to send it to the hub anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie sie trotzdem an den Hub senden?</translation>
     </message>
 </context>
 <context>
     <name>WifiSettingsChecks</name>
     <message>
         <source>Wifi Password cannot have a &apos;$&apos; sign. You will need to change your routers Wifi Password to not include the &apos;$&apos; sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Das WLAN-Passwort darf kein „$“-Zeichen enthalten. Ändern Sie das WLAN-Passwort Ihres Routers so, dass es kein „$“-Zeichen enthält</translation>
     </message>
     <message>
         <source>Password cannot be greater than 64 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort darf höchstens 64 Zeichen lang sein</translation>
     </message>
     <message>
         <source>Please select a Security Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Sicherheitstyp</translation>
     </message>
     <message>
         <source>Please Enter WEP Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den WEP-Schlüssel ein</translation>
     </message>
 </context>
 <context>
     <name>WifiSetupViewController</name>
     <message>
         <source>Wifi Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN einrichten</translation>
     </message>
     <message>
         <source>Choose the home network the hub is to join, then send its name, security type and password or WEP key to the hub.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Heimnetz, mit dem sich der Hub verbinden soll, und senden Sie Name, Sicherheitstyp und Passwort oder WEP-Schlüssel an den Hub.</translation>
     </message>
     <message>
         <source>Nearby networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerke in der Nähe</translation>
     </message>
     <message>
         <source>Looking for networks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Netzwerken…</translation>
     </message>
     <message>
         <source>Use selected network</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewähltes Netzwerk verwenden</translation>
     </message>
     <message>
         <source>Network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkname</translation>
     </message>
     <message>
         <source>Send network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerknamen senden</translation>
     </message>
     <message>
         <source>Check network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerknamen prüfen</translation>
     </message>
     <message>
         <source>Security type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitstyp</translation>
     </message>
     <message>
         <source>Send security type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitstyp senden</translation>
     </message>
     <message>
         <source>Network password</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkpasswort</translation>
     </message>
     <message>
         <source>Send password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort senden</translation>
     </message>
     <message>
         <source>Check password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort prüfen</translation>
     </message>
     <message>
         <source>WEP key</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP-Schlüssel</translation>
     </message>
     <message>
         <source>Send WEP key</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP-Schlüssel senden</translation>
     </message>
     <message>
         <source>Check connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung prüfen</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub zurücksetzen</translation>
     </message>
     <message>
         <source>Waiting for the hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf den Hub</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät zurückgesetzt</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte erneut versuchen</translation>
     </message>
 </context>
 </TS>
