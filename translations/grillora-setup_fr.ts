@@ -5,205 +5,205 @@
     <name>AccountInfoViewController</name>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations du compte</translation>
     </message>
     <message>
         <source>Creating a new account: choose an account ID, the name you will log in with, and fill in your details. Every field is needed except Name and Address line 2. Press Save to create the account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;un compte : choisissez un identifiant de compte, le nom avec lequel vous vous connecterez, et renseignez vos coordonnées. Tous les champs sont obligatoires, sauf Nom et Complément d&apos;adresse. Appuyez sur Enregistrer pour créer le compte.</translation>
     </message>
     <message>
         <source>Account details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du compte</translation>
     </message>
     <message>
         <source>Account ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>Account ID help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur l&apos;identifiant</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Password help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur le mot de passe</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe</translation>
     </message>
     <message>
         <source>Guest password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe invité</translation>
     </message>
     <message>
         <source>Guest password help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur le mot de passe invité</translation>
     </message>
     <message>
         <source>Confirm guest password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe invité</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Address line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Complément d&apos;adresse</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Région</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Postal code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code postal</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Could not load your account information. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les informations de votre compte. Veuillez réessayer</translation>
     </message>
     <message>
         <source>Please log in again to change your account information</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vous reconnecter pour modifier les informations de votre compte</translation>
     </message>
     <message>
         <source>Failed to Save. Please Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement. Veuillez réessayer</translation>
     </message>
     <message>
         <source>This Account ID already exists. Please enter another Account ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet identifiant de compte existe déjà. Veuillez en saisir un autre</translation>
     </message>
     <message>
         <source>Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération réussie !</translation>
     </message>
     <message>
         <source>Account Information Saved Successfully. Proceed to Register Grillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations du compte enregistrées. Passez à l&apos;onglet Enregistrer le Grillora</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>The account ID is created by the user. It must be letters and/or numbers with no spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous choisissez vous-même l&apos;identifiant de compte. Il ne doit contenir que des lettres et/ou des chiffres, sans espaces.</translation>
     </message>
     <message>
         <source>Password must be greater than 5 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit comporter plus de 5 caractères.</translation>
     </message>
     <message>
         <source>Guest password must be greater than 5 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe invité doit comporter plus de 5 caractères.</translation>
     </message>
 </context>
 <context>
     <name>AccountSaveChecks</name>
     <message>
         <source>Please enter Account ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir l&apos;identifiant de compte</translation>
     </message>
     <message>
         <source>Account ID cannot have spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identifiant de compte ne doit pas contenir d&apos;espaces</translation>
     </message>
     <message>
         <source>Please Enter a Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un mot de passe</translation>
     </message>
     <message>
         <source>Please Enter Guest Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe invité</translation>
     </message>
     <message>
         <source>Please Enter an Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une adresse e-mail</translation>
     </message>
     <message>
         <source>Passwords do not match. Please re-enter the Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots de passe ne correspondent pas. Veuillez les saisir à nouveau</translation>
     </message>
     <message>
         <source>Guest Passwords do not match.Please re-enter the passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots de passe invité ne correspondent pas. Veuillez les saisir à nouveau</translation>
     </message>
     <message>
         <source>Password must be at least 6 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit comporter au moins 6 caractères</translation>
     </message>
     <message>
         <source>GuestPassword must be at least 6 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe invité doit comporter au moins 6 caractères</translation>
     </message>
     <message>
         <source>Guest Passwords cannot be the same as password.Please re-enter the passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe invité doit être différent du mot de passe. Veuillez les saisir à nouveau</translation>
     </message>
     <message>
         <source>Please Enter Your Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre adresse</translation>
     </message>
     <message>
         <source>Please Enter Your City Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre ville</translation>
     </message>
     <message>
         <source>Please Enter your State Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre région</translation>
     </message>
     <message>
         <source>Please Enter your Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre pays</translation>
     </message>
     <message>
         <source>Please Enter your ZipCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre code postal</translation>
     </message>
 </context>
 <context>
     <name>EULAWindowViewController</name>
     <message>
         <source>Licence Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
         <source>Please read the licence agreement. To create an account and set up your Grillora, accept it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez lire le contrat de licence. Pour créer un compte et configurer votre Grillora, acceptez-le.</translation>
     </message>
     <message>
         <source>Licence agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
         <source>Grillora Setup licence agreement
@@ -217,324 +217,334 @@
 4. Grillora Setup is provided as it is, without any warranty. To the extent the law allows, the maker is not liable for any damage that comes from using it.
 
 By pressing Accept you agree to these terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence de Grillora Setup
+
+1. Vous pouvez utiliser Grillora Setup pour configurer et entretenir les hubs Grillora qui vous appartiennent ou que vous êtes autorisé à gérer.
+
+2. Grillora Setup envoie les informations de compte que vous saisissez au service de comptes Grillora, et le nom du réseau, le mot de passe et les réglages que vous saisissez à votre hub par son câble USB. Il ne conserve rien sur votre ordinateur.
+
+3. Le chargement d&apos;un micrologiciel dans un hub remplace le programme interne du hub. Laissez le hub connecté et sous tension jusqu&apos;à la fin de la mise à jour.
+
+4. Grillora Setup est fourni tel quel, sans aucune garantie. Dans les limites autorisées par la loi, le fabricant décline toute responsabilité pour les dommages résultant de son utilisation.
+
+En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFile</name>
     <message>
         <source>The firmware file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier du micrologiciel.</translation>
     </message>
     <message>
         <source>The firmware file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du micrologiciel est vide.</translation>
     </message>
     <message>
         <source>The firmware file is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du micrologiciel n&apos;est pas du texte UTF-8.</translation>
     </message>
 </context>
 <context>
     <name>FirmwareProgress</name>
     <message>
         <source>%1 of %2 lines sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes sur %2 envoyées</translation>
     </message>
     <message>
         <source>%1 of %2 lines · about %3 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes sur %2 · encore %3 s environ</translation>
     </message>
     <message>
         <source>%1 of %2 lines · about %3 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes sur %2 · encore %3 min environ</translation>
     </message>
 </context>
 <context>
     <name>FirmwareVersionCheck</name>
     <message>
         <source>Your Grillora is updated with the latest version. There is no need to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre Grillora dispose déjà de la dernière version. Aucune mise à jour n&apos;est nécessaire.</translation>
     </message>
     <message>
         <source>Latest Version Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière version détectée</translation>
     </message>
 </context>
 <context>
     <name>GrilloraAppDelegate</name>
     <message>
         <source>Operating System Upgrade Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du système d&apos;exploitation requise</translation>
     </message>
     <message>
         <source>Please update to MAC OS 10.9 and above to use Grillora setup Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez passer à MAC OS 10.9 ou version ultérieure pour utiliser Grillora Setup</translation>
     </message>
 </context>
 <context>
     <name>GrilloraApplication</name>
     <message>
         <source>Grillora Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Grillora Setup</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&amp;About Grillora Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Grillora Setup</translation>
     </message>
     <message>
         <source>Copy &amp;diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les &amp;diagnostics</translation>
     </message>
     <message>
         <source>Diagnostics copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostics copiés dans le presse-papiers</translation>
     </message>
 </context>
 <context>
     <name>HubConnectionMenus</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Hub &amp;traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trafic du hub</translation>
     </message>
 </context>
 <context>
     <name>HubDeviceChooser</name>
     <message>
         <source>Hub device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique du hub</translation>
     </message>
     <message>
         <source>No device chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique choisi</translation>
     </message>
     <message>
         <source>Hub &amp;device:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Périphérique du hub :</translation>
     </message>
 </context>
 <context>
     <name>HubLineCheck</name>
     <message>
         <source>The hub cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le hub</translation>
     </message>
 </context>
 <context>
     <name>HubSettingRules</name>
     <message>
         <source>Please enter a valid SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un SSID valide</translation>
     </message>
     <message>
         <source>Network SSID cannot be greater than 32 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Le SSID du réseau ne peut pas dépasser 32 caractères</translation>
     </message>
     <message>
         <source>SSID cannot have a &apos;$&apos; sign. You will need to change your routers Wifi SSID to not include the &apos;$&apos; sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Le SSID ne peut pas contenir le signe &apos;$&apos;. Vous devrez modifier le SSID Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe &apos;$&apos;</translation>
     </message>
 </context>
 <context>
     <name>HubStatusText</name>
     <message>
         <source>No permission to open %1: add yourself to the group %2, then log in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;autorisation pour ouvrir %1 : ajoutez-vous au groupe %2, puis reconnectez-vous</translation>
     </message>
     <message>
         <source>No permission to open %1: ask the computer&apos;s administrator for the right to read and write it</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;autorisation pour ouvrir %1 : demandez à l&apos;administrateur de l&apos;ordinateur le droit de le lire et d&apos;y écrire</translation>
     </message>
     <message>
         <source>No hub adapter found: plug in the hub&apos;s USB cable, or choose its device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun adaptateur de hub trouvé : branchez le câble USB du hub ou choisissez son périphérique</translation>
     </message>
     <message>
         <source>No serial device found: plug in the hub&apos;s USB cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique série trouvé : branchez le câble USB du hub</translation>
     </message>
     <message>
         <source>Serial device %1: open</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique série %1 : ouvert</translation>
     </message>
     <message>
         <source>Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities tabs open it</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique série %1 : non ouvert ; les onglets Enregistrer le Grillora, Configuration Wi-Fi et Utilitaires l&apos;ouvrent</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close that program, then select the tab again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme : fermez ce programme, puis sélectionnez à nouveau l&apos;onglet</translation>
     </message>
     <message>
         <source>No device at %1: plug in the hub&apos;s USB cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique sur %1 : branchez le câble USB du hub</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>HubTrafficViewController</name>
     <message>
         <source>Hub traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Trafic du hub</translation>
     </message>
     <message>
         <source>Hub traffic log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal du trafic du hub</translation>
     </message>
     <message>
         <source>Copy log</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le journal</translation>
     </message>
     <message>
         <source>Save log</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le journal</translation>
     </message>
     <message>
         <source>Clear log</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le journal</translation>
     </message>
     <message>
         <source>Save the hub traffic log</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le journal du trafic du hub</translation>
     </message>
     <message>
         <source>The log could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le journal</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Log copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>Log saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal enregistré dans %1</translation>
     </message>
 </context>
 <context>
     <name>LoginViewController</name>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Log in with your Grillora account, or register to create one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous avec votre compte Grillora, ou inscrivez-vous pour en créer un.</translation>
     </message>
     <message>
         <source>Account ID or e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant ou e-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en cours</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;inscrire</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR</translation>
     </message>
     <message>
         <source>Please enter Account ID or email</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir l&apos;identifiant ou l&apos;e-mail</translation>
     </message>
     <message>
         <source>Please enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe</translation>
     </message>
     <message>
         <source>Could not connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion impossible</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réessayer</translation>
     </message>
     <message>
         <source>Invalid AccountID/Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant ou mot de passe incorrect</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de menus</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -542,53 +552,53 @@ By pressing Accept you agree to these terms.</source>
     <message>
         <source>%1 (%2%, %3)</source>
         <comment>network name, signal strength in per cent, security</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 %, %3)</translation>
     </message>
     <message>
         <source>No networks found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun réseau trouvé</translation>
     </message>
     <message>
         <source>NetworkManager is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkManager n&apos;est pas en cours d&apos;exécution</translation>
     </message>
     <message>
         <source>No Wi-Fi device found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique Wi-Fi trouvé</translation>
     </message>
     <message>
         <source>Could not read the nearby networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les réseaux à proximité</translation>
     </message>
 </context>
 <context>
     <name>PaneAlerts</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération réussie</translation>
     </message>
     <message>
         <source>Wi-Fi not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi non connecté</translation>
     </message>
     <message>
         <source>Please check your connection and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier votre connexion et réessayer</translation>
     </message>
 </context>
 <context>
     <name>ProgramCommandLine</name>
     <message>
         <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue : %1</translation>
     </message>
     <message>
         <source>unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu : %1</translation>
     </message>
     <message>
         <source>Usage: %1 [--help] [--version]
@@ -600,467 +610,478 @@ Options:
   --help     Show this help and exit.
   --version  Show the version and exit.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : %1 [--help] [--version]
+
+Grillora Setup : enregistre un hub Grillora sur son compte, lui indique le réseau
+Wi-Fi domestique, et lit et modifie ses réglages, par le câble USB du hub.
+
+Options :
+  --help     Afficher cette aide et quitter.
+  --version  Afficher la version et quitter.
+</translation>
     </message>
 </context>
 <context>
     <name>ProgramInfo</name>
     <message>
         <source>Grillora Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Grillora Setup</translation>
     </message>
     <message>
         <source>Version %1
 Account service: %2
 Download site: %3
 Qt %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1
+Service de comptes : %2
+Site de téléchargement : %3
+Qt %4</translation>
     </message>
 </context>
 <context>
     <name>QuitDuringUpdate</name>
     <message>
         <source>The hub&apos;s firmware is being updated. Do you want to quit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micrologiciel du hub est en cours de mise à jour. Voulez-vous quand même quitter ?</translation>
     </message>
     <message>
         <source>If the program quits now, the hub&apos;s firmware is left incomplete and the hub may not start until its firmware is updated again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le programme se ferme maintenant, le micrologiciel du hub restera incomplet et le hub risque de ne plus démarrer tant que son micrologiciel n&apos;aura pas été mis à jour de nouveau.</translation>
     </message>
 </context>
 <context>
     <name>RegisterGrilloraViewController</name>
     <message>
         <source>Register Grillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le Grillora</translation>
     </message>
     <message>
         <source>With the hub plugged in, give it a name and save it to register it to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le hub étant branché, donnez-lui un nom et enregistrez-le pour l&apos;associer à votre compte.</translation>
     </message>
     <message>
         <source>Hub name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du hub</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Failed to Register your device. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement de votre appareil. Veuillez réessayer</translation>
     </message>
     <message>
         <source>Device Successfully Registered. Proceed to WiFi Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil enregistré. Passez à la configuration Wi-Fi.</translation>
     </message>
 </context>
 <context>
     <name>RegistrationRules</name>
     <message>
         <source>Please name your Grillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez donner un nom à votre Grillora</translation>
     </message>
     <message>
         <source>Please save your account information first</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord enregistrer les informations de votre compte</translation>
     </message>
     <message>
         <source>Failed to retrieve Mac Address of the Grillora. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir l&apos;adresse MAC du Grillora. Veuillez réessayer</translation>
     </message>
 </context>
 <context>
     <name>SerialDeviceIdentity</name>
     <message>
         <source>%1 (serial number %2) at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (numéro de série %2) sur %3</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Serial number %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsChecks</name>
     <message>
         <source>Passwod cannot be greater than 64 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne peut pas dépasser 64 caractères</translation>
     </message>
     <message>
         <source>Invalid Throttle Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de régulation non valide</translation>
     </message>
     <message>
         <source>Throttle should be between 20 and 90</source>
-        <translation type="unfinished"></translation>
+        <translation>La régulation doit être comprise entre 20 et 90</translation>
     </message>
 </context>
 <context>
     <name>SetupMenuViewController</name>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations du compte</translation>
     </message>
     <message>
         <source>Register Grillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le Grillora</translation>
     </message>
     <message>
         <source>Wifi Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration Wi-Fi</translation>
     </message>
     <message>
         <source>Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilitaires</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de menus</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Serial device status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du périphérique série</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Updating the hub&apos;s firmware: the other tabs open again when it has finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du micrologiciel du hub : les autres onglets se rouvriront une fois la mise à jour terminée</translation>
     </message>
 </context>
 <context>
     <name>UtilitiesAnswers</name>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
 </context>
 <context>
     <name>UtilitiesViewController</name>
     <message>
         <source>Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilitaires</translation>
     </message>
     <message>
         <source>Hub status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du hub</translation>
     </message>
     <message>
         <source>Power status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de l&apos;alimentation</translation>
     </message>
     <message>
         <source>ADC number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro ADC</translation>
     </message>
     <message>
         <source>Connection status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la connexion</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse MAC</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel</translation>
     </message>
     <message>
         <source>Wi-Fi firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel Wi-Fi</translation>
     </message>
     <message>
         <source>Read network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le nom du réseau</translation>
     </message>
     <message>
         <source>Read network password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le mot de passe du réseau</translation>
     </message>
     <message>
         <source>Read throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la régulation</translation>
     </message>
     <message>
         <source>Read temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire l&apos;unité de température</translation>
     </message>
     <message>
         <source>Hub settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du hub</translation>
     </message>
     <message>
         <source>New network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom du réseau</translation>
     </message>
     <message>
         <source>Set network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le nom du réseau</translation>
     </message>
     <message>
         <source>New network password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe du réseau</translation>
     </message>
     <message>
         <source>Set network password</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le mot de passe du réseau</translation>
     </message>
     <message>
         <source>New throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle régulation</translation>
     </message>
     <message>
         <source>Set throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la régulation</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de température</translation>
     </message>
     <message>
         <source>Set temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;unité de température</translation>
     </message>
     <message>
         <source>Reset and firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation et micrologiciel</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le hub</translation>
     </message>
     <message>
         <source>Reset modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le modem</translation>
     </message>
     <message>
         <source>Update firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le micrologiciel</translation>
     </message>
     <message>
         <source>Firmware upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du micrologiciel</translation>
     </message>
     <message>
         <source>Waiting for the hub</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du hub</translation>
     </message>
     <message>
         <source>Does the Grillora screen display &apos;PC Connected...&apos; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écran du Grillora affiche-t-il « PC Connected... » ?</translation>
     </message>
     <message>
         <source>You must have downloaded the update file(grillora.hex) from %1 downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez avoir téléchargé le fichier de mise à jour (grillora.hex) sur le site de téléchargement %1 avant de continuer. Voulez-vous poursuivre la mise à jour du micrologiciel du Grillora ?</translation>
     </message>
     <message>
         <source>Choose the firmware file (grillora.hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier du micrologiciel (grillora.hex)</translation>
     </message>
     <message>
         <source>Encountered problem with entering bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème lors du passage en mode bootloader</translation>
     </message>
     <message>
         <source>Encountered problem with uploading data</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème lors de l&apos;envoi des données</translation>
     </message>
     <message>
         <source>Problem encountered during final bootloader sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème lors de la séquence finale du bootloader</translation>
     </message>
     <message>
         <source>The hub has not answered an earlier request yet. Wait for its answer, then update the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le hub n&apos;a pas encore répondu à une requête précédente. Attendez sa réponse, puis relancez la mise à jour du micrologiciel.</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation de l&apos;appareil terminée</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération réussie</translation>
     </message>
     <message>
         <source>Finished Resetting Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation du modem terminée</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réessayer</translation>
     </message>
     <message>
         <source>ADC version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de version ADC</translation>
     </message>
     <message>
         <source>Grillora is Connected to your WIFI Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Grillora est connecté à votre réseau Wi-Fi</translation>
     </message>
     <message>
         <source>Device Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel de l&apos;appareil</translation>
     </message>
     <message>
         <source>Wifi Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel Wi-Fi</translation>
     </message>
     <message>
         <source>Throttle is displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de régulation affichée</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Failed to enter bootloader mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du passage en mode bootloader</translation>
     </message>
     <message>
         <source>Failed to upload data</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi des données</translation>
     </message>
     <message>
         <source>Finished Updating Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du micrologiciel terminée</translation>
     </message>
     <message>
         <source>Do you want to send it to the hub anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous quand même l&apos;envoyer au hub ?</translation>
     </message>
 </context>
 <context>
     <name>WifiSettingsChecks</name>
     <message>
         <source>Wifi Password cannot have a &apos;$&apos; sign. You will need to change your routers Wifi Password to not include the &apos;$&apos; sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe Wi-Fi ne peut pas contenir le signe &apos;$&apos;. Vous devrez modifier le mot de passe Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe &apos;$&apos;</translation>
     </message>
     <message>
         <source>Password cannot be greater than 64 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne peut pas dépasser 64 caractères</translation>
     </message>
     <message>
         <source>Please select a Security Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un type de sécurité</translation>
     </message>
     <message>
         <source>Please Enter WEP Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir la clé WEP</translation>
     </message>
 </context>
 <context>
     <name>WifiSetupViewController</name>
     <message>
         <source>Wifi Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration Wi-Fi</translation>
     </message>
     <message>
         <source>Choose the home network the hub is to join, then send its name, security type and password or WEP key to the hub.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le réseau domestique que le hub doit rejoindre, puis envoyez au hub son nom, son type de sécurité et son mot de passe ou sa clé WEP.</translation>
     </message>
     <message>
         <source>Nearby networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseaux à proximité</translation>
     </message>
     <message>
         <source>Looking for networks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de réseaux…</translation>
     </message>
     <message>
         <source>Use selected network</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le réseau sélectionné</translation>
     </message>
     <message>
         <source>Network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du réseau</translation>
     </message>
     <message>
         <source>Send network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le nom du réseau</translation>
     </message>
     <message>
         <source>Check network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le nom du réseau</translation>
     </message>
     <message>
         <source>Security type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de sécurité</translation>
     </message>
     <message>
         <source>Send security type</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le type de sécurité</translation>
     </message>
     <message>
         <source>Network password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du réseau</translation>
     </message>
     <message>
         <source>Send password</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le mot de passe</translation>
     </message>
     <message>
         <source>Check password</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le mot de passe</translation>
     </message>
     <message>
         <source>WEP key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé WEP</translation>
     </message>
     <message>
         <source>Send WEP key</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la clé WEP</translation>
     </message>
     <message>
         <source>Check connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la connexion</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le hub</translation>
     </message>
     <message>
         <source>Waiting for the hub</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du hub</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation de l&apos;appareil terminée</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération réussie</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réessayer</translation>
     </message>
 </context>
 </TS>
