@@ -5,205 +5,205 @@
     <name>AccountInfoViewController</name>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la cuenta</translation>
     </message>
     <message>
         <source>Creating a new account: choose an account ID, the name you will log in with, and fill in your details. Every field is needed except Name and Address line 2. Press Save to create the account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una cuenta nueva: elija un ID de cuenta, el nombre con el que iniciará sesión, y rellene sus datos. Todos los campos son obligatorios excepto Nombre y Dirección (línea 2). Pulse Guardar para crear la cuenta.</translation>
     </message>
     <message>
         <source>Account details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la cuenta</translation>
     </message>
     <message>
         <source>Account ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de cuenta</translation>
     </message>
     <message>
         <source>Account ID help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sobre el ID de cuenta</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Password help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sobre la contraseña</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar contraseña</translation>
     </message>
     <message>
         <source>Guest password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de invitado</translation>
     </message>
     <message>
         <source>Guest password help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sobre la contraseña de invitado</translation>
     </message>
     <message>
         <source>Confirm guest password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar contraseña de invitado</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Address line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección (línea 2)</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado/provincia</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>Postal code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código postal</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Could not load your account information. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron cargar los datos de su cuenta. Inténtelo de nuevo</translation>
     </message>
     <message>
         <source>Please log in again to change your account information</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a iniciar sesión para cambiar los datos de su cuenta</translation>
     </message>
     <message>
         <source>Failed to Save. Please Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar. Inténtelo de nuevo</translation>
     </message>
     <message>
         <source>This Account ID already exists. Please enter another Account ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ID de cuenta ya existe. Introduzca otro ID de cuenta</translation>
     </message>
     <message>
         <source>Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Listo!</translation>
     </message>
     <message>
         <source>Account Information Saved Successfully. Proceed to Register Grillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la cuenta guardados correctamente. Continúe en Registrar Grillora</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>The account ID is created by the user. It must be letters and/or numbers with no spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de cuenta lo elige el usuario. Debe contener letras o números, sin espacios.</translation>
     </message>
     <message>
         <source>Password must be greater than 5 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener más de 5 caracteres.</translation>
     </message>
     <message>
         <source>Guest password must be greater than 5 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña de invitado debe tener más de 5 caracteres.</translation>
     </message>
 </context>
 <context>
     <name>AccountSaveChecks</name>
     <message>
         <source>Please enter Account ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el ID de cuenta</translation>
     </message>
     <message>
         <source>Account ID cannot have spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de cuenta no puede contener espacios</translation>
     </message>
     <message>
         <source>Please Enter a Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una contraseña</translation>
     </message>
     <message>
         <source>Please Enter Guest Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña de invitado</translation>
     </message>
     <message>
         <source>Please Enter an Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un correo electrónico</translation>
     </message>
     <message>
         <source>Passwords do not match. Please re-enter the Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contraseñas no coinciden. Vuelva a introducirlas</translation>
     </message>
     <message>
         <source>Guest Passwords do not match.Please re-enter the passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contraseñas de invitado no coinciden. Vuelva a introducirlas</translation>
     </message>
     <message>
         <source>Password must be at least 6 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener al menos 6 caracteres</translation>
     </message>
     <message>
         <source>GuestPassword must be at least 6 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña de invitado debe tener al menos 6 caracteres</translation>
     </message>
     <message>
         <source>Guest Passwords cannot be the same as password.Please re-enter the passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña de invitado no puede ser igual a la contraseña. Vuelva a introducirlas</translation>
     </message>
     <message>
         <source>Please Enter Your Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su dirección</translation>
     </message>
     <message>
         <source>Please Enter Your City Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su ciudad</translation>
     </message>
     <message>
         <source>Please Enter your State Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su estado o provincia</translation>
     </message>
     <message>
         <source>Please Enter your Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su país</translation>
     </message>
     <message>
         <source>Please Enter your ZipCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su código postal</translation>
     </message>
 </context>
 <context>
     <name>EULAWindowViewController</name>
     <message>
         <source>Licence Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdo de licencia</translation>
     </message>
     <message>
         <source>Please read the licence agreement. To create an account and set up your Grillora, accept it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lea el acuerdo de licencia. Para crear una cuenta y configurar su Grillora, acéptelo.</translation>
     </message>
     <message>
         <source>Licence agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdo de licencia</translation>
     </message>
     <message>
         <source>Grillora Setup licence agreement
@@ -217,324 +217,334 @@
 4. Grillora Setup is provided as it is, without any warranty. To the extent the law allows, the maker is not liable for any damage that comes from using it.
 
 By pressing Accept you agree to these terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdo de licencia de Grillora Setup
+
+1. Puede usar Grillora Setup para configurar y mantener los hubs Grillora de su propiedad o que esté autorizado a administrar.
+
+2. Grillora Setup envía los datos de cuenta que introduzca al servicio de cuentas de Grillora, y el nombre de red, la contraseña y los ajustes que introduzca a su hub a través de su cable USB. No guarda nada en su equipo.
+
+3. Cargar firmware en un hub sustituye el programa propio del hub. Mantenga el hub conectado y encendido hasta que termine la actualización.
+
+4. Grillora Setup se proporciona tal cual, sin ninguna garantía. En la medida en que la ley lo permita, el fabricante no se hace responsable de ningún daño derivado de su uso.
+
+Al pulsar Aceptar, acepta estas condiciones.</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazar</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFile</name>
     <message>
         <source>The firmware file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de firmware.</translation>
     </message>
     <message>
         <source>The firmware file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de firmware está vacío.</translation>
     </message>
     <message>
         <source>The firmware file is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de firmware no es texto UTF-8.</translation>
     </message>
 </context>
 <context>
     <name>FirmwareProgress</name>
     <message>
         <source>%1 of %2 lines sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 líneas enviadas</translation>
     </message>
     <message>
         <source>%1 of %2 lines · about %3 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 líneas · quedan unos %3 s</translation>
     </message>
     <message>
         <source>%1 of %2 lines · about %3 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 líneas · quedan unos %3 min</translation>
     </message>
 </context>
 <context>
     <name>FirmwareVersionCheck</name>
     <message>
         <source>Your Grillora is updated with the latest version. There is no need to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su Grillora ya tiene la última versión. No es necesario actualizarlo.</translation>
     </message>
     <message>
         <source>Latest Version Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Última versión detectada</translation>
     </message>
 </context>
 <context>
     <name>GrilloraAppDelegate</name>
     <message>
         <source>Operating System Upgrade Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requiere actualizar el sistema operativo</translation>
     </message>
     <message>
         <source>Please update to MAC OS 10.9 and above to use Grillora setup Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualice a MAC OS 10.9 o posterior para usar Grillora Setup</translation>
     </message>
 </context>
 <context>
     <name>GrilloraApplication</name>
     <message>
         <source>Grillora Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Grillora Setup</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>&amp;About Grillora Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Grillora Setup</translation>
     </message>
     <message>
         <source>Copy &amp;diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar &amp;diagnóstico</translation>
     </message>
     <message>
         <source>Diagnostics copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico copiado al portapapeles</translation>
     </message>
 </context>
 <context>
     <name>HubConnectionMenus</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Hub &amp;traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tráfico del hub</translation>
     </message>
 </context>
 <context>
     <name>HubDeviceChooser</name>
     <message>
         <source>Hub device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo del hub</translation>
     </message>
     <message>
         <source>No device chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún dispositivo elegido</translation>
     </message>
     <message>
         <source>Hub &amp;device:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dispositivo del hub:</translation>
     </message>
 </context>
 <context>
     <name>HubLineCheck</name>
     <message>
         <source>The hub cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede contactar con el hub</translation>
     </message>
 </context>
 <context>
     <name>HubSettingRules</name>
     <message>
         <source>Please enter a valid SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un SSID válido</translation>
     </message>
     <message>
         <source>Network SSID cannot be greater than 32 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>El SSID de la red no puede tener más de 32 caracteres</translation>
     </message>
     <message>
         <source>SSID cannot have a &apos;$&apos; sign. You will need to change your routers Wifi SSID to not include the &apos;$&apos; sign</source>
-        <translation type="unfinished"></translation>
+        <translation>El SSID no puede contener el signo '$'. Tendrá que cambiar el SSID Wi-Fi del router para que no lo incluya</translation>
     </message>
 </context>
 <context>
     <name>HubStatusText</name>
     <message>
         <source>No permission to open %1: add yourself to the group %2, then log in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin permiso para abrir %1: añádase al grupo %2 y vuelva a iniciar sesión</translation>
     </message>
     <message>
         <source>No permission to open %1: ask the computer&apos;s administrator for the right to read and write it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin permiso para abrir %1: pida al administrador del equipo permiso de lectura y escritura</translation>
     </message>
     <message>
         <source>No hub adapter found: plug in the hub&apos;s USB cable, or choose its device</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el adaptador del hub: conecte el cable USB del hub o elija su dispositivo</translation>
     </message>
     <message>
         <source>No serial device found: plug in the hub&apos;s USB cable</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún dispositivo serie: conecte el cable USB del hub</translation>
     </message>
     <message>
         <source>Serial device %1: open</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo serie %1: abierto</translation>
     </message>
     <message>
         <source>Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities tabs open it</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo serie %1: no abierto; lo abren las pestañas Registrar Grillora, Configurar Wi-Fi y Utilidades</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close that program, then select the tab again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otro programa: cierre ese programa y vuelva a seleccionar la pestaña</translation>
     </message>
     <message>
         <source>No device at %1: plug in the hub&apos;s USB cable</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún dispositivo en %1: conecte el cable USB del hub</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2</translation>
     </message>
 </context>
 <context>
     <name>HubTrafficViewController</name>
     <message>
         <source>Hub traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tráfico del hub</translation>
     </message>
     <message>
         <source>Hub traffic log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de tráfico del hub</translation>
     </message>
     <message>
         <source>Copy log</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar registro</translation>
     </message>
     <message>
         <source>Save log</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registro</translation>
     </message>
     <message>
         <source>Clear log</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar registro</translation>
     </message>
     <message>
         <source>Save the hub traffic log</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el registro de tráfico del hub</translation>
     </message>
     <message>
         <source>The log could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el registro</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Log copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro copiado al portapapeles</translation>
     </message>
     <message>
         <source>Log saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro guardado en %1</translation>
     </message>
 </context>
 <context>
     <name>LoginViewController</name>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Log in with your Grillora account, or register to create one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sesión con su cuenta Grillora o regístrese para crear una.</translation>
     </message>
     <message>
         <source>Account ID or e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de cuenta o correo electrónico</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrarse</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>Please enter Account ID or email</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el ID de cuenta o el correo electrónico</translation>
     </message>
     <message>
         <source>Please enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña</translation>
     </message>
     <message>
         <source>Could not connect</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Inténtelo de nuevo</translation>
     </message>
     <message>
         <source>Invalid AccountID/Password</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de cuenta o contraseña no válidos</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menús</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -542,53 +552,53 @@ By pressing Accept you agree to these terms.</source>
     <message>
         <source>%1 (%2%, %3)</source>
         <comment>network name, signal strength in per cent, security</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 %, %3)</translation>
     </message>
     <message>
         <source>No networks found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron redes</translation>
     </message>
     <message>
         <source>NetworkManager is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkManager no se está ejecutando</translation>
     </message>
     <message>
         <source>No Wi-Fi device found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún dispositivo Wi-Fi</translation>
     </message>
     <message>
         <source>Could not read the nearby networks</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer las redes cercanas</translation>
     </message>
 </context>
 <context>
     <name>PaneAlerts</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Wi-Fi not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi no conectado</translation>
     </message>
     <message>
         <source>Please check your connection and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe su conexión e inténtelo de nuevo</translation>
     </message>
 </context>
 <context>
     <name>ProgramCommandLine</name>
     <message>
         <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida: %1</translation>
     </message>
     <message>
         <source>unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado: %1</translation>
     </message>
     <message>
         <source>Usage: %1 [--help] [--version]
@@ -600,467 +610,478 @@ Options:
   --help     Show this help and exit.
   --version  Show the version and exit.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [--help] [--version]
+
+Grillora Setup: registra un hub Grillora en su cuenta, le indica la red Wi-Fi
+doméstica y lee y cambia sus ajustes, a través del cable USB del hub.
+
+Opciones:
+  --help     Muestra esta ayuda y sale.
+  --version  Muestra la versión y sale.
+</translation>
     </message>
 </context>
 <context>
     <name>ProgramInfo</name>
     <message>
         <source>Grillora Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Grillora Setup</translation>
     </message>
     <message>
         <source>Version %1
 Account service: %2
 Download site: %3
 Qt %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1
+Servicio de cuentas: %2
+Sitio de descargas: %3
+Qt %4</translation>
     </message>
 </context>
 <context>
     <name>QuitDuringUpdate</name>
     <message>
         <source>The hub&apos;s firmware is being updated. Do you want to quit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está actualizando el firmware del hub. ¿Desea salir de todos modos?</translation>
     </message>
     <message>
         <source>If the program quits now, the hub&apos;s firmware is left incomplete and the hub may not start until its firmware is updated again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sale ahora del programa, el firmware del hub quedará incompleto y es posible que el hub no arranque hasta que se vuelva a actualizar su firmware.</translation>
     </message>
 </context>
 <context>
     <name>RegisterGrilloraViewController</name>
     <message>
         <source>Register Grillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar Grillora</translation>
     </message>
     <message>
         <source>With the hub plugged in, give it a name and save it to register it to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con el hub conectado, asígnele un nombre y guárdelo para registrarlo en su cuenta.</translation>
     </message>
     <message>
         <source>Hub name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del hub</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Failed to Register your device. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo registrar el dispositivo. Inténtelo de nuevo</translation>
     </message>
     <message>
         <source>Device Successfully Registered. Proceed to WiFi Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo registrado correctamente. Continúe en Configurar Wi-Fi.</translation>
     </message>
 </context>
 <context>
     <name>RegistrationRules</name>
     <message>
         <source>Please name your Grillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigne un nombre a su Grillora</translation>
     </message>
     <message>
         <source>Please save your account information first</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde primero los datos de su cuenta</translation>
     </message>
     <message>
         <source>Failed to retrieve Mac Address of the Grillora. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la dirección MAC del Grillora. Inténtelo de nuevo</translation>
     </message>
 </context>
 <context>
     <name>SerialDeviceIdentity</name>
     <message>
         <source>%1 (serial number %2) at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (número de serie %2) en %3</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>Serial number %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie %1 en %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsChecks</name>
     <message>
         <source>Passwod cannot be greater than 64 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no puede tener más de 64 caracteres</translation>
     </message>
     <message>
         <source>Invalid Throttle Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de regulación no válido</translation>
     </message>
     <message>
         <source>Throttle should be between 20 and 90</source>
-        <translation type="unfinished"></translation>
+        <translation>La regulación debe estar entre 20 y 90</translation>
     </message>
 </context>
 <context>
     <name>SetupMenuViewController</name>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la cuenta</translation>
     </message>
     <message>
         <source>Register Grillora</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar Grillora</translation>
     </message>
     <message>
         <source>Wifi Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar Wi-Fi</translation>
     </message>
     <message>
         <source>Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilidades</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menús</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Serial device status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del dispositivo serie</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Updating the hub&apos;s firmware: the other tabs open again when it has finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando el firmware del hub: las demás pestañas vuelven a abrirse cuando termine</translation>
     </message>
 </context>
 <context>
     <name>UtilitiesAnswers</name>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
 </context>
 <context>
     <name>UtilitiesViewController</name>
     <message>
         <source>Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilidades</translation>
     </message>
     <message>
         <source>Hub status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del hub</translation>
     </message>
     <message>
         <source>Power status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de alimentación</translation>
     </message>
     <message>
         <source>ADC number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número ADC</translation>
     </message>
     <message>
         <source>Connection status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de conexión</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección MAC</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware</translation>
     </message>
     <message>
         <source>Wi-Fi firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware Wi-Fi</translation>
     </message>
     <message>
         <source>Read network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer nombre de red</translation>
     </message>
     <message>
         <source>Read network password</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer contraseña de red</translation>
     </message>
     <message>
         <source>Read throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer regulación</translation>
     </message>
     <message>
         <source>Read temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer unidad de temperatura</translation>
     </message>
     <message>
         <source>Hub settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del hub</translation>
     </message>
     <message>
         <source>New network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre de red</translation>
     </message>
     <message>
         <source>Set network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de red</translation>
     </message>
     <message>
         <source>New network password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña de red</translation>
     </message>
     <message>
         <source>Set network password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña de red</translation>
     </message>
     <message>
         <source>New throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva regulación</translation>
     </message>
     <message>
         <source>Set throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar regulación</translation>
     </message>
     <message>
         <source>Temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de temperatura</translation>
     </message>
     <message>
         <source>Set temperature unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar unidad de temperatura</translation>
     </message>
     <message>
         <source>Reset and firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio y firmware</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar hub</translation>
     </message>
     <message>
         <source>Reset modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar módem</translation>
     </message>
     <message>
         <source>Update firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware</translation>
     </message>
     <message>
         <source>Firmware upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de firmware</translation>
     </message>
     <message>
         <source>Waiting for the hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando al hub</translation>
     </message>
     <message>
         <source>Does the Grillora screen display &apos;PC Connected...&apos; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿La pantalla del Grillora muestra 'PC Connected...'?</translation>
     </message>
     <message>
         <source>You must have downloaded the update file(grillora.hex) from %1 downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de continuar, debe haber descargado el archivo de actualización (grillora.hex) de la sección de descargas de %1. ¿Desea actualizar el firmware del Grillora?</translation>
     </message>
     <message>
         <source>Choose the firmware file (grillora.hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el archivo de firmware (grillora.hex)</translation>
     </message>
     <message>
         <source>Encountered problem with entering bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema al entrar en el cargador de arranque</translation>
     </message>
     <message>
         <source>Encountered problem with uploading data</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema al cargar los datos</translation>
     </message>
     <message>
         <source>Problem encountered during final bootloader sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema en la secuencia final del cargador de arranque</translation>
     </message>
     <message>
         <source>The hub has not answered an earlier request yet. Wait for its answer, then update the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El hub aún no ha respondido a una solicitud anterior. Espere su respuesta y vuelva a actualizar el firmware.</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo reiniciado</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Finished Resetting Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Módem reiniciado</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Inténtelo de nuevo</translation>
     </message>
     <message>
         <source>ADC version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de versión ADC</translation>
     </message>
     <message>
         <source>Grillora is Connected to your WIFI Network</source>
-        <translation type="unfinished"></translation>
+        <translation>El Grillora está conectado a su red Wi-Fi</translation>
     </message>
     <message>
         <source>Device Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware del dispositivo</translation>
     </message>
     <message>
         <source>Wifi Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware Wi-Fi</translation>
     </message>
     <message>
         <source>Throttle is displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulación actual</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Failed to enter bootloader mode</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo entrar en el modo de cargador de arranque</translation>
     </message>
     <message>
         <source>Failed to upload data</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron cargar los datos</translation>
     </message>
     <message>
         <source>Finished Updating Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware actualizado</translation>
     </message>
     <message>
         <source>Do you want to send it to the hub anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea enviarlo al hub de todos modos?</translation>
     </message>
 </context>
 <context>
     <name>WifiSettingsChecks</name>
     <message>
         <source>Wifi Password cannot have a &apos;$&apos; sign. You will need to change your routers Wifi Password to not include the &apos;$&apos; sign</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña Wi-Fi no puede contener el signo '$'. Tendrá que cambiar la contraseña Wi-Fi del router para que no lo incluya</translation>
     </message>
     <message>
         <source>Password cannot be greater than 64 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no puede tener más de 64 caracteres</translation>
     </message>
     <message>
         <source>Please select a Security Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un tipo de seguridad</translation>
     </message>
     <message>
         <source>Please Enter WEP Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la clave WEP</translation>
     </message>
 </context>
 <context>
     <name>WifiSetupViewController</name>
     <message>
         <source>Wifi Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar Wi-Fi</translation>
     </message>
     <message>
         <source>Choose the home network the hub is to join, then send its name, security type and password or WEP key to the hub.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la red doméstica a la que se unirá el hub y envíele su nombre, tipo de seguridad y contraseña o clave WEP.</translation>
     </message>
     <message>
         <source>Nearby networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes cercanas</translation>
     </message>
     <message>
         <source>Looking for networks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando redes…</translation>
     </message>
     <message>
         <source>Use selected network</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar red seleccionada</translation>
     </message>
     <message>
         <source>Network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de red</translation>
     </message>
     <message>
         <source>Send network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar nombre de red</translation>
     </message>
     <message>
         <source>Check network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar nombre de red</translation>
     </message>
     <message>
         <source>Security type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de seguridad</translation>
     </message>
     <message>
         <source>Send security type</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar tipo de seguridad</translation>
     </message>
     <message>
         <source>Network password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de red</translation>
     </message>
     <message>
         <source>Send password</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar contraseña</translation>
     </message>
     <message>
         <source>Check password</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar contraseña</translation>
     </message>
     <message>
         <source>WEP key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave WEP</translation>
     </message>
     <message>
         <source>Send WEP key</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar clave WEP</translation>
     </message>
     <message>
         <source>Check connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar conexión</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar hub</translation>
     </message>
     <message>
         <source>Waiting for the hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando al hub</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo reiniciado</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Inténtelo de nuevo</translation>
     </message>
 </context>
 </TS>
