@@ -187,11 +187,9 @@ bool sameInEveryLanguage(const QString &text) {
 // Texts the same as the English source in that language.
 bool sameInLanguage(const QString &language, const QString &text) {
     static const QHash<QString, QSet<QString>> same = {
-        {QStringLiteral("de"),
-         {QStringLiteral("Name"), QStringLiteral("Status"), QStringLiteral("Firmware"), QStringLiteral("Hub"),
-          QStringLiteral("Hub traffic"), QStringLiteral("Login")}},
-        {QStringLiteral("fr"), {QStringLiteral("Code"), QStringLiteral("Firmware")}},
-        {QStringLiteral("es"), {QStringLiteral("Firmware")}},
+        {QStringLiteral("de"), {QStringLiteral("Name")}},
+        {QStringLiteral("fr"), {QStringLiteral("E-mail")}},
+        {QStringLiteral("es"), {QStringLiteral("ERROR")}},
     };
     return same.value(language).contains(text);
 }
