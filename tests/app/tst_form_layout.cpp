@@ -3,11 +3,13 @@
 // touches its button's edges, no two texts overlap, every text stands out from its background; every
 // window fits its screen with room for a title bar, its status bar on screen and no taller than its line,
 // and a busy bar that appears does not make the form grow. An alert is wide enough for the system's
-// longest texts in three lines and its whole window title.
+// longest texts in three lines and its whole window title. All of it in the language LANGUAGE names, as the
+// program starts (ctest runs it in English, in the pseudo-language and in each translation).
 
 #include "AppTestSupport.h"
 #include "ApplicationForms.h"
 #include "MessageBoxDialogs.h"
+#include "ProgramTranslations.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "StandinAccountService.h"
@@ -18,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPalette>
@@ -235,6 +238,7 @@ private:
 };
 
 void FormLayoutTest::initTestCase() {
+    ProgramTranslations::install();
     QVERIFY(AppTestSupport::connectClientTo(service));
     SerialPortManager::shared().useGivenDevices({});
     originalPalette = QApplication::palette();
@@ -317,8 +321,12 @@ void FormLayoutTest::windowFitsTheScreen() {
 
 void FormLayoutTest::busyBarsKeepTheirRoom_data() {
     QTest::addColumn<QString>("form");
-    for (const char *form : {"login window", "Wifi Setup pane", "Utilities pane"})
-        QTest::addRow("%s", form) << QString::fromLatin1(form);
+    const QString paneSuffix = QStringLiteral(" pane");
+    for (const QString &form :
+         {QStringLiteral("login window"),
+          QCoreApplication::translate("SetupMenuViewController", "Wifi Setup") + paneSuffix,
+          QCoreApplication::translate("SetupMenuViewController", "Utilities") + paneSuffix})
+        QTest::addRow("%s", qPrintable(form)) << form;
 }
 
 // A bar shown while the form waits, or while it sends a firmware file, takes no room the form did not
@@ -351,21 +359,27 @@ void FormLayoutTest::alertIsReadable_data() {
     QTest::addColumn<bool>("question");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
+    // In the language installed, as the program shows them.
+    const auto shown = [](const char *context, const char *source) {
+        return QCoreApplication::translate(context, source);
+    };
     QTest::addRow("account ID help, %s", qPrintable(screenName()))
-        << false << QStringLiteral("Help")
-        << QStringLiteral(
-               "The account ID is created by the user. It must be letters and/or numbers with no spaces.");
+        << false << shown("AccountInfoViewController", "Help")
+        << shown("AccountInfoViewController",
+                 "The account ID is created by the user. It must be letters and/or numbers with no spaces.");
     QTest::addRow("guest password like the password, %s", qPrintable(screenName()))
-        << false << QStringLiteral("ERROR")
-        << QStringLiteral("Guest Passwords cannot be the same as password.Please re-enter the passwords");
+        << false << shown("PaneAlerts", "ERROR")
+        << shown("AccountSaveChecks",
+                 "Guest Passwords cannot be the same as password.Please re-enter the passwords");
     QTest::addRow("no network, %s", qPrintable(screenName()))
-        << false << QStringLiteral("Wi-Fi not connected")
-        << QStringLiteral("Please check your connection and try again");
+        << false << shown("PaneAlerts", "Wi-Fi not connected")
+        << shown("PaneAlerts", "Please check your connection and try again");
     QTest::addRow("firmware question, %s", qPrintable(screenName()))
         << true
-        << QStringLiteral("You must have downloaded the update file(grillora.hex) from www.grillora.com "
-                          "downloads before proceeding. Do you want to proceed with updating the Grillora "
-                          "Firmware?")
+        << shown("UtilitiesViewController",
+                 "You must have downloaded the update file(grillora.hex) from %1"
+                 " downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?")
+               .arg(QStringLiteral("www.grillora.com"))
         << QString();
 }
 
@@ -374,6 +388,10 @@ void FormLayoutTest::alertIsReadable() {
     QFETCH(QString, title);
     QFETCH(QString, message);
     QApplication::setApplicationDisplayName(QStringLiteral("Grillora Setup"));
+    // The pseudo-language's texts are some 40 % longer, their padding one word that does not break.
+    const bool pseudo = ProgramTranslations::candidates(QLocale::system().uiLanguages()).value(0) ==
+                        QLatin1String(ProgramTranslations::pseudoLanguage);
+    const int mostLines = pseudo ? 5 : 3;
     QStringList problems;
     bool seen = false;
     QTimer look;
@@ -386,7 +404,7 @@ void FormLayoutTest::alertIsReadable() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         for (const char *name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
             const auto *label = box->findChild<QLabel *>(QLatin1String(name));
-            if (label && label->isVisible() && linesOf(label) > 3)
+            if (label && label->isVisible() && linesOf(label) > mostLines)
                 problems.append(
                     QStringLiteral("\"%1\" takes %2 lines").arg(label->text()).arg(linesOf(label)));
         }
