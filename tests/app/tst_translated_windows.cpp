@@ -92,16 +92,11 @@ QList<ShownText> textsOf(QWidget *root) {
 
 // The screens, each opened as a user opens it, from a freshly started application.
 const QStringList screens = {
-    QStringLiteral("login window"),
-    QStringLiteral("licence agreement"),
-    QStringLiteral("setup window"),
-    QStringLiteral("pane 1"),
-    QStringLiteral("pane 2"),
-    QStringLiteral("pane 3"),
-    QStringLiteral("pane 4"),
-    QStringLiteral("Hub traffic window"),
-    QStringLiteral("About"),
-    QStringLiteral("login alerts"),
+    QStringLiteral("login window"), QStringLiteral("licence agreement"),
+    QStringLiteral("setup window"), QStringLiteral("pane 1"),
+    QStringLiteral("pane 2"),       QStringLiteral("pane 3"),
+    QStringLiteral("pane 4"),       QStringLiteral("Hub traffic window"),
+    QStringLiteral("About"),        QStringLiteral("login alerts"),
 };
 
 QAction *menuAction(QWidget *window, const char *name) {
@@ -141,8 +136,7 @@ QList<ShownText> textsOfScreen(const QString &screen) {
     }
     const bool fromSetupWindow =
         screen == QStringLiteral("Hub traffic window") || screen == QStringLiteral("About");
-    const ApplicationForms::Form form =
-        forms.open(fromSetupWindow ? QStringLiteral("setup window") : screen);
+    const ApplicationForms::Form form = forms.open(fromSetupWindow ? QStringLiteral("setup window") : screen);
     if (!form.root)
         return {};
     if (!fromSetupWindow)
@@ -172,12 +166,12 @@ QList<ShownText> textsOfScreen(const QString &screen) {
 // standards' names, the hub's and the service's words, paths.
 bool sameInEveryLanguage(const QString &text) {
     static const QSet<QString> names = {
-        QStringLiteral("OK"),         QStringLiteral("Grillora"), QStringLiteral("WPA2"),
-        QStringLiteral("WPA"),        QStringLiteral("WEP"),      QStringLiteral("WPA mixed"),
-        QStringLiteral("MAC"),        QStringLiteral("ADC"),      QStringLiteral("Grillora Setup"),
-        QStringLiteral("Wi-Fi"),      QStringLiteral("SSID"),     QStringLiteral("Hub"),
-        QStringLiteral("WEP-64"),     QStringLiteral("WEP-128"),  QStringLiteral("WPA1"),
-        QStringLiteral("Celsius"),    QStringLiteral("Fahrenheit"),
+        QStringLiteral("OK"),      QStringLiteral("Grillora"),   QStringLiteral("WPA2"),
+        QStringLiteral("WPA"),     QStringLiteral("WEP"),        QStringLiteral("WPA mixed"),
+        QStringLiteral("MAC"),     QStringLiteral("ADC"),        QStringLiteral("Grillora Setup"),
+        QStringLiteral("Wi-Fi"),   QStringLiteral("SSID"),       QStringLiteral("Hub"),
+        QStringLiteral("WEP-64"),  QStringLiteral("WEP-128"),    QStringLiteral("WPA1"),
+        QStringLiteral("Celsius"), QStringLiteral("Fahrenheit"),
     };
     static const QRegularExpression noLetters(QStringLiteral("^[^\\p{L}]*$"));
     static const QRegularExpression path(QStringLiteral("^/\\S*$"));
@@ -208,7 +202,8 @@ bool isMarked(const QString &text) {
 class InstalledLanguage {
 public:
     explicit InstalledLanguage(const QString &language) {
-        loaded = own.load(QStringLiteral("grillora-setup_") + language, QStringLiteral(":/grillora/translations"));
+        loaded =
+            own.load(QStringLiteral("grillora-setup_") + language, QStringLiteral(":/grillora/translations"));
         if (loaded)
             QCoreApplication::installTranslator(&own);
         if (language != pseudoLanguage &&
@@ -250,7 +245,8 @@ void TranslatedWindowsTest::initTestCase() {
 void TranslatedWindowsTest::noTextLeftInEnglish_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("screen");
-    for (const QString &language : {pseudoLanguage, QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")}) {
+    for (const QString &language :
+         {pseudoLanguage, QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")}) {
         for (const QString &screen : screens)
             QTest::addRow("%s, %s", qPrintable(language), qPrintable(screen)) << language << screen;
     }
@@ -281,8 +277,9 @@ void TranslatedWindowsTest::noTextLeftInEnglish() {
         const QString &source = english.at(index).text;
         const QString &text = translated.at(index).text;
         const bool own = !sameInEveryLanguage(source);
-        const bool leftInEnglish = language == pseudoLanguage ? own && !isMarked(text)
-                                                              : own && text == source && !sameInLanguage(language, source);
+        const bool leftInEnglish = language == pseudoLanguage
+                                       ? own && !isMarked(text)
+                                       : own && text == source && !sameInLanguage(language, source);
         if (!leftInEnglish)
             continue;
         const QString problem = QStringLiteral("%1: \"%2\"").arg(english.at(index).where, text);

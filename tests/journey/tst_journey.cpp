@@ -293,8 +293,9 @@ void JourneyTest::agreementAccepted() {
     QMainWindow *window = setupMenu()->window();
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && !application->mainWindow()->isVisible(), patience);
     QCOMPARE(setupMenu()->tabView()->currentIndex(), 0);
-    QVERIFY(
-        named<QLineEdit>(setupMenu()->accountInfoPane()->view(), shown("AccountInfoViewController", "Account ID"))->isEnabled());
+    QVERIFY(named<QLineEdit>(setupMenu()->accountInfoPane()->view(),
+                             shown("AccountInfoViewController", "Account ID"))
+                ->isEnabled());
     QVERIFY(shoot(window, QStringLiteral("setup-window")));
     QCOMPARE(newAlerts(), QList<Alert>());
     QCOMPARE(servicePaths(), QStringList());
@@ -323,10 +324,13 @@ void JourneyTest::newAccountSaved() {
     service.misbehave(StandinAccountService::Misbehaviour::FixedBody);
     service.setFixedBody("[]");
     QCOMPARE(alertAfterPressing(pane, shown("AccountInfoViewController", "Save")),
-             (Alert{shown("PaneAlerts", "ERROR"), shown("AccountInfoViewController", "Failed to Save. Please Try Again")}));
+             (Alert{shown("PaneAlerts", "ERROR"),
+                    shown("AccountInfoViewController", "Failed to Save. Please Try Again")}));
     service.misbehave(StandinAccountService::Misbehaviour::None);
     QCOMPARE(alertAfterPressing(pane, shown("AccountInfoViewController", "Save")),
-             (Alert{shown("AccountInfoViewController", "Success!"), shown("AccountInfoViewController", "Account Information Saved Successfully. Proceed to Register Grillora")}));
+             (Alert{shown("AccountInfoViewController", "Success!"),
+                    shown("AccountInfoViewController",
+                          "Account Information Saved Successfully. Proceed to Register Grillora")}));
 
     // The account, an empty segment, the fields in the service's order, "nil" for the empty address line.
     const QString insert =
@@ -345,7 +349,8 @@ void JourneyTest::newAccountSaved() {
     QCOMPARE(stored->zipCode, QStringLiteral("83420"));
     QCOMPARE(GlobalVariables::getUserIsLoggedIn(), QStringLiteral("1"));
     // The pane's logged-in look.
-    QTRY_VERIFY_WITH_TIMEOUT(!named<QLineEdit>(pane, shown("AccountInfoViewController", "Account ID"))->isEnabled(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !named<QLineEdit>(pane, shown("AccountInfoViewController", "Account ID"))->isEnabled(), patience);
     QVERIFY(shoot(setupMenu()->window(), QStringLiteral("account-information")));
     QCOMPARE(hubReceived(), QByteArray());
 }
@@ -363,7 +368,8 @@ void JourneyTest::hubRegistered() {
     QVERIFY(shoot(setupMenu()->window(), QStringLiteral("register-grillora")));
     QCOMPARE(alertAfterPressing(pane, shown("RegisterGrilloraViewController", "Save")),
              (Alert{shown("PaneAlerts", "Success"),
-                    shown("RegisterGrilloraViewController", "Device Successfully Registered. Proceed to WiFi Setup.")}));
+                    shown("RegisterGrilloraViewController",
+                          "Device Successfully Registered. Proceed to WiFi Setup.")}));
     QCOMPARE(servicePaths(),
              (QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/insertAccountGrilloras/") +
                           accountId + QStringLiteral("/AC:67:B2:1F:3C:90/Patio%20grill")}));
@@ -387,17 +393,19 @@ void JourneyTest::homeNetworkGivenAndReadBack() {
     for (int index = 0; index < list->count(); ++index)
         titles.append(list->itemText(index));
     const QString cafe = networkTitle(QStringLiteral(u"Café Corner"), 52, QStringLiteral("Open"));
-    QCOMPARE(titles, (QStringList{networkTitle(QStringLiteral("Home Network"), 88, QStringLiteral("WPA2")),
-                                  networkTitle(QStringLiteral("Backyard BBQ"), 81, QStringLiteral("WPA mixed")),
-                                  cafe,
-                                  networkTitle(QStringLiteral("Neighbours 5G"), 35, QStringLiteral("WPA2")),
-                                  networkTitle(QStringLiteral("Old Router"), 20, QStringLiteral("WEP"))}));
-    QCOMPARE(named<QLineEdit>(pane, shown("WifiSetupViewController", "Network name"))->text(), QStringLiteral("Home Network"));
+    QCOMPARE(titles,
+             (QStringList{networkTitle(QStringLiteral("Home Network"), 88, QStringLiteral("WPA2")),
+                          networkTitle(QStringLiteral("Backyard BBQ"), 81, QStringLiteral("WPA mixed")), cafe,
+                          networkTitle(QStringLiteral("Neighbours 5G"), 35, QStringLiteral("WPA2")),
+                          networkTitle(QStringLiteral("Old Router"), 20, QStringLiteral("WEP"))}));
+    QCOMPARE(named<QLineEdit>(pane, shown("WifiSetupViewController", "Network name"))->text(),
+             QStringLiteral("Home Network"));
     QCOMPARE(wifi->selectedSecurityKey(), std::optional<int>(4));
 
     QVERIFY(pick(pane, shown("WifiSetupViewController", "Nearby networks"), cafe));
     QVERIFY(press(pane, shown("WifiSetupViewController", "Use selected network")));
-    QCOMPARE(named<QLineEdit>(pane, shown("WifiSetupViewController", "Network name"))->text(), QStringLiteral(u"Café Corner"));
+    QCOMPARE(named<QLineEdit>(pane, shown("WifiSetupViewController", "Network name"))->text(),
+             QStringLiteral(u"Café Corner"));
     QCOMPARE(wifi->selectedSecurityKey(), std::optional<int>(0));
     QVERIFY(pick(pane, shown("WifiSetupViewController", "Security type"), QStringLiteral("WPA2")));
     QCOMPARE(wifi->selectedSecurityKey(), std::optional<int>(4));
@@ -407,10 +415,13 @@ void JourneyTest::homeNetworkGivenAndReadBack() {
     const QString success = shown("WifiSetupViewController", "Success");
     const QList<std::pair<QString, Alert>> steps = {
         {shown("WifiSetupViewController", "Send network name"), {QStringLiteral("SSID SAVED\n\r"), success}},
-        {shown("WifiSetupViewController", "Send security type"), {QStringLiteral("SECURITY SAVED\n\r"), success}},
+        {shown("WifiSetupViewController", "Send security type"),
+         {QStringLiteral("SECURITY SAVED\n\r"), success}},
         {shown("WifiSetupViewController", "Send password"), {QStringLiteral("PASSWORD SAVED\n\r"), success}},
-        {shown("WifiSetupViewController", "Check network name"), {QStringLiteral(u"Café Corner\n\n\r"), success}},
-        {shown("WifiSetupViewController", "Check password"), {networkPassword + QStringLiteral("\n\n\r"), success}},
+        {shown("WifiSetupViewController", "Check network name"),
+         {QStringLiteral(u"Café Corner\n\n\r"), success}},
+        {shown("WifiSetupViewController", "Check password"),
+         {networkPassword + QStringLiteral("\n\n\r"), success}},
     };
     for (const auto &[button, alert] : steps) {
         QCOMPARE(alertAfterPressing(pane, button), alert);
@@ -445,10 +456,14 @@ void JourneyTest::everyStatusQuery() {
          {QStringLiteral("10.5\n\r"), shown("UtilitiesViewController", "Device Firmware Version")}},
         {shown("UtilitiesViewController", "Wi-Fi firmware version"),
          {QStringLiteral("WIFI FW 2.4.1\n\r"), shown("UtilitiesViewController", "Wifi Firmware Version")}},
-        {shown("UtilitiesViewController", "Read network name"), {QStringLiteral(u"Café Corner\n\n\r"), success}},
-        {shown("UtilitiesViewController", "Read network password"), {networkPassword + QStringLiteral("\n\n\r"), success}},
-        {shown("UtilitiesViewController", "Read throttle"), {QStringLiteral("45"), shown("UtilitiesViewController", "Throttle is displayed")}},
-        {shown("UtilitiesViewController", "Read temperature unit"), {shown("UtilitiesAnswers", "Fahrenheit"), QString()}},
+        {shown("UtilitiesViewController", "Read network name"),
+         {QStringLiteral(u"Café Corner\n\n\r"), success}},
+        {shown("UtilitiesViewController", "Read network password"),
+         {networkPassword + QStringLiteral("\n\n\r"), success}},
+        {shown("UtilitiesViewController", "Read throttle"),
+         {QStringLiteral("45"), shown("UtilitiesViewController", "Throttle is displayed")}},
+        {shown("UtilitiesViewController", "Read temperature unit"),
+         {shown("UtilitiesAnswers", "Fahrenheit"), QString()}},
     };
     for (const auto &[button, alert] : steps) {
         QCOMPARE(alertAfterPressing(pane, button), alert);
@@ -457,7 +472,8 @@ void JourneyTest::everyStatusQuery() {
 
     const QList<std::pair<QString, Alert>> gathering = {
         {shown("UtilitiesViewController", "ADC number"),
-         {QStringLiteral("ADC 0512\n\rADC 0512\n\r"), shown("UtilitiesViewController", "ADC version number")}},
+         {QStringLiteral("ADC 0512\n\rADC 0512\n\r"),
+          shown("UtilitiesViewController", "ADC version number")}},
         {shown("UtilitiesViewController", "Connection status"),
          {QStringLiteral("CONNECTED\n\rCONNECTED\n\r"),
           shown("UtilitiesViewController", "Grillora is Connected to your WIFI Network")}},
@@ -506,14 +522,16 @@ void JourneyTest::firmwareUpdate() {
     // A status query just before the update: its answer is in before the update takes the hub's port.
     QVERIFY(press(pane, shown("UtilitiesViewController", "Power status")));
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), alertsSeen + 1, patience);
-    QCOMPARE(newAlerts(), (QList<Alert>{{QStringLiteral("POWER OK\n\r"), shown("UtilitiesViewController", "Success")}}));
+    QCOMPARE(newAlerts(),
+             (QList<Alert>{{QStringLiteral("POWER OK\n\r"), shown("UtilitiesViewController", "Success")}}));
 
     bool shot = false;
     auto *progress = named<QProgressBar>(pane, shown("UtilitiesViewController", "Firmware upload"));
     QVERIFY(!progress);
     QVERIFY(press(pane, shown("UtilitiesViewController", "Update firmware")));
-    QTRY_VERIFY_WITH_TIMEOUT((progress = named<QProgressBar>(pane, shown("UtilitiesViewController", "Firmware upload"))),
-                             patience);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (progress = named<QProgressBar>(pane, shown("UtilitiesViewController", "Firmware upload"))),
+        patience);
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 4, patience);
     QVERIFY(!named<QPushButton>(pane, shown("UtilitiesViewController", "Power status"))->isEnabled());
     // A click on another tab in the middle of the upload is refused: no other pane talks to the hub.
@@ -529,18 +547,18 @@ void JourneyTest::firmwareUpdate() {
     QVERIFY(shot);
 
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), alertsSeen + 1, patience);
-    QCOMPARE(newAlerts(),
-             (QList<Alert>{{shown("UtilitiesViewController", "Finished Updating Firmware"),
-                           shown("UtilitiesViewController", "Success")}}));
+    QCOMPARE(newAlerts(), (QList<Alert>{{shown("UtilitiesViewController", "Finished Updating Firmware"),
+                                         shown("UtilitiesViewController", "Success")}}));
     const QString downloadSite = QStringLiteral(GRILLORA_DOWNLOAD_SITE);
     QCOMPARE(
         dialogs->questions,
         (QList<Alert>{
             {shown("UtilitiesViewController", "Does the Grillora screen display 'PC Connected...' ?"),
              QString()},
-            {shown("UtilitiesViewController",
-                   "You must have downloaded the update file(grillora.hex) from %1"
-                   " downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?")
+            {shown(
+                 "UtilitiesViewController",
+                 "You must have downloaded the update file(grillora.hex) from %1"
+                 " downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?")
                  .arg(downloadSite),
              QString()}}));
     QCOMPARE(dialogs->unansweredPrompts, 0);
@@ -557,9 +575,10 @@ void JourneyTest::firmwareUpdate() {
     QVERIFY(!hub().inBootloader());
     QVERIFY(setupMenu()->tabView()->isTabEnabled(1));
     QCOMPARE(setupMenu()->window()->statusBar()->currentMessage(), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(named<QPushButton>(pane, shown("UtilitiesViewController", "Power status")) &&
-                                 named<QPushButton>(pane, shown("UtilitiesViewController", "Power status"))->isEnabled(),
-                             patience);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        named<QPushButton>(pane, shown("UtilitiesViewController", "Power status")) &&
+            named<QPushButton>(pane, shown("UtilitiesViewController", "Power status"))->isEnabled(),
+        patience);
 }
 
 // Everything logged on the way: the system log and Qt's messages.
