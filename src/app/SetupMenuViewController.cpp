@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <utility>
@@ -74,6 +75,15 @@ void SetupMenuViewController::awakeFromNib() {
 }
 
 void SetupMenuViewController::tabViewDidSelectTabViewItem() {
+    // Refused at the selection itself, whatever made it: a disabled tab still answers an accessibility
+    // client's press.
+    if (tabsLocked) {
+        if (setupTabView->currentIndex() != utilitiesIndex) {
+            const QSignalBlocker unnoticed(setupTabView);
+            setupTabView->setCurrentIndex(utilitiesIndex);
+        }
+        return;
+    }
     const QString label = setupTabView->tabText(setupTabView->currentIndex());
     if (label == accountInformationLabel)
         showNewPane(accountInfoViewController, accountInformationIndex);
@@ -83,14 +93,19 @@ void SetupMenuViewController::tabViewDidSelectTabViewItem() {
         showNewPane(wifiSetupViewController, wifiSetupIndex);
     else if (label == utilitiesLabel) {
         showNewPane(utilitiesViewController, utilitiesIndex);
-        connect(utilitiesViewController.get(), &UtilitiesViewController::firmwareUpdateRunningChanged, this,
-                &SetupMenuViewController::lockTabsDuringFirmwareUpdate);
+        const UtilitiesViewController *pane = utilitiesViewController.get();
+        connect(pane, &UtilitiesViewController::keepsItsTabChanged, this, [this, pane](bool keeps) {
+            if (pane == utilitiesViewController.get())
+                lockTabsDuringFirmwareUpdate(keeps);
+        });
     }
 }
 
 // A pane on another tab would talk to the hub in the middle of the update, and leaving the tab would
-// abandon it with the hub in its bootloader.
+// abandon it with the hub in its bootloader, or leave the version check's questions to a pane out of
+// sight.
 void SetupMenuViewController::lockTabsDuringFirmwareUpdate(bool running) {
+    tabsLocked = running;
     for (int index = 0; index < setupTabView->count(); ++index) {
         if (index != utilitiesIndex)
             setupTabView->setTabEnabled(index, !running);

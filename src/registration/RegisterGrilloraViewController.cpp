@@ -5,6 +5,7 @@
 #include "DevicePathPattern.h"
 #include "Dialogs.h"
 #include "GlobalVariables.h"
+#include "HeldWhileRunning.h"
 #include "HubDeviceChoice.h"
 #include "PaneAlerts.h"
 #include "RegistrationRules.h"
@@ -21,7 +22,10 @@ std::shared_ptr<RegisterGrilloraViewController> RegisterGrilloraViewController::
 
 RegisterGrilloraViewController::RegisterGrilloraViewController()
     : link(*this) {
-    connect(ui->saveButton, &QPushButton::clicked, this, [this] { saveButton(ui->saveButton); });
+    connect(ui->saveButton, &QPushButton::clicked, this, [this] {
+        const HeldWhileRunning held(weak_from_this());
+        saveButton(ui->saveButton);
+    });
 }
 
 RegisterGrilloraViewController::~RegisterGrilloraViewController() = default;
@@ -31,6 +35,7 @@ QWidget *RegisterGrilloraViewController::view() const {
 }
 
 void RegisterGrilloraViewController::awakeFromNib() {
+    link.holdPaneWhileHandling(weak_from_this());
     link.initializeSerialPortForCommunication();
     queryForMacAddress();
 }

@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "FirmwareFile.h"
 #include "FirmwareVersionCheck.h"
+#include "HeldWhileRunning.h"
 #include "PaneAlerts.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
@@ -52,16 +53,20 @@ UtilitiesViewController::UtilitiesViewController()
     versionCheckPause.setTimerType(Qt::PreciseTimer);
     versionCheckPause.setInterval(versionCheckPauseTime);
     connect(&versionCheckPause, &QTimer::timeout, this, [this] {
-        const std::function<void()> step = std::move(afterVersionCheckPause);
-        afterVersionCheckPause = nullptr;
-        letGoWhenDone();
-        step();
+        entered([this] {
+            const std::function<void()> step = std::move(afterVersionCheckPause);
+            afterVersionCheckPause = nullptr;
+            letGoWhenDone();
+            step();
+        });
     });
     connect(&firmwareUpdate, &FirmwareUpdateFlow::portHoldChanged, this,
-            &UtilitiesViewController::portHoldChanged);
-    connect(&firmwareUpdate, &FirmwareUpdateFlow::progressed, this,
-            &UtilitiesViewController::uploadProgressed);
-    connect(&firmwareUpdate, &FirmwareUpdateFlow::finished, this, &UtilitiesViewController::uploadFinished);
+            [this](bool held) { entered([this, held] { portHoldChanged(held); }); });
+    connect(&firmwareUpdate, &FirmwareUpdateFlow::progressed, this, [this](int linesSent, int lineCount) {
+        entered([this, linesSent, lineCount] { uploadProgressed(linesSent, lineCount); });
+    });
+    connect(&firmwareUpdate, &FirmwareUpdateFlow::finished, this,
+            [this](bool completed) { entered([this, completed] { uploadFinished(completed); }); });
     connectButtons();
 }
 
@@ -77,7 +82,8 @@ bool UtilitiesViewController::isUploadingFirmware() const {
 
 void UtilitiesViewController::connectButtons() {
     const auto onClick = [this](QPushButton *button, void (UtilitiesViewController::*action)(QObject *)) {
-        connect(button, &QPushButton::clicked, this, [this, button, action] { (this->*action)(button); });
+        connect(button, &QPushButton::clicked, this,
+                [this, button, action] { entered([this, button, action] { (this->*action)(button); }); });
     };
     onClick(ui->buttonPowerStatus, &UtilitiesViewController::buttonPowerStatus);
     onClick(ui->buttonADC, &UtilitiesViewController::buttonADC);
@@ -99,6 +105,7 @@ void UtilitiesViewController::connectButtons() {
 }
 
 void UtilitiesViewController::awakeFromNib() {
+    link.holdPaneWhileHandling(weak_from_this());
     link.initializeSerialPortForCommunication();
     setUpTemperatureDisplayPopupButton();
 }
@@ -220,6 +227,10 @@ void UtilitiesViewController::resetModem(QObject *sender) {
 // The link hands over every event one at a time and holds them during the version check's pauses and
 // an upload (DeviceLink::holdEvents).
 void UtilitiesViewController::didReceiveData(const QByteArray &chunk) {
+    entered([this, &chunk] { handleChunk(chunk); });
+}
+
+void UtilitiesViewController::handleChunk(const QByteArray &chunk) {
     receivedString = AnswerDecoding::decodeUtf8(chunk);
     if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage())) {
         judgeBootloaderAnswer();
@@ -248,6 +259,10 @@ void UtilitiesViewController::didReceiveData(const QByteArray &chunk) {
 }
 
 void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
+    entered([this, &reply] { handleReply(reply); });
+}
+
+void UtilitiesViewController::handleReply(const QByteArray &reply) {
     receivedString = AnswerDecoding::replyText(currentQueryNumber, reply);
     busy.stop();
     if (currentQueryNumber == DeviceCommand::queryText(DeviceCommand::getThrottle)) {
@@ -259,14 +274,21 @@ void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
 
 // Unlike the Wifi pane's, this pane's time-out lights the pane before its alert, as its answers do.
 void UtilitiesViewController::requestDidTimeOut() {
-    busy.stop();
-    displayAlertWithMessage(QStringLiteral("Please try again"));
+    entered([this] {
+        busy.stop();
+        displayAlertWithMessage(QStringLiteral("Please try again"));
+    });
 }
 
-// The link closes and drops the port itself; an upload under way notices before its next line.
+// The link has let go of the port already; an upload under way fails at once, before the device may
+// come back under the same path.
 void UtilitiesViewController::deviceWasRemoved() {
-    if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage()))
-        abandonBootloaderHandshake();
+    entered([this] {
+        if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage()))
+            abandonBootloaderHandshake();
+        else if (isUploadingFirmware())
+            firmwareUpdate.abandon();
+    });
 }
 
 // Displays.
@@ -324,6 +346,7 @@ void UtilitiesViewController::displayTemperatureUnitSetAlert() {
 // before it has been read, and chunks that arrive during a pause are handled after it, in order.
 
 void UtilitiesViewController::checkFirmwareVersion() {
+    keepTab(true);
     // One check at a time: a second would share the pauses and the answer of the first.
     ui->buttonUpdateFirmware->setEnabled(false);
     link.holdEvents();
@@ -340,8 +363,10 @@ void UtilitiesViewController::fetchLatestFirmware(double version, long long majo
     WebServiceClient &client = WebServiceClient::shared();
     const QString url = client.serviceURL(WebServiceClient::getLatestFirmwareEndpoint,
                                           {FirmwareVersionCheck::majorVersionSegment(major)});
-    client.fetchText(url, weak_from_this().lock(),
-                     [this, version, major](const std::optional<QString> &body) {
+    awaitingLatestFirmware = true;
+    client.fetchText(url, weak_from_this().lock(), [this, version, major](const std::optional<QString> &body) {
+        entered([this, version, major, &body] {
+                         awaitingLatestFirmware = false;
                          data = body.value_or(QString());
                          const QString slice = FirmwareVersionCheck::latestVersionSlice(data, major);
                          link.holdEvents();
@@ -351,7 +376,8 @@ void UtilitiesViewController::fetchLatestFirmware(double version, long long majo
                              link.releaseHeldEvents();
                              compareWithLatestFirmware(version, slice);
                          });
-                     });
+        });
+    });
 }
 
 void UtilitiesViewController::compareWithLatestFirmware(double version, const QString &slice) {
@@ -376,7 +402,27 @@ void UtilitiesViewController::keepAliveUntilDone() {
     keptAlive = weak_from_this().lock();
 }
 
-// Dropped from the event loop, after the step that ran last has returned: this may be the last owner.
+void UtilitiesViewController::entered(const std::function<void()> &code) {
+    const HeldWhileRunning held(weak_from_this());
+    ++enteredDepth;
+    code();
+    if (--enteredDepth == 0)
+        keepTab(versionCheckOrUpdateRuns());
+}
+
+void UtilitiesViewController::keepTab(bool keeps) {
+    if (keepingItsTab == keeps)
+        return;
+    keepingItsTab = keeps;
+    Q_EMIT keepsItsTabChanged(keeps);
+}
+
+bool UtilitiesViewController::versionCheckOrUpdateRuns() const {
+    return versionCheckPause.isActive() || awaitingLatestFirmware || firmwareUpdate.holdsPort();
+}
+
+// Dropped from the event loop: this may be the last owner, and the code that calls this holds the pane
+// until it has returned (entered).
 void UtilitiesViewController::letGoWhenDone() {
     if (!keptAlive)
         return;
@@ -399,6 +445,7 @@ void UtilitiesViewController::buttonUpdateFirmware(QObject *sender) {
 }
 
 void UtilitiesViewController::beginUpdate() {
+    keepTab(true);
     if (!Dialogs::current().askYesNo(secondUpdateQuestion, QString())) {
         hideAndStopProgressIndicator(nullptr);
         return;
@@ -438,9 +485,13 @@ void UtilitiesViewController::judgeBootloaderAnswer() {
         return UpdateFirmwareWrite();
     case FirmwareUpdateFlow::Step::StartUpload:
         return UpdateFirmwareWrite2();
+    // The stage stays, and a right answer later takes the port again; until then the pane and its window
+    // are free, whatever the hub sent.
     case FirmwareUpdateFlow::Step::NotInBootloader:
+        firmwareUpdate.letGoOfPort();
         return showAlert(QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error"));
     case FirmwareUpdateFlow::Step::UploadNotStarted:
+        firmwareUpdate.letGoOfPort();
         return showAlert(QStringLiteral("Failed to upload data"), QStringLiteral("Error"));
     case FirmwareUpdateFlow::Step::None:
         return;
@@ -493,8 +544,10 @@ void UtilitiesViewController::uploadFinished(bool completed) {
 // stays alive.
 void UtilitiesViewController::portHoldChanged(bool held) {
     setControlsEnabled(!held);
-    if (held)
+    if (held) {
+        keepTab(true);
         keepAliveUntilDone();
+    }
     else
         letGoWhenDone();
     Q_EMIT firmwareUpdateRunningChanged(held);

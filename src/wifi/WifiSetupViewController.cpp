@@ -4,6 +4,7 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
+#include "HeldWhileRunning.h"
 #include "NetworkList.h"
 #include "PaneAlerts.h"
 #include "SecurityTypes.h"
@@ -23,7 +24,10 @@ WifiSetupViewController::WifiSetupViewController()
     : busy(ui.view(), ui->loginProgressIndicator)
     , link(*this) {
     const auto onClick = [this](QPushButton *button, void (WifiSetupViewController::*action)(QObject *)) {
-        connect(button, &QPushButton::clicked, this, [this, button, action] { (this->*action)(button); });
+        connect(button, &QPushButton::clicked, this, [this, button, action] {
+            const HeldWhileRunning held(weak_from_this());
+            (this->*action)(button);
+        });
     };
     onClick(ui->useNetworkButton, &WifiSetupViewController::buttonScanSSID);
     onClick(ui->saveSSIDButton, &WifiSetupViewController::saveSSIDButton);
@@ -49,6 +53,7 @@ QWidget *WifiSetupViewController::view() const {
 }
 
 void WifiSetupViewController::awakeFromNib() {
+    link.holdPaneWhileHandling(weak_from_this());
     link.initializeSerialPortForCommunication();
     loadSecurityTypeOptionsButton();
     networkScan.start();
