@@ -11,5 +11,6 @@ HeldWhileRunning::~HeldWhileRunning() {
     QCoreApplication *application = QCoreApplication::instance();
     if (!held || !application)
         return;
-    QMetaObject::invokeMethod(application, [object = std::move(held)] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        application, [object = std::move(held)] {}, Qt::QueuedConnection);
 }

@@ -364,20 +364,21 @@ void UtilitiesViewController::fetchLatestFirmware(double version, long long majo
     const QString url = client.serviceURL(WebServiceClient::getLatestFirmwareEndpoint,
                                           {FirmwareVersionCheck::majorVersionSegment(major)});
     awaitingLatestFirmware = true;
-    client.fetchText(url, weak_from_this().lock(), [this, version, major](const std::optional<QString> &body) {
-        entered([this, version, major, &body] {
-                         awaitingLatestFirmware = false;
-                         data = body.value_or(QString());
-                         const QString slice = FirmwareVersionCheck::latestVersionSlice(data, major);
-                         link.holdEvents();
-                         pauseThen([this, version, slice] {
-                             // What arrived during the pause comes first, before the update may take the hub
-                             // into its bootloader and judge every chunk as the bootloader's answer.
-                             link.releaseHeldEvents();
-                             compareWithLatestFirmware(version, slice);
+    client.fetchText(url, weak_from_this().lock(),
+                     [this, version, major](const std::optional<QString> &body) {
+                         entered([this, version, major, &body] {
+                             awaitingLatestFirmware = false;
+                             data = body.value_or(QString());
+                             const QString slice = FirmwareVersionCheck::latestVersionSlice(data, major);
+                             link.holdEvents();
+                             pauseThen([this, version, slice] {
+                                 // What arrived during the pause comes first, before the update may take the
+                                 // hub into its bootloader and judge every chunk as the bootloader's answer.
+                                 link.releaseHeldEvents();
+                                 compareWithLatestFirmware(version, slice);
+                             });
                          });
-        });
-    });
+                     });
 }
 
 void UtilitiesViewController::compareWithLatestFirmware(double version, const QString &slice) {
@@ -547,9 +548,9 @@ void UtilitiesViewController::portHoldChanged(bool held) {
     if (held) {
         keepTab(true);
         keepAliveUntilDone();
-    }
-    else
+    } else {
         letGoWhenDone();
+    }
     Q_EMIT firmwareUpdateRunningChanged(held);
 }
 

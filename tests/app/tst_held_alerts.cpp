@@ -146,20 +146,25 @@ void HeldAlertsTest::everyAlertHeldLong_data() {
     QTest::addColumn<Start>("start");
     QTest::addColumn<QString>("title"); // the held alert's title
     QTest::newRow("Utilities: the hub's answer") << utilitiesTab << Start::UtilitiesAnswer << powerOk.title;
-    QTest::newRow("Utilities: a time-out") << utilitiesTab << Start::UtilitiesTimeOut << QStringLiteral("ERROR");
-    QTest::newRow("Utilities: reset") << utilitiesTab << Start::UtilitiesReset
-                                      << QStringLiteral("Finished Resetting Device");
+    QTest::newRow("Utilities: a time-out")
+        << utilitiesTab << Start::UtilitiesTimeOut << QStringLiteral("ERROR");
+    QTest::newRow("Utilities: reset")
+        << utilitiesTab << Start::UtilitiesReset << QStringLiteral("Finished Resetting Device");
     QTest::newRow("Utilities: the latest version")
         << utilitiesTab << Start::UtilitiesLatestVersion
         << QStringLiteral("Your Grillora is updated with the latest version. There is no need to update.");
     QTest::newRow("Utilities: the update finished")
         << utilitiesTab << Start::UtilitiesUpdateFinished << QStringLiteral("Finished Updating Firmware");
     QTest::newRow("Utilities: a wrong bootloader answer")
-        << utilitiesTab << Start::UtilitiesWrongBootloaderAnswer << QStringLiteral("Failed to enter bootloader mode");
-    QTest::newRow("Wifi Setup: the hub's answer") << wifiTab << Start::WifiAnswer << QStringLiteral("Kitchen");
+        << utilitiesTab << Start::UtilitiesWrongBootloaderAnswer
+        << QStringLiteral("Failed to enter bootloader mode");
+    QTest::newRow("Wifi Setup: the hub's answer")
+        << wifiTab << Start::WifiAnswer << QStringLiteral("Kitchen");
     QTest::newRow("Wifi Setup: a time-out") << wifiTab << Start::WifiTimeOut << QStringLiteral("ERROR");
-    QTest::newRow("Wifi Setup: reset") << wifiTab << Start::WifiReset << QStringLiteral("Finished Resetting Device");
-    QTest::newRow("Register Grillora: a refusal") << registerTab << Start::RegisterRefusal << QStringLiteral("ERROR");
+    QTest::newRow("Wifi Setup: reset")
+        << wifiTab << Start::WifiReset << QStringLiteral("Finished Resetting Device");
+    QTest::newRow("Register Grillora: a refusal")
+        << registerTab << Start::RegisterRefusal << QStringLiteral("ERROR");
     QTest::newRow("Account Information: a refusal") << accountTab << Start::AccountRefusal << QString();
 }
 
@@ -171,7 +176,8 @@ void HeldAlertsTest::everyAlertHeldLong() {
     hub.settings().ssid = "Kitchen";
     const QString firmware = device->folder.filePath(QStringLiteral("grillora.hex"));
     QFile hex(firmware);
-    QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(":10000000214601360121470136007EFE09D2190140\n:00000001FF\n") > 0);
+    QVERIFY(hex.open(QIODevice::WriteOnly) &&
+            hex.write(":10000000214601360121470136007EFE09D2190140\n:00000001FF\n") > 0);
     hex.close();
 
     SetupMenuViewController setupMenu;
@@ -254,7 +260,8 @@ void HeldAlertsTest::everyAlertHeldLong() {
         hub.faults() = AnswerFaults();
         QVERIFY(setupMenu.utilitiesPane()->deviceLink().serialPort()->sendBytes("u:00000001FF\r"));
         QTRY_VERIFY_WITH_TIMEOUT(!hub.inBootloader(), patience);
-        QTRY_COMPARE_WITH_TIMEOUT(setupMenu.utilitiesPane()->lastReceivedString(), QStringLiteral("U"), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(setupMenu.utilitiesPane()->lastReceivedString(), QStringLiteral("U"),
+                                  patience);
     }
     const qsizetype alertsBefore = dialogs->alerts.size();
     QVERIFY(press(setupMenu, utilitiesTab, QStringLiteral("Power status")));

@@ -268,9 +268,9 @@ void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
 // From the version check's first pause to the update's last alert no other tab can be selected, in any
 // way, so the pane on screen is the one at work; its alerts come, and afterwards the tabs work again.
 void SetupMenuTest::tabsStayDuringTheVersionCheckAndTheUpload_data() {
-    QTest::addColumn<QString>("latest");       // the service's latest release; none: no version check
-    QTest::addColumn<bool>("differAnswer");    // the second question's answer when the versions differ
-    QTest::addColumn<QString>("finalAlert");   // the title of the alert that ends it; none: no alert
+    QTest::addColumn<QString>("latest");     // the service's latest release; none: no version check
+    QTest::addColumn<bool>("differAnswer");  // the second question's answer when the versions differ
+    QTest::addColumn<QString>("finalAlert"); // the title of the alert that ends it; none: no alert
     QTest::newRow("version check, the latest version")
         << QStringLiteral("10.5") << false
         << QStringLiteral("Your Grillora is updated with the latest version. There is no need to update.");

@@ -325,7 +325,8 @@ void FirmwareUpdatePortTest::unpluggedDuringTheHandshake() {
 void FirmwareUpdatePortTest::pluggedInAgainDuringAHandshakeAlert_data() {
     QTest::addColumn<QByteArray>("answer"); // what the bootloader sends in stage "1"; none: unplugged then
     QTest::addColumn<Alert>("first");
-    const Alert entering{QStringLiteral("Encountered problem with entering bootloader"), QStringLiteral("Error")};
+    const Alert entering{QStringLiteral("Encountered problem with entering bootloader"),
+                         QStringLiteral("Error")};
     const Alert notInBootloader{QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error")};
     QTest::newRow("during \"Encountered problem with entering bootloader\"") << QByteArray() << entering;
     QTest::newRow("during \"Failed to enter bootloader mode\"") << QByteArray("x") << notInBootloader;
