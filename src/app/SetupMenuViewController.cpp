@@ -106,6 +106,11 @@ void SetupMenuViewController::tabViewDidSelectTabViewItem() {
 // sight.
 void SetupMenuViewController::lockTabsDuringFirmwareUpdate(bool running) {
     tabsLocked = running;
+    // The hub's version may come while another tab is on screen: the pane at work is shown.
+    if (running && setupTabView->currentIndex() != utilitiesIndex) {
+        const QSignalBlocker unnoticed(setupTabView);
+        setupTabView->setCurrentIndex(utilitiesIndex);
+    }
     for (int index = 0; index < setupTabView->count(); ++index) {
         if (index != utilitiesIndex)
             setupTabView->setTabEnabled(index, !running);

@@ -192,8 +192,11 @@ void DeviceLink::handOver(const LinkEvent &event) {
 }
 
 // The port's own removal event comes after the events before it, and not at all once the port has been
-// opened again; the link learns of the removal at once instead (portWasRemoved).
-void DeviceLink::deviceWasRemoved() {}
+// opened again; the link learns of the removal at once (portWasRemoved), unless it became the port's
+// listener only afterwards (another link's update let go of the removed port).
+void DeviceLink::deviceWasRemoved() {
+    portWasRemoved();
+}
 
 void DeviceLink::portWasRemoved() {
     // Links that share the port without listening keep it, closed, for the next set-up.
