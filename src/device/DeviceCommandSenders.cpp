@@ -3,6 +3,8 @@
 #include "DeviceCommand.h"
 #include "DeviceLink.h"
 
+#include <utility>
+
 namespace {
 using namespace DeviceCommand;
 
@@ -16,17 +18,21 @@ bool sendQuery(DeviceLink &link, QString &queryNumber, char command) {
     return link.sendBytes(commandByte(command));
 }
 
-void queueTextSetting(DeviceLink &link, QString &queryNumber, char command, const QByteArray &payload) {
+// The pieces after the command byte go only when every piece before them could be written.
+void queueTextSetting(DeviceLink &link, QString &queryNumber, char command, const QByteArray &payload,
+                      DeviceRequest::Secret secret = DeviceRequest::Secret::None) {
     queryNumber = queryText(command);
-    link.queueRequest(commandByte(command));
-    link.queueRequest(payload);
-    link.queueRequest(terminator(), ReplyTests::moreThan(3));
+    link.queueRequest(DeviceRequest{commandByte(command), {}});
+    link.queueRequest(DeviceRequest{payload, {}, secret, true});
+    link.queueRequest(
+        DeviceRequest{terminator(), ReplyTests::moreThan(3), DeviceRequest::Secret::None, true});
 }
 
 void queueCodeSetting(DeviceLink &link, QString &queryNumber, char command, int code) {
     queryNumber = queryText(command);
-    link.queueRequest(commandByte(command));
-    link.queueRequest(codePayload(code), ReplyTests::moreThan(3));
+    link.queueRequest(DeviceRequest{commandByte(command), {}});
+    link.queueRequest(
+        DeviceRequest{codePayload(code), ReplyTests::moreThan(3), DeviceRequest::Secret::None, true});
 }
 } // namespace
 
@@ -66,10 +72,10 @@ void DeviceCommand::resetHub(DeviceLink &link) {
     link.queueRequest(commandByte(DeviceCommand::resetDevice), ReplyTests::acceptAtOnce());
 }
 
+// A "b" without the "7" before it would be the command that stores a WEP key.
 bool DeviceCommand::enterBootloader(DeviceLink &link) {
-    const bool resetSent = link.sendBytes(commandByte(DeviceCommand::resetDevice));
-    const bool entrySent = link.sendBytes(commandByte(bootloaderEntry));
-    return resetSent && entrySent;
+    return link.sendBytes(commandByte(DeviceCommand::resetDevice)) &&
+           link.sendBytes(commandByte(bootloaderEntry));
 }
 
 bool DeviceCommand::beginFirmwareUpload(DeviceLink &link) {
@@ -81,7 +87,8 @@ void DeviceCommand::sendSSID(DeviceLink &link, QString &queryNumber, const QStri
 }
 
 void DeviceCommand::sendNetworkPassword(DeviceLink &link, QString &queryNumber, const QString &password) {
-    queueTextSetting(link, queryNumber, setNetworkPassword, textPayload(password));
+    queueTextSetting(link, queryNumber, setNetworkPassword, textPayload(password),
+                     DeviceRequest::Secret::Payload);
 }
 
 void DeviceCommand::sendSecurityType(DeviceLink &link, QString &queryNumber, int securityCode) {
@@ -89,7 +96,7 @@ void DeviceCommand::sendSecurityType(DeviceLink &link, QString &queryNumber, int
 }
 
 void DeviceCommand::sendWEPKey(DeviceLink &link, QString &queryNumber, const QString &key) {
-    queueTextSetting(link, queryNumber, setWEPKey, textPayload(key));
+    queueTextSetting(link, queryNumber, setWEPKey, textPayload(key), DeviceRequest::Secret::Payload);
 }
 
 void DeviceCommand::queryStoredSSID(DeviceLink &link, QString &queryNumber) {
@@ -97,7 +104,9 @@ void DeviceCommand::queryStoredSSID(DeviceLink &link, QString &queryNumber) {
 }
 
 void DeviceCommand::queryStoredNetworkPassword(DeviceLink &link, QString &queryNumber) {
-    link.queueRequest(requestWithQueryNumber(queryNumber, queryText(getNetworkPassword), 4));
+    DeviceRequest request = requestWithQueryNumber(queryNumber, queryText(getNetworkPassword), 4);
+    request.secret = DeviceRequest::Secret::Answer;
+    link.queueRequest(std::move(request));
 }
 
 void DeviceCommand::sendThrottle(DeviceLink &link, QString &queryNumber, int throttleValue) {
@@ -110,9 +119,7 @@ void DeviceCommand::queryThrottle(DeviceLink &link, QString &queryNumber) {
 
 bool DeviceCommand::sendTemperatureUnit(DeviceLink &link, QString &queryNumber, int unitCode) {
     queryNumber = queryText(setTemperatureUnit);
-    const bool commandSent = link.sendBytes(commandByte(setTemperatureUnit));
-    const bool codeSent = link.sendBytes(codePayload(unitCode));
-    return commandSent && codeSent;
+    return link.sendBytes(commandByte(setTemperatureUnit)) && link.sendBytes(codePayload(unitCode));
 }
 
 bool DeviceCommand::queryTemperatureUnit(DeviceLink &link, QString &queryNumber) {

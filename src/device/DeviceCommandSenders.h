@@ -8,6 +8,10 @@ class DeviceLink;
 // link, each piece a request or a plain send as the hub expects it. Functions given queryNumber set
 // it to the command first; the resets and the bootloader exchange leave it alone. The answer reaches
 // the pane later as the link's events. Plain sends return their result, which nothing needs to act on.
+// The pieces after a command's byte go out only once every piece before them could be written: when one
+// could not, the rest are not written (requests: the command fails with the time-out of the piece that
+// failed), so the hub never runs a payload as commands. The requests say which piece, or which answer,
+// is a secret.
 namespace DeviceCommand {
 // "0": request, reply of more than 3 bytes.
 void queryPowerStatus(DeviceLink &link, QString &queryNumber);

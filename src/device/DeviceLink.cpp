@@ -129,8 +129,8 @@ void DeviceLink::requestDidTimeOut() {
     enqueue({LinkEvent::Kind::TimeOut, {}});
 }
 
-void DeviceLink::didReceiveData(const QByteArray &chunk) {
-    enqueue({LinkEvent::Kind::Chunk, chunk});
+void DeviceLink::didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) {
+    enqueue({LinkEvent::Kind::Chunk, chunk, secrecy});
 }
 
 void DeviceLink::enqueue(LinkEvent event) {
@@ -183,7 +183,7 @@ void DeviceLink::runDeferredSetUp() {
 void DeviceLink::handOver(const LinkEvent &event) {
     switch (event.kind) {
     case LinkEvent::Kind::Chunk:
-        return pane.didReceiveData(event.bytes);
+        return pane.didReceiveData(event.bytes, event.secrecy);
     case LinkEvent::Kind::Reply:
         return pane.didReceiveReply(event.bytes);
     case LinkEvent::Kind::TimeOut:

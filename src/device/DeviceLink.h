@@ -94,6 +94,7 @@ private:
     struct LinkEvent {
         enum class Kind { Chunk, Reply, TimeOut } kind;
         QByteArray bytes;
+        ChunkSecrecy secrecy = ChunkSecrecy::Plain;
     };
 
     void enqueue(LinkEvent event);
@@ -101,7 +102,7 @@ private:
     void handOver(const LinkEvent &event);
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
-    void didReceiveData(const QByteArray &chunk) override;
+    void didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) override;
     void deviceWasRemoved() override;
     void portWasRemoved();
     void runDeferredSetUp();

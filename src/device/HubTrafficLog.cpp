@@ -17,12 +17,12 @@ HubTrafficLog &HubTrafficLog::shared() {
 HubTrafficLog::HubTrafficLog(QObject *parent)
     : QObject(parent) {}
 
-void HubTrafficLog::addSent(const QString &devicePath, const QByteArray &chunk, HubTraffic::WriteKind kind) {
-    add(HubTraffic::Direction::Sent, maskingByDevice[devicePath].sent(chunk, kind));
+void HubTrafficLog::addSent(const QByteArray &chunk, ChunkSecrecy secrecy) {
+    add(HubTraffic::Direction::Sent, HubTraffic::chunkText(chunk, secrecy));
 }
 
-void HubTrafficLog::addReceived(const QString &devicePath, const QByteArray &chunk) {
-    add(HubTraffic::Direction::Received, maskingByDevice[devicePath].received(chunk));
+void HubTrafficLog::addReceived(const QByteArray &chunk, ChunkSecrecy secrecy) {
+    add(HubTraffic::Direction::Received, HubTraffic::chunkText(chunk, secrecy));
 }
 
 // The time is kept as a number and written out only when a line is read: the link's dispatch stays fast.

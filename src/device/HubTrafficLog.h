@@ -2,14 +2,13 @@
 
 #include "HubTrafficText.h"
 
-#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <deque>
 
 // The process-wide log of every chunk written to and read from the serial devices, newest last, with
-// the secrets hidden (HubTraffic::SecretMasking, one per device). It keeps the newest lineLimit lines and
-// lives in memory only. Made on first use; needs the application object.
+// the chunks that may hold a secret hidden (HubTraffic::chunkText). It keeps the newest lineLimit lines
+// and lives in memory only. Made on first use; needs the application object.
 class HubTrafficLog : public QObject {
     Q_OBJECT
 
@@ -18,8 +17,8 @@ public:
 
     static HubTrafficLog &shared();
 
-    void addSent(const QString &devicePath, const QByteArray &chunk, HubTraffic::WriteKind kind);
-    void addReceived(const QString &devicePath, const QByteArray &chunk);
+    void addSent(const QByteArray &chunk, ChunkSecrecy secrecy);
+    void addReceived(const QByteArray &chunk, ChunkSecrecy secrecy);
 
     qsizetype lineCount() const { return qsizetype(entries.size()); }
     // The line at index (0 the oldest kept).
@@ -44,5 +43,4 @@ private:
     void add(HubTraffic::Direction direction, QString text);
 
     std::deque<Entry> entries;
-    QHash<QString, HubTraffic::SecretMasking> maskingByDevice;
 };

@@ -2,13 +2,12 @@
 
 #include "HubTrafficLog.h"
 
-void HubTrafficTap::chunkWritten(const QString &devicePath, const QByteArray &chunk,
-                                 HubTraffic::WriteKind kind) {
+void HubTrafficTap::chunkWritten(const QByteArray &chunk, ChunkSecrecy secrecy) {
     if (!chunk.isEmpty())
-        HubTrafficLog::shared().addSent(devicePath, chunk, kind);
+        HubTrafficLog::shared().addSent(chunk, secrecy);
 }
 
-void HubTrafficTap::chunkRead(const QString &devicePath, const QByteArray &chunk) {
+void HubTrafficTap::chunkRead(const QByteArray &chunk, ChunkSecrecy secrecy) {
     if (!chunk.isEmpty())
-        HubTrafficLog::shared().addReceived(devicePath, chunk);
+        HubTrafficLog::shared().addReceived(chunk, secrecy);
 }

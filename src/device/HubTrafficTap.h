@@ -1,12 +1,12 @@
 #pragma once
 
-#include "HubTrafficText.h"
+#include "ChunkSecrecy.h"
 
 #include <QByteArray>
-#include <QString>
 
-// Where the serial ports report each chunk they have written or read, for the hub traffic log.
+// Where the serial ports report each chunk they have written or read, for the hub traffic log, with
+// whether it may hold a secret (which the port knows from the requests it wrote).
 namespace HubTrafficTap {
-void chunkWritten(const QString &devicePath, const QByteArray &chunk, HubTraffic::WriteKind kind);
-void chunkRead(const QString &devicePath, const QByteArray &chunk);
+void chunkWritten(const QByteArray &chunk, ChunkSecrecy secrecy);
+void chunkRead(const QByteArray &chunk, ChunkSecrecy secrecy);
 } // namespace HubTrafficTap

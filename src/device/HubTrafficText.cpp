@@ -1,17 +1,11 @@
 #include "HubTrafficText.h"
 
-#include "DeviceCommand.h"
-
 #include <QTime>
 
 namespace {
 const QByteArray answerTerminator = QByteArrayLiteral("\n\n\r");
 // The shortest password answer the panes accept ends a read-back, as their reply test does.
 constexpr qsizetype shortestAnswer = 4;
-
-bool isRequestFor(const QByteArray &chunk, HubTraffic::WriteKind kind, char command) {
-    return kind == HubTraffic::WriteKind::Request && chunk == DeviceCommand::commandByte(command);
-}
 } // namespace
 
 QString HubTraffic::bytesAsText(const QByteArray &bytes) {
@@ -39,32 +33,24 @@ QString HubTraffic::trafficLine(const QTime &time, Direction direction, const QS
            (direction == Direction::Sent ? QStringLiteral(" sent ") : QStringLiteral(" received ")) + text;
 }
 
-QString HubTraffic::SecretMasking::sent(const QByteArray &chunk, WriteKind kind) {
-    if (hidingPayload) {
-        const qsizetype end = chunk.indexOf('\0');
-        if (end < 0)
-            return hiddenText(chunk.size());
-        hidingPayload = false;
-        const QString rest = bytesAsText(chunk.mid(end));
-        return end == 0 ? rest : hiddenText(end) + rest;
-    }
-    if (isRequestFor(chunk, kind, DeviceCommand::setNetworkPassword) ||
-        isRequestFor(chunk, kind, DeviceCommand::setWEPKey))
-        hidingPayload = true;
-    if (isRequestFor(chunk, kind, DeviceCommand::getNetworkPassword)) {
-        hidingAnswer = true;
-        answerLength = 0;
-        answerEnd.clear();
-    }
-    return bytesAsText(chunk);
+QString HubTraffic::chunkText(const QByteArray &chunk, ChunkSecrecy secrecy) {
+    return secrecy == ChunkSecrecy::MayHoldSecret ? hiddenText(chunk.size()) : bytesAsText(chunk);
 }
 
-QString HubTraffic::SecretMasking::received(const QByteArray &chunk) {
-    if (!hidingAnswer)
-        return bytesAsText(chunk);
+void HubTraffic::SecretAnswerWatch::requestWritten(const DeviceRequest &request) {
+    if (request.secret != DeviceRequest::Secret::Answer)
+        return;
+    watching = true;
+    answerLength = 0;
+    answerEnd.clear();
+}
+
+ChunkSecrecy HubTraffic::SecretAnswerWatch::received(const QByteArray &chunk) {
+    if (!watching)
+        return ChunkSecrecy::Plain;
     answerLength += chunk.size();
     answerEnd = (answerEnd + chunk).right(answerTerminator.size());
     if (answerLength >= shortestAnswer && answerEnd == answerTerminator)
-        hidingAnswer = false;
-    return hiddenText(chunk.size());
+        watching = false;
+    return ChunkSecrecy::MayHoldSecret;
 }

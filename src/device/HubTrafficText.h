@@ -1,17 +1,17 @@
 #pragma once
 
+#include "ChunkSecrecy.h"
+#include "DeviceRequest.h"
+
 #include <QByteArray>
 #include <QString>
 
 class QTime;
 
 // How the hub traffic log writes a chunk: its bytes as text, with the secrets the user typed or read back
-// hidden.
+// hidden. Which chunks those are follows the requests written (DeviceRequest::secret), never the bytes.
 namespace HubTraffic {
 enum class Direction { Sent, Received };
-// A chunk goes out as a request's payload (the panes' commands) or as a plain send (the queries that
-// answer in chunks, the bootloader exchange and the firmware lines).
-enum class WriteKind { Request, PlainSend };
 
 // Printable ASCII (0x20 to 0x7E) as it is, every other byte as \xNN with two upper-case hex digits.
 QString bytesAsText(const QByteArray &bytes);
@@ -20,18 +20,20 @@ QString hiddenText(qsizetype byteCount);
 // "HH:mm:ss.zzz sent TEXT" or "HH:mm:ss.zzz received TEXT".
 QString trafficLine(const QTime &time, Direction direction, const QString &text);
 
-// The secrets of one device's traffic, chunk by chunk in the order they went: the payload after a "9"
-// request (network password) or a "b" request (WEP key) up to its 0x00, and everything received after a
-// "d" request (reading the network password back) until the answer's LF LF CR. The bootloader's "b" is a
-// plain send and hides nothing. Every other byte is shown as sent.
-class SecretMasking {
+// The text of a chunk in the log: "(hidden, N bytes)" when it may hold a secret, else bytesAsText.
+QString chunkText(const QByteArray &chunk, ChunkSecrecy secrecy);
+
+// Which chunks one device sends may hold a secret answer: everything received after a request whose
+// answer is a secret (the stored network password read back) was written, until that answer's end, LF LF
+// CR once 4 bytes or more have come (as the panes' reply test takes it), whatever was sent meanwhile.
+// An answer that never ends keeps everything after it hidden.
+class SecretAnswerWatch {
 public:
-    QString sent(const QByteArray &chunk, WriteKind kind);
-    QString received(const QByteArray &chunk);
+    void requestWritten(const DeviceRequest &request);
+    ChunkSecrecy received(const QByteArray &chunk);
 
 private:
-    bool hidingPayload = false;
-    bool hidingAnswer = false;
+    bool watching = false;
     qsizetype answerLength = 0;
     QByteArray answerEnd;
 };

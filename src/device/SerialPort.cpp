@@ -117,6 +117,9 @@ void SerialPort::dropListener(DeviceLinkListener *listener) {
 }
 
 void SerialPort::queueRequest(DeviceRequest request) {
+    // Behind nothing queued, it continues the command started last, which has failed.
+    if (request.continuesCommand && waiting.empty() && startedCommandFailed)
+        return;
     waiting.push_back(std::move(request));
     startQueuedRequests();
 }
@@ -133,7 +136,7 @@ bool SerialPort::sendBytes(const QByteArray &bytes, const DeviceLinkListener *se
         return true;
     if (!write(bytes))
         return false;
-    HubTrafficTap::chunkWritten(devicePath, bytes, HubTraffic::WriteKind::PlainSend);
+    HubTrafficTap::chunkWritten(bytes, ChunkSecrecy::Plain);
     return true;
 }
 
@@ -200,13 +203,29 @@ void SerialPort::startRequest(DeviceRequest request) {
     receiveBuffer.clear();
     pending = PendingRequest{std::move(request), ++startedRequests, false};
     timeoutTimer.start();
-    if (!write(pending->request.payload))
+    if (!pending->request.continuesCommand)
+        startedCommandFailed = false;
+    if (!write(pending->request.payload)) {
+        startedCommandFailed = true;
+        dropRestOfCommand();
         return;
-    HubTrafficTap::chunkWritten(devicePath, pending->request.payload, HubTraffic::WriteKind::Request);
+    }
+    const bool secretPayload = pending->request.secret == DeviceRequest::Secret::Payload;
+    HubTrafficTap::chunkWritten(pending->request.payload,
+                                secretPayload ? ChunkSecrecy::MayHoldSecret : ChunkSecrecy::Plain);
+    secretAnswers.requestWritten(pending->request);
     if (pendingReplyTestPasses()) {
         timeoutTimer.stop();
         pending.reset();
     }
+}
+
+// The request that could not be written fails alone, with its time-out; the rest of its command, had it
+// gone out, would have reached the hub as commands of their own. Pieces queued later are refused by
+// queueRequest.
+void SerialPort::dropRestOfCommand() {
+    while (!waiting.empty() && waiting.front().continuesCommand)
+        waiting.pop_front();
 }
 
 bool SerialPort::pendingReplyTestPasses() const {
@@ -221,8 +240,9 @@ void SerialPort::readReceivedChunks() {
 }
 
 void SerialPort::handleChunk(const QByteArray &chunk) {
-    HubTrafficTap::chunkRead(devicePath, chunk);
-    undelivered.push_back({ListenerEvent::Kind::Data, chunk});
+    const ChunkSecrecy secrecy = secretAnswers.received(chunk);
+    HubTrafficTap::chunkRead(chunk, secrecy);
+    undelivered.push_back({ListenerEvent::Kind::Data, chunk, 0, secrecy});
     // Bytes with no request waiting for them belong to no reply: the next request starts afresh.
     if (!pending || pending->timedOut)
         return;
@@ -269,7 +289,7 @@ void SerialPort::deliver(const ListenerEvent &event) {
     switch (event.kind) {
     case ListenerEvent::Kind::Data:
         if (currentListener)
-            currentListener->didReceiveData(event.bytes);
+            currentListener->didReceiveData(event.bytes, event.secrecy);
         return;
     case ListenerEvent::Kind::Reply:
         if (currentListener)

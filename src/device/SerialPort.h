@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceRequest.h"
+#include "HubTrafficText.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -66,7 +67,8 @@ public:
     void dropListener(DeviceLinkListener *listener);
 
     // Starts the request at once when none is pending, else queues it. A write that fails (port closed,
-    // write error) leaves the request pending until its time-out.
+    // write error) leaves the request pending until its time-out, and the requests that continue its
+    // command (DeviceRequest::continuesCommand), queued already or later, are dropped unwritten.
     void queueRequest(DeviceRequest request);
     // Writes now, outside the request queue. False when the port is not open, is held exclusively by
     // another than `sender`, or the write fails; an empty payload writes nothing and succeeds.
@@ -108,18 +110,20 @@ private:
     };
 
     // An event on its way to the listener. A time-out carries its request's number, a removal the
-    // opening it ended.
+    // opening it ended, a chunk whether it may hold a secret.
     struct ListenerEvent {
         enum class Kind { Data, Reply, TimeOut, Removal };
         Kind kind;
         QByteArray bytes;
         quint64 number = 0;
+        ChunkSecrecy secrecy = ChunkSecrecy::Plain;
     };
 
     void applyLineSettings();
     std::chrono::nanoseconds characterTime() const;
     void startQueuedRequests();
     void startRequest(DeviceRequest request);
+    void dropRestOfCommand();
     bool pendingReplyTestPasses() const;
     bool write(const QByteArray &bytes);
     void readReceivedChunks();
@@ -144,6 +148,9 @@ private:
     std::deque<DeviceRequest> waiting;
     quint64 startedRequests = 0;
     QTimer timeoutTimer;
+    HubTraffic::SecretAnswerWatch secretAnswers;
+    // A piece of the command started last could not be written: the rest of it is not sent.
+    bool startedCommandFailed = false;
 
     std::deque<ListenerEvent> undelivered;
     bool delivering = false;

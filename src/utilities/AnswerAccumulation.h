@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChunkSecrecy.h"
+
 #include <QString>
 #include <optional>
 
@@ -7,12 +9,22 @@
 // hub sends in chunks. The accumulator survives between presses of the buttons and is emptied only when
 // its alert is shown.
 namespace AnswerAccumulation {
+// The text gathered, and whether a chunk gathered into it may hold a secret: the routing by the last
+// command also gathers the answer to a request that another press, or another pane, sent earlier.
+struct Accumulator {
+    std::optional<QString> text;
+    bool holdsSecret = false;
+};
+
 // What the pane does with one chunk: write "The string is <text>" to the system log, or show an alert
 // titled with everything gathered.
 struct Step {
     bool showsAlert = false;
     QString text;
-    bool operator==(const Step &other) const { return showsAlert == other.showsAlert && text == other.text; }
+    bool holdsSecret = false;
+    bool operator==(const Step &other) const {
+        return showsAlert == other.showsAlert && text == other.text && holdsSecret == other.holdsSecret;
+    }
 };
 
 // The hub's line end after a status value; a chunk holding it is only added to the log.
@@ -22,8 +34,11 @@ inline const QString logOnlyMark = QStringLiteral("0\n\r");
 // - an empty accumulator takes the chunk and only logs it (receivedString is then cleared);
 // - else the chunk is appended; a chunk holding "0\n\r" only logs the whole, any other one brings the
 //   alert with the whole and empties the accumulator.
-Step accumulate(std::optional<QString> &accumulator, QString &receivedString);
+// A chunk that may hold a secret marks the accumulator until it is emptied.
+Step accumulate(Accumulator &accumulator, QString &receivedString,
+                ChunkSecrecy secrecy = ChunkSecrecy::Plain);
 
-// The system log line of a step that shows no alert.
-QString logLine(const QString &text);
+// The system log line of a step that shows no alert: "The string is <text>", or, when the text may hold
+// a secret, "The string is (hidden, N bytes)" with the length of its UTF-8 bytes.
+QString logLine(const Step &step);
 } // namespace AnswerAccumulation

@@ -1,6 +1,5 @@
 #include "UtilitiesViewController.h"
 
-#include "AnswerAccumulation.h"
 #include "AnswerDecoding.h"
 #include "ChunkRouting.h"
 #include "DeviceCommand.h"
@@ -226,12 +225,13 @@ void UtilitiesViewController::resetModem(QObject *sender) {
 
 // The link hands over every event one at a time and holds them during the version check's pauses and
 // an upload (DeviceLink::holdEvents).
-void UtilitiesViewController::didReceiveData(const QByteArray &chunk) {
-    entered([this, &chunk] { handleChunk(chunk); });
+void UtilitiesViewController::didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) {
+    entered([this, &chunk, secrecy] { handleChunk(chunk, secrecy); });
 }
 
-void UtilitiesViewController::handleChunk(const QByteArray &chunk) {
+void UtilitiesViewController::handleChunk(const QByteArray &chunk, ChunkSecrecy secrecy) {
     receivedString = AnswerDecoding::decodeUtf8(chunk);
+    receivedSecrecy = secrecy;
     if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage())) {
         judgeBootloaderAnswer();
         // The upload has begun: the chunk that started it is routed like the others, once it has ended.
@@ -301,10 +301,12 @@ void UtilitiesViewController::displayNetworkConnectivity() {
     accumulate(connectivityStatus, QStringLiteral("Grillora is Connected to your WIFI Network"));
 }
 
-void UtilitiesViewController::accumulate(std::optional<QString> &accumulator, const QString &alertMessage) {
-    const AnswerAccumulation::Step step = AnswerAccumulation::accumulate(accumulator, receivedString);
+void UtilitiesViewController::accumulate(AnswerAccumulation::Accumulator &accumulator,
+                                         const QString &alertMessage) {
+    const AnswerAccumulation::Step step =
+        AnswerAccumulation::accumulate(accumulator, receivedString, receivedSecrecy);
     if (!step.showsAlert) {
-        SystemLog::write(AnswerAccumulation::logLine(step.text));
+        SystemLog::write(AnswerAccumulation::logLine(step));
         return;
     }
     showAlert(step.text, alertMessage);

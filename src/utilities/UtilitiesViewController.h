@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerAccumulation.h"
 #include "DeviceLink.h"
 #include "DeviceLinkListener.h"
 #include "FirmwareUpdateFlow.h"
@@ -14,7 +15,6 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QWidget;
 
@@ -105,11 +105,11 @@ Q_SIGNALS:
     void keepsItsTabChanged(bool keeps);
 
 private:
-    void didReceiveData(const QByteArray &chunk) override;
+    void didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) override;
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
     void deviceWasRemoved() override;
-    void handleChunk(const QByteArray &chunk);
+    void handleChunk(const QByteArray &chunk, ChunkSecrecy secrecy);
     void handleReply(const QByteArray &reply);
 
     // Runs one way into the pane's code (see the class comment); the outermost one, when it returns,
@@ -124,7 +124,7 @@ private:
     void judgeBootloaderAnswer();
     void displayADC();
     void displayNetworkConnectivity();
-    void accumulate(std::optional<QString> &accumulator, const QString &alertMessage);
+    void accumulate(AnswerAccumulation::Accumulator &accumulator, const QString &alertMessage);
     void displayFirmwareVersion();
     void displayWifiFirmwareVersion();
     void displayThrottle();
@@ -150,8 +150,10 @@ private:
 
     QString currentQueryNumber;
     QString receivedString;
-    std::optional<QString> adcNumber;
-    std::optional<QString> connectivityStatus;
+    // Whether the latest chunk may hold a secret (another request's answer routed here by queryNumber).
+    ChunkSecrecy receivedSecrecy = ChunkSecrecy::Plain;
+    AnswerAccumulation::Accumulator adcNumber;
+    AnswerAccumulation::Accumulator connectivityStatus;
     bool readVersion = false;
     QMap<QString, int> tempDisplayDictionary;
     QString data;

@@ -233,7 +233,7 @@ void HubTrafficWindowTest::diagnostics() {
     pressForAlert("savePasswordButton");
     pressForAlert("checkPasswordButton");
     for (int number = 0; number < 250; ++number)
-        HubTrafficLog::shared().addReceived(device->hub.devicePath(), QByteArray::number(number));
+        HubTrafficLog::shared().addReceived(QByteArray::number(number), ChunkSecrecy::Plain);
 
     action("copyDiagnosticsAction")->trigger();
     const QStringList report = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));

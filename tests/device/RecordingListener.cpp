@@ -27,8 +27,9 @@ void RecordingListener::requestDidTimeOut() {
     leave();
 }
 
-void RecordingListener::didReceiveData(const QByteArray &chunk) {
+void RecordingListener::didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) {
     chunks.append(chunk);
+    secrecies.append(secrecy);
     record(QStringLiteral("data:") + QString::fromLatin1(chunk));
     if (whenData)
         whenData(chunk);

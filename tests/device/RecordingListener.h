@@ -12,13 +12,15 @@ class RecordingListener : public DeviceLinkListener {
 public:
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
-    void didReceiveData(const QByteArray &chunk) override;
+    void didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) override;
     void deviceWasRemoved() override;
 
     QByteArray receivedData() const { return chunks.join(); }
 
     QList<QByteArray> replies;
     QList<QByteArray> chunks;
+    // Whether each chunk may hold a secret, as the port told it.
+    QList<ChunkSecrecy> secrecies;
     int timeOuts = 0;
     int removals = 0;
     // "data:<bytes>", "reply:<bytes>", "timeout", "removed", in the order they came.

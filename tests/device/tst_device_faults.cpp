@@ -1,10 +1,12 @@
 // The device link when things go wrong: the hub unplugged at each stage of an exchange (one removal, no
 // time-out or reply after it, nothing queued written later, the port found again when the hub comes
-// back), a long run of requests queued at once (every one written in order, every reply its own), and a
-// hub that sends bytes without end (the time-out still comes).
+// back), a command whose byte could not be written (none of its payload follows), a long run of requests
+// queued at once (every one written in order, every reply its own), and a hub that sends bytes without
+// end (the time-out still comes).
 
 #include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
+#include "HubTrafficLog.h"
 #include "RecordingListener.h"
 #include "ReplyTests.h"
 #include "SerialPort.h"
@@ -62,6 +64,23 @@ private:
     pid_t writer = -1;
 };
 
+enum class Command { NetworkName, NetworkPassword, SecurityType, WEPKey, Throttle };
+
+void send(Command command, DeviceLink &link, QString &queryNumber) {
+    switch (command) {
+    case Command::NetworkName:
+        return DeviceCommand::sendSSID(link, queryNumber, QStringLiteral("7b 3e"));
+    case Command::NetworkPassword:
+        return DeviceCommand::sendNetworkPassword(link, queryNumber, QStringLiteral("S3cret-pw"));
+    case Command::SecurityType:
+        return DeviceCommand::sendSecurityType(link, queryNumber, 4);
+    case Command::WEPKey:
+        return DeviceCommand::sendWEPKey(link, queryNumber, QStringLiteral("3e0123"));
+    case Command::Throttle:
+        return DeviceCommand::sendThrottle(link, queryNumber, 51);
+    }
+}
+
 enum class Stage { Idle, RequestWritten, AnswerHalfReceived, RequestsQueuedBehind, PlainSendHalfAnswered };
 
 // Long enough for any time-out of a request written before the removal to have fired.
@@ -70,6 +89,7 @@ constexpr int longRunTimeoutMs = 120000;
 } // namespace
 
 Q_DECLARE_METATYPE(Stage)
+Q_DECLARE_METATYPE(Command)
 
 class DeviceFaultsTest : public QObject {
     Q_OBJECT
@@ -80,6 +100,8 @@ private Q_SLOTS:
 
     void unplugAtEachStageOfAnExchange_data();
     void unplugAtEachStageOfAnExchange();
+    void failedCommandByteSendsNoPayload_data();
+    void failedCommandByteSendsNoPayload();
     void thousandRequestsQueuedAtOnceGoOutInOrder();
     void timeOutComesWhileTheHubSendsWithoutEnd();
 
@@ -180,6 +202,50 @@ void DeviceFaultsTest::unplugAtEachStageOfAnExchange() {
     QCOMPARE(hub->received(), QByteArray("0"));
     QCOMPARE(pane.events,
              (QStringList{QStringLiteral("data:PWR OK\n\r"), QStringLiteral("reply:PWR OK\n\r")}));
+}
+
+// The port closed when the command is sent (its byte cannot be written) and open again before the
+// time-out: the command fails with that one time-out, and the hub, which would run a payload as commands
+// of its own ("3", "e", "7" then "b"), gets nothing of it.
+void DeviceFaultsTest::failedCommandByteSendsNoPayload_data() {
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<char>("commandByte");
+    QTest::newRow("network name") << Command::NetworkName << '8';
+    QTest::newRow("network password") << Command::NetworkPassword << '9';
+    QTest::newRow("security type") << Command::SecurityType << 'a';
+    QTest::newRow("WEP key") << Command::WEPKey << 'b';
+    QTest::newRow("throttle") << Command::Throttle << 'e';
+}
+
+void DeviceFaultsTest::failedCommandByteSendsNoPayload() {
+    QFETCH(Command, command);
+    QFETCH(char, commandByte);
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
+    const std::shared_ptr<SerialPort> port = pane.link.serialPort();
+    QVERIFY(port && port->isOpen());
+    HubTrafficLog::shared().clear();
+
+    port->close();
+    send(command, pane.link, pane.queryNumber);
+    QCOMPARE(pane.queryNumber, QString(QLatin1Char(commandByte)));
+    QVERIFY(port->hasPendingRequest());
+    QCOMPARE(port->queuedRequestCount(), 0);
+    QVERIFY(port->open());
+    QTRY_COMPARE_WITH_TIMEOUT(pane.timeOuts, 1, 5000);
+    QVERIFY(!port->hasPendingRequest());
+
+    // The next request is the first thing the hub gets.
+    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.replies, QList<QByteArray>{"PWR OK\n\r"}, 5000);
+    QCOMPARE(pane.events, QStringList({QStringLiteral("timeout"), QStringLiteral("data:PWR OK\n\r"),
+                                       QStringLiteral("reply:PWR OK\n\r")}));
+    QCOMPARE(hub->received(), QByteArray("0"));
+    QCOMPARE(hub->settings().throttleCode, 30);
+    QCOMPARE(hub->settings().networkPassword, QByteArray());
+    QCOMPARE(HubTrafficLog::shared().lineCount(), 2);
+    QVERIFY(HubTrafficLog::shared().line(0).endsWith(QStringLiteral(" sent 0")));
+    HubTrafficLog::shared().clear();
 }
 
 void DeviceFaultsTest::thousandRequestsQueuedAtOnceGoOutInOrder() {

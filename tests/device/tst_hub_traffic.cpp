@@ -1,30 +1,47 @@
-// The hub traffic log: chunks written as text, the secrets hidden chunk by chunk (a network password or WEP
-// key sent, the network password read back), everything else as sent, the line layout, and the bound of
-// the newest 10,000 lines.
+// The hub traffic log: chunks written as text, the secrets hidden by what the requests say of them (a
+// network password or WEP key sent, the network password read back) and never by the bytes, everything
+// else as sent; the line layout; the bound of the newest 10,000 lines; and, through the real port on a
+// simulated hub, each device watching its own answers.
 
+#include "DeviceCommand.h"
+#include "DeviceCommandSenders.h"
+#include "DeviceLink.h"
 #include "HubTrafficLog.h"
 #include "HubTrafficText.h"
+#include "RecordingListener.h"
+#include "SerialPort.h"
+#include "SerialPortManager.h"
+#include "SimulatedHub.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
 
 using HubTraffic::Direction;
-using HubTraffic::WriteKind;
 
 namespace {
-// One chunk of a device's traffic: "> " written as a request, "! " as a plain send, "< " read.
+// One chunk of a device's traffic as its port reports it: "> " a request written, "# " a request whose
+// payload is a secret, "? " a request whose answer is a secret, "! " a plain send, "< " a chunk read.
 QStringList maskedTexts(const QList<QByteArray> &chunks) {
-    HubTraffic::SecretMasking masking;
+    HubTraffic::SecretAnswerWatch watch;
     QStringList texts;
     for (const QByteArray &chunk : chunks) {
         const QByteArray bytes = chunk.mid(2);
-        if (chunk.startsWith("> "))
-            texts.append(masking.sent(bytes, WriteKind::Request));
-        else if (chunk.startsWith("! "))
-            texts.append(masking.sent(bytes, WriteKind::PlainSend));
-        else
-            texts.append(masking.received(bytes));
+        if (chunk.startsWith("<")) {
+            texts.append(HubTraffic::chunkText(bytes, watch.received(bytes)));
+            continue;
+        }
+        const DeviceRequest request{bytes,
+                                    {},
+                                    chunk.startsWith("#")   ? DeviceRequest::Secret::Payload
+                                    : chunk.startsWith("?") ? DeviceRequest::Secret::Answer
+                                                            : DeviceRequest::Secret::None};
+        if (!chunk.startsWith("!"))
+            watch.requestWritten(request);
+        texts.append(HubTraffic::chunkText(bytes, request.secret == DeviceRequest::Secret::Payload
+                                                      ? ChunkSecrecy::MayHoldSecret
+                                                      : ChunkSecrecy::Plain));
     }
     return texts;
 }
@@ -53,7 +70,8 @@ private Q_SLOTS:
     void secretsHidden();
     void lineLayout();
     void keepsTheNewestLines();
-    void eachDeviceHasItsOwnMasking();
+    void secretsOfTheCommandsOnTheWire();
+    void eachDeviceWatchesItsOwnAnswers();
 };
 
 void HubTrafficTest::bytesAsText_data() {
@@ -79,30 +97,37 @@ void HubTrafficTest::secretsHidden_data() {
     QTest::addColumn<QList<QByteArray>>("chunks");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("network password sent")
-        << QList<QByteArray>{"> 9", "> smoke signals", "> " + withNul(""), "< PASSWORD SAVED\n\r"}
+        << QList<QByteArray>{"> 9", "# smoke signals", "> " + withNul(""), "< PASSWORD SAVED\n\r"}
         << texts({"9", "(hidden, 13 bytes)", "\\x00", "PASSWORD SAVED\\x0A\\x0D"});
-    QTest::newRow("WEP key sent") << QList<QByteArray>{"> b", "> 0123456789", "> " + withNul(""),
+    QTest::newRow("WEP key sent") << QList<QByteArray>{"> b", "# 0123456789", "> " + withNul(""),
                                                        "< KEY SAVED\n\r"}
                                   << texts({"b", "(hidden, 10 bytes)", "\\x00", "KEY SAVED\\x0A\\x0D"});
-    QTest::newRow("empty password: nothing hidden")
-        << QList<QByteArray>{"> 9", "> " + withNul(""), "> 8"} << texts({"9", "\\x00", "8"});
-    QTest::newRow("a password of one byte, payload and NUL in one chunk")
-        << QList<QByteArray>{"> 9", "> " + withNul("x") + "8"} << texts({"9", "(hidden, 1 byte)\\x008"});
-    QTest::newRow("a password that is 9") << QList<QByteArray>{"> 9", "> 9", "> " + withNul(""), "> 9"}
-                                          << texts({"9", "(hidden, 1 byte)", "\\x00", "9"});
+    QTest::newRow("a password of one byte")
+        << QList<QByteArray>{"> 9", "# x", "> " + withNul("")} << texts({"9", "(hidden, 1 byte)", "\\x00"});
+    QTest::newRow("a secret payload with a NUL in it: all of it hidden")
+        << QList<QByteArray>{"# " + withNul("ab") + "cd"} << texts({"(hidden, 5 bytes)"});
+    QTest::newRow("after a 9 that was written, only what the requests mark is hidden")
+        << QList<QByteArray>{"> 9", "> abc", "> " + withNul("")} << texts({"9", "abc", "\\x00"});
     QTest::newRow("network password read back in pieces")
-        << QList<QByteArray>{"> d", "< smo", "< ke signals\n", "< \n\r", "> c", "< Home$Network\n\n\r"}
+        << QList<QByteArray>{"? d", "< smo", "< ke signals\n", "< \n\r", "> c", "< Home$Network\n\n\r"}
         << texts({"d", "(hidden, 3 bytes)", "(hidden, 11 bytes)", "(hidden, 2 bytes)", "c",
                   "Home$Network\\x0A\\x0A\\x0D"});
     QTest::newRow("read back: hidden until its end, whatever is sent meanwhile")
-        << QList<QByteArray>{"> d", "> 0", "< pw\n\n\r", "< POWER OK\n\r"}
+        << QList<QByteArray>{"? d", "> 0", "< pw\n\n\r", "< POWER OK\n\r"}
         << texts({"d", "0", "(hidden, 5 bytes)", "POWER OK\\x0A\\x0D"});
+    QTest::newRow("read back: LF LF CR alone is too short to end it")
+        << QList<QByteArray>{"? d", "< \n\n\r", "< pw\n\n\r", "< OK"}
+        << texts({"d", "(hidden, 3 bytes)", "(hidden, 5 bytes)", "OK"});
+    QTest::newRow("read back: what came before the request is not hidden")
+        << QList<QByteArray>{"< early", "? d", "< pw\n\n\r"} << texts({"early", "d", "(hidden, 5 bytes)"});
     QTest::newRow("the bootloader's b hides nothing")
         << QList<QByteArray>{"! 7", "! b", "< >", "! u", "! :10000000", "< U"}
         << texts({"7", "b", ">", "u", ":10000000", "U"});
     QTest::newRow("9 and d as plain sends hide nothing")
         << QList<QByteArray>{"! 9", "! abc", "! d", "< abc\n\n\r"}
         << texts({"9", "abc", "d", "abc\\x0A\\x0A\\x0D"});
+    QTest::newRow("a d request not marked secret hides nothing")
+        << QList<QByteArray>{"> d", "< abc\n\n\r"} << texts({"d", "abc\\x0A\\x0A\\x0D"});
     QTest::newRow("SSID and its read-back as sent")
         << QList<QByteArray>{"> 8", "> Home$Network", "> " + withNul(""), "< SSID SAVED\n\r"}
         << texts({"8", "Home$Network", "\\x00", "SSID SAVED\\x0A\\x0D"});
@@ -126,9 +151,8 @@ void HubTrafficTest::keepsTheNewestLines() {
     HubTrafficLog &log = HubTrafficLog::shared();
     log.clear();
     QSignalSpy added(&log, &HubTrafficLog::lineAdded);
-    const QString device = QStringLiteral("/dev/ttyUSB0");
     for (int number = 0; number < 10005; ++number)
-        log.addSent(device, QByteArray::number(number), WriteKind::PlainSend);
+        log.addSent(QByteArray::number(number), ChunkSecrecy::Plain);
     QCOMPARE(added.count(), 10005);
     QCOMPARE(log.lineCount(), HubTrafficLog::lineLimit);
     QVERIFY(log.line(0).endsWith(QStringLiteral(" sent 5")));
@@ -146,18 +170,84 @@ void HubTrafficTest::keepsTheNewestLines() {
     QCOMPARE(log.lastLines(200), QStringList());
 }
 
-// A password sent to one device does not hide what another device is sent meanwhile.
-void HubTrafficTest::eachDeviceHasItsOwnMasking() {
+// Every command that carries a secret, through a link on the simulated hub: the log hides exactly the
+// secret pieces and the password's answer, and the pane is told which chunks may hold a secret.
+void HubTrafficTest::secretsOfTheCommandsOnTheWire() {
+    QTemporaryDir folder;
+    SimulatedHub hub;
+    QVERIFY(hub.start());
+    QVERIFY(hub.placeLinkAt(folder.filePath(QStringLiteral("dev/ttyUSB0"))));
+    SerialPortManager::shared().useGivenDevices({hub.devicePath()});
+    struct Pane : RecordingListener {
+        DeviceLink link{*this};
+        QString queryNumber;
+    } pane;
+    pane.link.initializeSerialPortForCommunication();
+    QVERIFY(pane.link.serialPort() && pane.link.serialPort()->isOpen());
     HubTrafficLog &log = HubTrafficLog::shared();
     log.clear();
-    log.addSent(QStringLiteral("/dev/ttyUSB0"), "9", WriteKind::Request);
-    log.addSent(QStringLiteral("/dev/ttyUSB1"), "3", WriteKind::Request);
-    log.addSent(QStringLiteral("/dev/ttyUSB0"), "secret", WriteKind::Request);
-    log.addReceived(QStringLiteral("/dev/ttyUSB1"), "AC:67\n\r");
+
+    DeviceCommand::sendNetworkPassword(pane.link, pane.queryNumber, QStringLiteral("S3cret pw"));
+    QTRY_COMPARE(pane.replies.size(), 1);
+    DeviceCommand::sendWEPKey(pane.link, pane.queryNumber, QStringLiteral("0123456789"));
+    QTRY_COMPARE(pane.replies.size(), 2);
+    DeviceCommand::queryStoredNetworkPassword(pane.link, pane.queryNumber);
+    QTRY_COMPARE(pane.replies.size(), 3);
+    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    QTRY_COMPARE(pane.replies.size(), 4);
+
     QStringList written;
-    for (const QString &line : log.lastLines(4))
+    for (const QString &line : log.lastLines(HubTrafficLog::lineLimit))
         written.append(line.mid(13));
-    QCOMPARE(written, texts({"sent 9", "sent 3", "sent (hidden, 6 bytes)", "received AC:67\\x0A\\x0D"}));
+    QCOMPARE(written,
+             texts({"sent 9", "sent (hidden, 9 bytes)", "sent \\x00", "received PASSWORD SAVED\\x0A\\x0D",
+                    "sent b", "sent (hidden, 10 bytes)", "sent \\x00", "received KEY SAVED\\x0A\\x0D",
+                    "sent d", "received (hidden, 12 bytes)", "sent 0", "received POWER OK\\x0A\\x0D"}));
+    QCOMPARE(pane.secrecies, QList<ChunkSecrecy>({ChunkSecrecy::Plain, ChunkSecrecy::Plain,
+                                                  ChunkSecrecy::MayHoldSecret, ChunkSecrecy::Plain}));
+    QCOMPARE(hub.received(), QByteArray("9S3cret pw\0b0123456789\0d0", 25));
+    pane.link.setSerialPort(nullptr);
+    SerialPortManager::shared().useGivenDevices({});
+    log.clear();
+}
+
+// A password read back from one device does not hide what another device sends meanwhile.
+void HubTrafficTest::eachDeviceWatchesItsOwnAnswers() {
+    SimulatedHub first;
+    SimulatedHub second;
+    QVERIFY(first.start() && second.start());
+    first.faults().silent = true;
+    SerialPortManager::shared().useGivenDevices({first.terminalPath(), second.terminalPath()});
+    const std::shared_ptr<SerialPort> firstPort =
+        SerialPortManager::shared().portForPath(first.terminalPath());
+    const std::shared_ptr<SerialPort> secondPort =
+        SerialPortManager::shared().portForPath(second.terminalPath());
+    QVERIFY(firstPort && secondPort && firstPort->open() && secondPort->open());
+    RecordingListener listener;
+    secondPort->setListener(&listener);
+    HubTrafficLog &log = HubTrafficLog::shared();
+    log.clear();
+
+    QString queryNumber;
+    DeviceRequest readBack = DeviceCommand::requestWithQueryNumber(queryNumber, QStringLiteral("d"), 4);
+    readBack.secret = DeviceRequest::Secret::Answer;
+    firstPort->queueRequest(readBack);
+    QTRY_COMPARE(first.received(), QByteArray("d"));
+    secondPort->queueRequest(DeviceRequest{"3", ReplyTests::moreThan(18)});
+    QTRY_COMPARE(listener.replies.size(), 1);
+    // The first device's answer has not ended: what it sends is still hidden.
+    first.sendUnprompted("pw");
+    QTRY_COMPARE(log.lineCount(), 4);
+    QStringList written;
+    for (const QString &line : log.lastLines(HubTrafficLog::lineLimit))
+        written.append(line.mid(13));
+    QCOMPARE(written, texts({"sent d", "sent 3", "received AC:67:B2:1F:3C:90\\x0A\\x0D",
+                             "received (hidden, 2 bytes)"}));
+    QCOMPARE(listener.secrecies, QList<ChunkSecrecy>{ChunkSecrecy::Plain});
+    secondPort->dropListener(&listener);
+    firstPort->close();
+    secondPort->close();
+    SerialPortManager::shared().useGivenDevices({});
     log.clear();
 }
 

@@ -66,11 +66,11 @@ void DeviceChunkFeeder::requestDidTimeOut() {
         inner->requestDidTimeOut();
 }
 
-void DeviceChunkFeeder::didReceiveData(const QByteArray &chunk) {
+void DeviceChunkFeeder::didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) {
     bytesDelivered += chunk.size();
     seen.append(event("data", chunk));
     if (inner)
-        inner->didReceiveData(chunk);
+        inner->didReceiveData(chunk, secrecy);
 }
 
 void DeviceChunkFeeder::deviceWasRemoved() {

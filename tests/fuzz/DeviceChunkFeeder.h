@@ -35,7 +35,7 @@ private:
 
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
-    void didReceiveData(const QByteArray &chunk) override;
+    void didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) override;
     void deviceWasRemoved() override;
 
     PseudoTerminal *terminal = nullptr;

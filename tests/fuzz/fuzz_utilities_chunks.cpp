@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Fuzz::check(display == expectedDisplay, "a command goes to the display its letter or number names",
                 input.all());
 
-    std::optional<QString> accumulator;
+    AnswerAccumulation::Accumulator accumulator;
     QString gathered;
     bool gathering = false;
     while (!input.atEnd()) {
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             gathering = false;
             gathered.clear();
         }
-        Fuzz::check(accumulator.has_value() == gathering, "the accumulator is emptied by its alert",
+        Fuzz::check(accumulator.text.has_value() == gathering, "the accumulator is emptied by its alert",
                     input.all());
     }
     return 0;

@@ -31,6 +31,13 @@ Step logged(const QString &text) {
 Step alerted(const QString &text) {
     return Step{true, text};
 }
+// Steps whose text holds a chunk that may hold a secret.
+Step loggedHidden(const QString &text) {
+    return Step{false, text, true};
+}
+Step alertedHidden(const QString &text) {
+    return Step{true, text, true};
+}
 } // namespace
 
 class UtilitiesRulesTest : public QObject {
@@ -41,6 +48,8 @@ private Q_SLOTS:
     void routing();
     void accumulation_data();
     void accumulation();
+    void accumulationLogLine_data();
+    void accumulationLogLine();
     void versionDisplays_data();
     void versionDisplays();
     void temperatureUnitTitle_data();
@@ -106,43 +115,91 @@ void UtilitiesRulesTest::routing() {
 void UtilitiesRulesTest::accumulation_data() {
     QTest::addColumn<QStringList>("chunks");
     QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<QList<qsizetype>>("secretChunks"); // the indexes of the chunks that may hold a secret
     const QString mark = QStringLiteral("0\n\r");
     QTest::newRow("first chunk only logged")
-        << QStringList{QStringLiteral("ADC 05")} << QList<Step>{logged(QStringLiteral("ADC 05"))};
+        << QStringList{QStringLiteral("ADC 05")} << QList<Step>{logged(QStringLiteral("ADC 05"))}
+        << QList<qsizetype>{};
     QTest::newRow("second without the mark brings both")
         << QStringList{QStringLiteral("ADC 05"), QStringLiteral("12\n\r")}
-        << QList<Step>{logged(QStringLiteral("ADC 05")), alerted(QStringLiteral("ADC 0512\n\r"))};
+        << QList<Step>{logged(QStringLiteral("ADC 05")), alerted(QStringLiteral("ADC 0512\n\r"))}
+        << QList<qsizetype>{};
     QTest::newRow("a chunk with the mark only adds to the log")
         << QStringList{QStringLiteral("CONN"), QStringLiteral("ECTED 10\n\r"), QStringLiteral("!")}
         << QList<Step>{logged(QStringLiteral("CONN")), logged(QStringLiteral("CONNECTED 10\n\r")),
-                       alerted(QStringLiteral("CONNECTED 10\n\r!"))};
+                       alerted(QStringLiteral("CONNECTED 10\n\r!"))}
+        << QList<qsizetype>{};
     QTest::newRow("after the alert the next chunk is first again")
         << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}
         << QList<Step>{logged(QStringLiteral("A")), alerted(QStringLiteral("AB")),
-                       logged(QStringLiteral("C")), alerted(QStringLiteral("CD"))};
+                       logged(QStringLiteral("C")), alerted(QStringLiteral("CD"))}
+        << QList<qsizetype>{};
     QTest::newRow("the mark in a first chunk changes nothing")
         << QStringList{mark, QStringLiteral("X")}
-        << QList<Step>{logged(mark), alerted(mark + QStringLiteral("X"))};
+        << QList<Step>{logged(mark), alerted(mark + QStringLiteral("X"))} << QList<qsizetype>{};
     QTest::newRow("a chunk that is no text leaves the accumulator empty")
         << QStringList{QString(), QStringLiteral("A"), QString()}
-        << QList<Step>{logged(QString()), logged(QStringLiteral("A")), alerted(QStringLiteral("A"))};
+        << QList<Step>{logged(QString()), logged(QStringLiteral("A")), alerted(QStringLiteral("A"))}
+        << QList<qsizetype>{};
+    QTest::newRow("a secret first chunk: logged hidden")
+        << QStringList{QStringLiteral("S3cret-pw\n\n\r")}
+        << QList<Step>{loggedHidden(QStringLiteral("S3cret-pw\n\n\r"))} << QList<qsizetype>{0};
+    QTest::newRow("a secret chunk with the mark: the whole stays hidden until the alert")
+        << QStringList{QStringLiteral("CONNECTED\n\r"), QStringLiteral("pw0\n\r"), QStringLiteral("0\n\r"),
+                       QStringLiteral("!")}
+        << QList<Step>{logged(QStringLiteral("CONNECTED\n\r")),
+                       loggedHidden(QStringLiteral("CONNECTED\n\rpw0\n\r")),
+                       loggedHidden(QStringLiteral("CONNECTED\n\rpw0\n\r0\n\r")),
+                       alertedHidden(QStringLiteral("CONNECTED\n\rpw0\n\r0\n\r!"))}
+        << QList<qsizetype>{1};
+    QTest::newRow("after the alert, plain chunks are logged again")
+        << QStringList{QStringLiteral("pw"), QStringLiteral("x"), QStringLiteral("C")}
+        << QList<Step>{loggedHidden(QStringLiteral("pw")), alertedHidden(QStringLiteral("pwx")),
+                       logged(QStringLiteral("C"))}
+        << QList<qsizetype>{0};
+    QTest::newRow("a secret chunk that is no text leaves the accumulator empty")
+        << QStringList{QString(), QStringLiteral("A")}
+        << QList<Step>{loggedHidden(QString()), logged(QStringLiteral("A"))} << QList<qsizetype>{0};
 }
 
 void UtilitiesRulesTest::accumulation() {
     QFETCH(QStringList, chunks);
     QFETCH(QList<Step>, steps);
-    std::optional<QString> accumulator;
+    QFETCH(QList<qsizetype>, secretChunks);
+    AnswerAccumulation::Accumulator accumulator;
     QList<Step> seen;
-    for (const QString &chunk : chunks) {
-        QString receivedString = chunk;
-        seen.append(AnswerAccumulation::accumulate(accumulator, receivedString));
+    for (qsizetype index = 0; index < chunks.size(); ++index) {
+        QString receivedString = chunks.at(index);
+        seen.append(AnswerAccumulation::accumulate(accumulator, receivedString,
+                                                   secretChunks.contains(index) ? ChunkSecrecy::MayHoldSecret
+                                                                                : ChunkSecrecy::Plain));
     }
     QCOMPARE(seen.size(), steps.size());
     for (qsizetype index = 0; index < steps.size(); ++index) {
         QCOMPARE(seen.at(index).showsAlert, steps.at(index).showsAlert);
         QCOMPARE(seen.at(index).text, steps.at(index).text);
+        QCOMPARE(seen.at(index).holdsSecret, steps.at(index).holdsSecret);
     }
-    QCOMPARE(AnswerAccumulation::logLine(QStringLiteral("ADC 05")), QStringLiteral("The string is ADC 05"));
+}
+
+// The text only when no chunk of it may hold a secret; else its length in UTF-8 bytes.
+void UtilitiesRulesTest::accumulationLogLine_data() {
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("plain") << logged(QStringLiteral("ADC 05")) << QStringLiteral("The string is ADC 05");
+    QTest::newRow("plain, empty") << logged(QString()) << QStringLiteral("The string is ");
+    QTest::newRow("secret") << loggedHidden(QStringLiteral("S3cret-pw\n\n\r"))
+                            << QStringLiteral("The string is (hidden, 12 bytes)");
+    QTest::newRow("secret, counted in UTF-8 bytes")
+        << loggedHidden(QStringLiteral("caf\u00e9")) << QStringLiteral("The string is (hidden, 5 bytes)");
+    QTest::newRow("secret of one byte")
+        << loggedHidden(QStringLiteral("x")) << QStringLiteral("The string is (hidden, 1 byte)");
+}
+
+void UtilitiesRulesTest::accumulationLogLine() {
+    QFETCH(Step, step);
+    QFETCH(QString, line);
+    QCOMPARE(AnswerAccumulation::logLine(step), line);
 }
 
 void UtilitiesRulesTest::versionDisplays_data() {

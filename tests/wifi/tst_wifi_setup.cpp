@@ -134,7 +134,7 @@ private Q_SLOTS:
     void checkShowsTheAnswerAsReceived();
     void settingsReadBack();
     void shortAnswerTimesOut();
-    void portThatFailedToOpenTimesOutPieceByPiece();
+    void portThatFailedToOpenFailsTheWholeSave();
     void resetAlertComesAtOnce();
     void removalDuringAnExchangeLeavesThePaneBusy();
 
@@ -560,9 +560,9 @@ void WifiSetupTest::shortAnswerTimesOut() {
     QCOMPARE(pane->opacity(), 1.0);
 }
 
-// Each of the three pieces waits for its own time-out, and the next one starts only once the alert of
-// the one before has been dismissed.
-void WifiSetupTest::portThatFailedToOpenTimesOutPieceByPiece() {
+// The command byte cannot be written, so the save fails as a whole: the pieces after it are dropped
+// unwritten, and the one time-out brings the pane's "Please try again".
+void WifiSetupTest::portThatFailedToOpenFailsTheWholeSave() {
     QVERIFY(device->start());
     QSerialPort otherProgram(device->hub.devicePath());
     QVERIFY(otherProgram.open(QIODevice::ReadWrite));
@@ -571,14 +571,18 @@ void WifiSetupTest::portThatFailedToOpenTimesOutPieceByPiece() {
     const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
     QVERIFY(port && !port->isOpen());
     QList<qsizetype> waitingWhileAlertShown;
-    dialogs->whileAlertIsShown(
-        [&](const Alert &) { waitingWhileAlertShown.append(port->queuedRequestCount()); });
+    dialogs->whileAlertIsShown([&](const Alert &) {
+        waitingWhileAlertShown.append(port->queuedRequestCount());
+        busyDuringAlerts.append(pane->isBusy());
+    });
 
     field(*pane, "SSID")->setText(QStringLiteral("Kitchen"));
     click(*pane, "saveSSIDButton");
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), 3, 20000);
-    QCOMPARE(dialogs->alerts, QList<Alert>({tryAgain, tryAgain, tryAgain}));
-    QCOMPARE(waitingWhileAlertShown, QList<qsizetype>({2, 1, 0}));
+    QCOMPARE(port->queuedRequestCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), 1, 20000);
+    QCOMPARE(dialogs->alerts, QList<Alert>({tryAgain}));
+    QCOMPARE(waitingWhileAlertShown, QList<qsizetype>({0}));
+    QCOMPARE(busyDuringAlerts, QList<bool>{true});
     QVERIFY(!port->hasPendingRequest());
     QVERIFY(!pane->isBusy());
     QCOMPARE(device->hub.received(), QByteArray());
