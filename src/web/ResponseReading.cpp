@@ -5,8 +5,8 @@
 #include <cctype>
 
 namespace {
-// The longest chunk-size line: sixteen hex digits and room for chunk extensions.
-constexpr qsizetype maximumChunkSizeLineSize = 1024;
+// More significant hex digits than this: a chunk of 4 GiB or more, beyond any body limit.
+constexpr qsizetype maximumChunkSizeDigits = 8;
 
 bool isDigits(QByteArrayView text) {
     if (text.isEmpty())
@@ -113,16 +113,18 @@ ResponseReader::State ResponseReader::take(QByteArrayView bytes) {
             progressed = false;
             break;
         }
+        if (answerBytes_ > limits_.answer)
+            fail();
         if (pending_.isEmpty())
             progressed = false;
     }
     return state_;
 }
 
-ResponseReader::State ResponseReader::connectionEnded() {
+ResponseReader::State ResponseReader::connectionEnded(ConnectionEnd end) {
     if (state_ != State::Reading)
         return state_;
-    if (part_ == Part::BodyToEnd)
+    if (part_ == Part::BodyToEnd && end == ConnectionEnd::Closed)
         return finish();
     return fail();
 }
@@ -158,6 +160,7 @@ std::optional<QByteArray> ResponseReader::nextLine(qsizetype limit) {
     }
     QByteArray line = pending_.left(end);
     pending_.remove(0, end + 1);
+    answerBytes_ += end + 1;
     scanned_ = 0;
     if (line.endsWith('\r'))
         line.chop(1);
@@ -166,7 +169,7 @@ std::optional<QByteArray> ResponseReader::nextLine(qsizetype limit) {
 
 std::optional<QByteArray> ResponseReader::nextHeadLine() {
     const qsizetype lineSize = pending_.indexOf('\n', scanned_) + 1;
-    std::optional<QByteArray> line = nextLine(maximumResponseHeadSize - headBytes_);
+    std::optional<QByteArray> line = nextLine(limits_.head - headBytes_);
     if (line)
         headBytes_ += lineSize;
     return line;
@@ -236,7 +239,7 @@ bool ResponseReader::startBody() {
     }
     if (contentLength_) {
         const std::optional<qsizetype> length = contentLengthValue(*contentLength_);
-        if (!length || *length > maximumReplyBodySize) {
+        if (!length || *length > limits_.body) {
             fail();
             return false;
         }
@@ -255,12 +258,13 @@ bool ResponseReader::takeBody(qsizetype size) {
     const qsizetype taken = std::min(size, pending_.size());
     if (taken == 0)
         return false;
-    if (body_.size() + taken > maximumReplyBodySize) {
+    if (body_.size() + taken > limits_.body) {
         fail();
         return false;
     }
     body_.append(pending_.constData(), taken);
     pending_.remove(0, taken);
+    answerBytes_ += taken;
     if (part_ != Part::BodyToEnd)
         bodyLeft_ -= taken;
     return true;
@@ -272,15 +276,24 @@ bool ResponseReader::readChunkSize() {
         return false;
     const qsizetype extension = line->indexOf(';');
     const QByteArray size = (extension < 0 ? *line : line->left(extension)).trimmed();
-    bool isHex = !size.isEmpty() && size.size() <= 15;
+    bool isHex = !size.isEmpty();
     for (const char character : size)
         isHex = isHex && std::isxdigit(static_cast<unsigned char>(character));
     if (!isHex) {
         fail();
         return false;
     }
-    bodyLeft_ = size.toLongLong(nullptr, 16);
-    if (body_.size() + bodyLeft_ > maximumReplyBodySize) {
+    // Leading zeros are allowed, as many as the line holds.
+    qsizetype firstNonZero = 0;
+    while (firstNonZero + 1 < size.size() && size[firstNonZero] == '0')
+        ++firstNonZero;
+    const QByteArray digits = size.mid(firstNonZero);
+    if (digits.size() > maximumChunkSizeDigits) {
+        fail();
+        return false;
+    }
+    bodyLeft_ = digits.toLongLong(nullptr, 16);
+    if (body_.size() + bodyLeft_ > limits_.body) {
         fail();
         return false;
     }

@@ -8,20 +8,41 @@
 // both far above any of its answers (a few hundred bytes).
 inline constexpr qsizetype maximumResponseHeadSize = 64 * 1024;
 inline constexpr qsizetype maximumReplyBodySize = 1024 * 1024;
+// The most read for one answer in all: its heads, the chunks' size lines with their extensions and their
+// line ends, the trailers and the body. A small body framed in endless bytes is cut off here.
+inline constexpr qsizetype maximumAnswerSize = 2 * 1024 * 1024;
+// The longest chunk-size line: the size's digits and room for chunk extensions.
+inline constexpr qsizetype maximumChunkSizeLineSize = 1024;
+
+// How a connection ended. Closed: the service ended it, with TLS's close_notify. Cut: it ended without one
+// (a bare TCP close, a reset, a TLS failure), which anyone on the path can cause.
+enum class ConnectionEnd { Closed, Cut };
+
+// The limits an answer is read within: the client's unless a test reads with smaller ones.
+struct ResponseLimits {
+    qsizetype head = maximumResponseHeadSize;
+    qsizetype body = maximumReplyBodySize;
+    qsizetype answer = maximumAnswerSize;
+};
 
 // Reads the HTTP/1.1 answer to one GET from the bytes of its connection as they arrive. It fails as soon
-// as the head or the body passes its limit, so that what it keeps stays within them. A head that is not
-// HTTP/1.x, a Content-Length that is not one number, a Transfer-Encoding other than chunked, a chunk
-// that is not well formed, and a connection that ends before the answer does are failures too.
+// as the head, the body or the whole answer passes its limit, so that what it keeps stays within them. A
+// head that is not HTTP/1.x, a Content-Length that is not one number, a Transfer-Encoding other than
+// chunked, a chunk that is not well formed, and a connection that ends before the answer does are
+// failures too.
 // Informational (1xx) heads are skipped.
 class ResponseReader {
 public:
     enum class State { Reading, Complete, Failed };
 
+    explicit ResponseReader(ResponseLimits limits = {})
+        : limits_(limits) {}
+
     // Takes the bytes that arrived next on the connection.
     State take(QByteArrayView bytes);
-    // The connection has ended; a body that runs to the end of the connection is then whole.
-    State connectionEnded();
+    // The connection has ended. A body that runs to the end of the connection is then whole when the
+    // connection was Closed; when it was Cut, nothing says that all of it came, and it fails.
+    State connectionEnded(ConnectionEnd end);
 
     State state() const { return state_; }
     int status() const { return status_; }
@@ -49,11 +70,13 @@ private:
     // The next line of the head or of the trailers, which share the head's limit.
     std::optional<QByteArray> nextHeadLine();
 
+    ResponseLimits limits_;
     State state_ = State::Reading;
     Part part_ = Part::Head;
-    QByteArray pending_;      // arrived, not read yet
-    qsizetype scanned_ = 0;   // of pending, known to hold no line end
-    qsizetype headBytes_ = 0; // of the heads and trailers read so far
+    QByteArray pending_;        // arrived, not read yet
+    qsizetype scanned_ = 0;     // of pending, known to hold no line end
+    qsizetype headBytes_ = 0;   // of the heads and trailers read so far
+    qsizetype answerBytes_ = 0; // of everything read so far, taken out of pending
     bool statusRead_ = false;
     int status_ = 0;
     bool http10_ = false;

@@ -5,7 +5,8 @@
 
 #include <QSslSocket>
 #include <QTimer>
-#include <memory>
+#include <cerrno>
+#include <sys/socket.h>
 
 namespace {
 constexpr int httpsPort = 443;
@@ -26,7 +27,20 @@ public:
     ResponseReader reader;
     ServiceConnections::Done done;
     QTimer deadline;
+    // The service sent TLS's close_notify: the connection's end is its own, not a cut.
+    bool closeNotified = false;
 };
+
+// Nothing has arrived on the idle connection, not even the end of its stream: neither in the socket's
+// buffers nor in the system's, where it waits until the event loop next looks.
+bool isQuiet(QSslSocket *socket) {
+    if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesAvailable() > 0 ||
+        socket->encryptedBytesAvailable() > 0)
+        return false;
+    char byte = 0;
+    const ssize_t peeked = ::recv(int(socket->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
 } // namespace
 
 QByteArray getRequest(const QUrl &url) {
@@ -56,7 +70,9 @@ void ServiceConnections::get(const QUrl &url, const QSslConfiguration &tls, std:
     socket->setParent(exchange);
     const QByteArray request = getRequest(url);
 
-    // Ends the exchange once: hands the connection back or drops it, then calls the handler.
+    // Ends the exchange once: hands the connection back or drops it. The handler runs from the event loop
+    // once the signal that ended the exchange has returned: it may hold a modal alert, whose event loop can
+    // close and delete the socket, and the socket's own code goes on after its signal.
     const auto end = [this, exchange, origin](const std::optional<QByteArray> &body) {
         if (!exchange->done)
             return;
@@ -70,9 +86,11 @@ void ServiceConnections::get(const QUrl &url, const QSslConfiguration &tls, std:
             socket->abort();
             socket->deleteLater();
         }
-        const Done handler = std::move(exchange->done);
+        Done handler = std::move(exchange->done);
+        exchange->done = nullptr;
         exchange->deleteLater();
-        handler(body);
+        QMetaObject::invokeMethod(
+            this, [handler = std::move(handler), body]() { handler(body); }, Qt::QueuedConnection);
     };
     const auto answered = [exchange, end]() {
         const ResponseReader &reader = exchange->reader;
@@ -81,6 +99,13 @@ void ServiceConnections::get(const QUrl &url, const QSslConfiguration &tls, std:
         else if (reader.state() == ResponseReader::State::Complete)
             end(isRedirectStatus(reader.status()) ? std::nullopt : std::optional<QByteArray>(reader.body()));
     };
+    // A connection that ends (closed by the service, refused, cut, a TLS failure) ends the answer with it.
+    const auto ended = [exchange, answered]() {
+        exchange->reader.take(exchange->socket->readAll());
+        exchange->reader.connectionEnded(exchange->closeNotified ? ConnectionEnd::Closed
+                                                                 : ConnectionEnd::Cut);
+        answered();
+    };
 
     QObject::connect(socket, &QIODevice::readyRead, exchange, [exchange, answered]() {
         // Everything that has arrived, so that nothing waits for a readyRead that will not come again;
@@ -88,17 +113,13 @@ void ServiceConnections::get(const QUrl &url, const QSslConfiguration &tls, std:
         exchange->reader.take(exchange->socket->readAll());
         answered();
     });
-    // A connection that ends (closed by the service, refused, a TLS failure) ends the answer with it.
-    QObject::connect(socket, &QAbstractSocket::errorOccurred, exchange, [exchange, answered]() {
-        exchange->reader.take(exchange->socket->readAll());
-        exchange->reader.connectionEnded();
-        answered();
-    });
-    QObject::connect(socket, &QAbstractSocket::disconnected, exchange, [exchange, answered]() {
-        exchange->reader.take(exchange->socket->readAll());
-        exchange->reader.connectionEnded();
-        answered();
-    });
+    QObject::connect(socket, &QSslSocket::alertReceived, exchange,
+                     [exchange](QSsl::AlertLevel, QSsl::AlertType type, const QString &) {
+                         if (type == QSsl::AlertType::CloseNotify)
+                             exchange->closeNotified = true;
+                     });
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, exchange, ended);
+    QObject::connect(socket, &QAbstractSocket::disconnected, exchange, ended);
 
     exchange->deadline.setSingleShot(true);
     QObject::connect(&exchange->deadline, &QTimer::timeout, exchange, [end]() { end(std::nullopt); });
@@ -114,14 +135,14 @@ void ServiceConnections::get(const QUrl &url, const QSslConfiguration &tls, std:
 }
 
 QSslSocket *ServiceConnections::waitingConnection(const QString &origin) {
-    QList<QSslSocket *> &sockets = waiting[origin];
-    while (!sockets.isEmpty()) {
-        QSslSocket *socket = sockets.takeLast();
-        socket->disconnect(this);
-        if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0)
-            return socket;
-        socket->abort();
-        socket->deleteLater();
+    QList<Waiting> &connections = waiting[origin];
+    while (!connections.isEmpty()) {
+        const Waiting last = connections.takeLast();
+        last.socket->disconnect(this);
+        if (!last.idleSince.hasExpired(idleReuseLimit.count()) && isQuiet(last.socket))
+            return last.socket;
+        last.socket->abort();
+        last.socket->deleteLater();
     }
     return nullptr;
 }
@@ -129,14 +150,19 @@ QSslSocket *ServiceConnections::waitingConnection(const QString &origin) {
 // A waiting connection that the service closes, or that receives bytes no request asked for, is dropped.
 void ServiceConnections::keepWaiting(const QString &origin, QSslSocket *socket) {
     socket->setParent(this);
-    waiting[origin].append(socket);
-    const auto drop = [this, origin, socket]() {
-        waiting[origin].removeOne(socket);
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-    };
-    QObject::connect(socket, &QIODevice::readyRead, this, drop);
-    QObject::connect(socket, &QAbstractSocket::disconnected, this, drop);
-    QObject::connect(socket, &QAbstractSocket::errorOccurred, this, drop);
+    Waiting connection{socket, {}};
+    connection.idleSince.start();
+    waiting[origin].append(connection);
+    const auto dropIt = [this, origin, socket]() { drop(origin, socket); };
+    QObject::connect(socket, &QIODevice::readyRead, this, dropIt);
+    QObject::connect(socket, &QAbstractSocket::disconnected, this, dropIt);
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, this, dropIt);
+}
+
+void ServiceConnections::drop(const QString &origin, QSslSocket *socket) {
+    QList<Waiting> &connections = waiting[origin];
+    connections.removeIf([socket](const Waiting &each) { return each.socket == socket; });
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
 }

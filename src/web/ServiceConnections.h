@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -14,9 +15,12 @@
 class QSslSocket;
 
 // The client's TLS connections to the service and the GETs sent over them, on the thread that owns it.
-// A connection whose answer ended cleanly waits for the next request to its host; any other ends with its
-// request. A request is written once: when its connection ends before the whole answer has come, it is a
-// failed request and is not sent again, since the service may already have acted on it.
+// A connection whose answer ended cleanly waits for the next request to its host, for a short while; any
+// other ends with its request. A request is written once: when its connection ends before the whole answer
+// has come, it is a failed request and is not sent again, since the service may already have acted on it.
+// So that a request is not written to a connection the service is closing, a waiting connection is not
+// used once it has been idle longer than idleReuseLimit, or once anything (bytes, the end of its stream)
+// has arrived on it.
 class ServiceConnections : public QObject {
     Q_OBJECT
 
@@ -25,18 +29,28 @@ public:
     // broke a limit (see ResponseReading.h), or when it is a redirect.
     using Done = std::function<void(const std::optional<QByteArray> &body)>;
 
+    // Well under the idle time after which services commonly close a kept-alive connection (5 s and more).
+    static constexpr std::chrono::milliseconds idleReuseLimit{2000};
+
     // Exchanges still out when it goes end without their handlers; its connections are dropped with it.
     using QObject::QObject;
 
     // Sends "GET" for url over a waiting connection to its host or a new one made with tls, and calls done
-    // once, later, unless this object goes first. The request gives up after timeout in all.
+    // once, later, from the event loop (never from inside a socket's signal), unless this object goes
+    // first. The request gives up after timeout in all.
     void get(const QUrl &url, const QSslConfiguration &tls, std::chrono::milliseconds timeout, Done done);
 
 private:
+    struct Waiting {
+        QSslSocket *socket;
+        QElapsedTimer idleSince;
+    };
+
     QSslSocket *waitingConnection(const QString &origin);
     void keepWaiting(const QString &origin, QSslSocket *socket);
+    void drop(const QString &origin, QSslSocket *socket);
 
-    QHash<QString, QList<QSslSocket *>> waiting;
+    QHash<QString, QList<Waiting>> waiting;
 };
 
 // "GET <path> HTTP/1.1", then "Host:" and nothing else: the request's bytes on the wire.

@@ -16,9 +16,9 @@
 // network pre-check that screens run before a request the user asked for.
 //
 // All arguments travel as path segments; the client sends no header but "Host", keeps no cache or cookie,
-// sends each request once (see ServiceConnections.h) and reads no answer head bigger than 64 KiB and no body
-// bigger than 1 MiB. Handlers run on the main thread
-// exactly once. The URL of a login carries the password, so the
+// sends each request once (see ServiceConnections.h) and reads no answer head bigger than 64 KiB, no body
+// bigger than 1 MiB and no more than 2 MiB for one answer in all. Handlers run on the main thread exactly
+// once, from the event loop, never inside a socket's signal. The URL of a login carries the password, so the
 // client never logs a URL or a network error text.
 class WebServiceClient : public QObject {
     Q_OBJECT

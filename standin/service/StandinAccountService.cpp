@@ -5,6 +5,7 @@
 #include "SelfSignedCertificate.h"
 #include "ServiceEndpoints.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QRegularExpression>
@@ -24,6 +25,11 @@ struct ConnectionState : QObject {
     using QObject::QObject;
     QByteArray received;
     bool answering = false;
+    // Since the last answer went out, while no request has come.
+    QElapsedTimer idleSince;
+    QTimer idleClose;
+    // The request that arrived met the idle close (IdleCloseMeetsRequest).
+    bool metIdleClose = false;
 };
 
 // A piece of the endless JSON array, the first after the response head.
@@ -49,6 +55,33 @@ QByteArray withLoneSurrogateIds(const QByteArray &jsonBody) {
 QByteArray cutAnswer(const QByteArray &answer, qsizetype cut) {
     return cut >= 0 ? answer.left(cut) : answer.left(std::max<qsizetype>(0, answer.size() + cut));
 }
+
+// One-byte chunks, each with a chunk extension of 1,000 bytes.
+QByteArray endlessChunksPiece() {
+    const QByteArray chunk = "1;e=" + QByteArray(996, 'a') + "\r\nx\r\n";
+    return chunk.repeated(endlessBodyPieceSize / chunk.size());
+}
+
+// Sends close_notify and closes the connection, both handed to the system before it returns.
+void closeAtOnce(QSslSocket *socket) {
+    socket->disconnectFromHost();
+    socket->flush();
+}
+
+// Closes the TCP connection without TLS's close_notify once the bytes written so far are out.
+void closeBarelyOnceWritten(QSslSocket *socket) {
+    const auto closeIfWritten = [socket]() {
+        if (socket->bytesToWrite() == 0 && socket->encryptedBytesToWrite() == 0)
+            socket->abort();
+    };
+    socket->flush();
+    if (socket->bytesToWrite() == 0 && socket->encryptedBytesToWrite() == 0) {
+        socket->abort();
+        return;
+    }
+    QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, closeIfWritten,
+                     Qt::QueuedConnection);
+}
 } // namespace
 
 struct StandinAccountService::Private {
@@ -64,6 +97,7 @@ struct StandinAccountService::Private {
     QByteArray redirectLocation;
     qsizetype answerCut = 0;
     bool keepConnectionsOpen = true;
+    std::chrono::milliseconds idleCloseAfter{0};
     int connectionsAccepted = 0;
     qint64 answerBytesWritten = 0;
     QStringList receivedPaths;
@@ -73,8 +107,10 @@ struct StandinAccountService::Private {
     void serve(QSslSocket *socket);
     void readRequests(QSslSocket *socket, ConnectionState *connection);
     void answer(QSslSocket *socket, ConnectionState *connection, const RequestHead &head);
+    void waitForNextRequest(ConnectionState *connection);
     void sendEndlessBody(QSslSocket *socket);
     void sendEndlessHead(QSslSocket *socket);
+    void sendEndlessChunks(QSslSocket *socket);
 };
 
 bool StandinAccountService::Private::writeCertificate() {
@@ -89,6 +125,11 @@ bool StandinAccountService::Private::writeCertificate() {
 void StandinAccountService::Private::serve(QSslSocket *socket) {
     ++connectionsAccepted;
     auto *connection = new ConnectionState(socket);
+    connection->idleClose.setSingleShot(true);
+    QObject::connect(&connection->idleClose, &QTimer::timeout, connection, [socket, connection]() {
+        if (!connection->answering && connection->received.isEmpty())
+            closeAtOnce(socket);
+    });
     QObject::connect(socket, &QIODevice::readyRead, connection,
                      [this, socket, connection]() { readRequests(socket, connection); });
     QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
@@ -102,6 +143,12 @@ void StandinAccountService::Private::readRequests(QSslSocket *socket, Connection
     if (connection->answering)
         return;
     connection->received.append(socket->readAll());
+    if (!connection->received.isEmpty() && connection->idleSince.isValid()) {
+        connection->idleClose.stop();
+        connection->metIdleClose = misbehaviour == Misbehaviour::IdleCloseMeetsRequest &&
+                                   connection->idleSince.elapsed() >= idleCloseAfter.count();
+        connection->idleSince.invalidate();
+    }
     while (!connection->answering) {
         const RequestHead head = parsedRequestHead(connection->received);
         if (head.state == RequestHead::State::Incomplete && connection->received.size() <= maximumHeadSize)
@@ -147,6 +194,29 @@ void StandinAccountService::Private::answer(QSslSocket *socket, ConnectionState 
         connection->answering = true;
         sendEndlessHead(socket);
         return;
+    case Misbehaviour::EndlessChunks:
+        connection->answering = true;
+        sendEndlessChunks(socket);
+        return;
+    case Misbehaviour::EndsWithCloseNotify:
+    case Misbehaviour::EndsWithBareClose:
+        connection->answering = true;
+        socket->write(cutAnswer(
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" + fixedBody,
+            answerCut));
+        if (misbehaviour == Misbehaviour::EndsWithCloseNotify)
+            socket->disconnectFromHost();
+        else
+            closeBarelyOnceWritten(socket);
+        return;
+    case Misbehaviour::IdleCloseMeetsRequest:
+        if (connection->metIdleClose) {
+            connection->answering = true;
+            closeAtOnce(socket);
+            return;
+        }
+        serviceAnswer = head.method == "GET" ? answerRequest(store, head.target) : notFoundAnswer();
+        break;
     case Misbehaviour::FixedBody:
         serviceAnswer = {200, fixedBody};
         break;
@@ -178,12 +248,14 @@ void StandinAccountService::Private::answer(QSslSocket *socket, ConnectionState 
                          "Content-Length: -1\r\n");
     // After a Close answer nothing more is read; otherwise the next request waits until this one is out.
     connection->answering = true;
-    auto send = [socket, connection, response, after]() {
+    auto send = [this, socket, connection, response, after]() {
         socket->write(response);
-        if (after == AfterResponse::Close)
+        if (after == AfterResponse::Close) {
             socket->disconnectFromHost();
-        else
+        } else {
             connection->answering = false;
+            waitForNextRequest(connection);
+        }
     };
     if (misbehaviour == Misbehaviour::AnswerLate) {
         QTimer::singleShot(answerDelay, connection, [this, socket, connection, send]() {
@@ -193,6 +265,12 @@ void StandinAccountService::Private::answer(QSslSocket *socket, ConnectionState 
         return;
     }
     send();
+}
+
+void StandinAccountService::Private::waitForNextRequest(ConnectionState *connection) {
+    connection->idleSince.start();
+    if (idleCloseAfter.count() > 0 && misbehaviour != Misbehaviour::IdleCloseMeetsRequest)
+        connection->idleClose.start(idleCloseAfter);
 }
 
 // No length and no end: the client alone can end it, by closing the connection.
@@ -212,6 +290,16 @@ void StandinAccountService::Private::sendEndlessHead(QSslSocket *socket) {
     QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, [socket]() {
         if (socket->bytesToWrite() == 0 && socket->encryptedBytesToWrite() == 0)
             socket->write(fillerHeaderLines(endlessBodyPieceSize));
+    });
+}
+
+// Chunks without end: the client alone can end it, by closing the connection.
+void StandinAccountService::Private::sendEndlessChunks(QSslSocket *socket) {
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                  endlessChunksPiece());
+    QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, [socket]() {
+        if (socket->bytesToWrite() == 0 && socket->encryptedBytesToWrite() == 0)
+            socket->write(endlessChunksPiece());
     });
 }
 
@@ -315,9 +403,13 @@ void StandinAccountService::closeIdleConnections() {
             // ConnectionState has no meta-object of its own, so qobject_cast cannot find it.
             const auto *connection = dynamic_cast<const ConnectionState *>(child);
             if (connection && !connection->answering && connection->received.isEmpty())
-                socket->disconnectFromHost();
+                closeAtOnce(socket);
         }
     }
+}
+
+void StandinAccountService::closeIdleConnectionsAfter(std::chrono::milliseconds after) {
+    d->idleCloseAfter = after;
 }
 
 int StandinAccountService::connectionsAccepted() const {

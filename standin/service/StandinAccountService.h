@@ -20,7 +20,8 @@ class QSslServer;
 // and self-signed certificate made fresh at every start, serving the five endpoints over an in-memory
 // store. Used in-process by the demo and the tests; it can be told to misbehave and records every
 // request path it received. Connections stay open for further requests, as HTTP/1.1 servers keep them,
-// unless the client asks to close or the service is told to close every connection after its answer.
+// unless the client asks to close, or the service is told to close every connection after its answer or
+// idle ones after a while (closeIdleConnectionsAfter).
 class StandinAccountService : public QObject {
     Q_OBJECT
 
@@ -59,6 +60,15 @@ public:
         OversizedHead,      // answers correctly, with 1 MiB of extra header lines before the body
         LoneSurrogateId,    // answers correctly, but every "Id" is "\ud800", an escape that is no text
         NegativeLength,     // answers correctly, but says "Content-Length: -1" and then closes
+        // Answers fixedBody (status 200) without a length, so that the end of the connection ends it: all of
+        // it, or the first bytes that setAnswerCut gives. EndsWithCloseNotify then closes with TLS's
+        // close_notify, EndsWithBareClose closes the TCP connection without it, as anyone on the path can.
+        EndsWithCloseNotify,
+        EndsWithBareClose,
+        // The idle close (closeIdleConnectionsAfter) and the next request cross: a request that arrives on a
+        // connection idle for that long or longer is met by the close, without an answer.
+        IdleCloseMeetsRequest,
+        EndlessChunks, // answers 200 chunked with one-byte chunks of 1,000-byte extensions, as fast as read
     };
 
     explicit StandinAccountService(QObject *parent = nullptr);
@@ -90,8 +100,11 @@ public:
     // True unless changed: connections are kept open after an answer.
     void setKeepsConnectionsOpen(bool keep);
     // Closes every open connection that is not in the middle of a request, as services do with idle
-    // keep-alive connections.
+    // keep-alive connections; the close is handed to the system before it returns.
     void closeIdleConnections();
+    // Closes a kept-alive connection once it has been idle (its answer written, no request since) for
+    // after, as services do; zero, the default, keeps idle connections open.
+    void closeIdleConnectionsAfter(std::chrono::milliseconds after);
     // TLS connections accepted since start.
     int connectionsAccepted() const;
     // TLS connections open now (closed by either side once they are gone).

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void responsesAreHTTP11WithLengthAndClose();
     void connectionStaysOpenForTheNextRequest_data();
     void connectionStaysOpenForTheNextRequest();
+    void idleConnectionIsClosedAfterTheSetTime();
     void pathsAreRecordedAsSent();
     void answerLateStillAnswers();
 
@@ -368,6 +369,17 @@ void StandinServiceTest::connectionStaysOpenForTheNextRequest() {
 
     QCOMPARE(exchange.received, secondAnswered ? firstExpected + secondExpected : firstExpected);
     QCOMPARE(exchange.closedByService, closedAfterwards);
+}
+
+// With an idle close set, a connection kept open after its answer is closed once it has been idle that long.
+void StandinServiceTest::idleConnectionIsClosedAfterTheSetTime() {
+    service.closeIdleConnectionsAfter(std::chrono::milliseconds(300));
+    const RawExchange exchange =
+        rawExchange(service, getRequest("/GrilloraAPI/RestServiceImpl.svc/GetLatestFirmware/10"));
+    service.closeIdleConnectionsAfter(std::chrono::milliseconds(0));
+
+    QCOMPARE(exchange.received, okResponse(R"({"GetLatestFirmwareResult":10.5})"));
+    QVERIFY(exchange.closedByService);
 }
 
 void StandinServiceTest::pathsAreRecordedAsSent() {

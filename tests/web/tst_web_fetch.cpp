@@ -1,4 +1,5 @@
 #include "AwaitedFetch.h"
+#include "ServiceConnections.h"
 #include "StandinAccountService.h"
 #include "WebServiceClient.h"
 
@@ -7,6 +8,10 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(StandinAccountService::Misbehaviour)
@@ -31,6 +36,23 @@ public:
         });
     }
 };
+
+// Waits, without running the event loop, until something from the service (its close) has reached this
+// process's side of a connection to port in the system: the client has not run since.
+bool arrivedFromTheService(quint16 port) {
+    constexpr int highestDescriptor = 1024;
+    constexpr int waitMs = 10000;
+    for (int descriptor = 0; descriptor < highestDescriptor; ++descriptor) {
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (::getpeername(descriptor, reinterpret_cast<sockaddr *>(&peer), &size) != 0 ||
+            peer.sin_family != AF_INET || ntohs(peer.sin_port) != port)
+            continue;
+        pollfd readable{descriptor, POLLIN, 0};
+        return ::poll(&readable, 1, waitMs) == 1;
+    }
+    return false;
+}
 
 QtMessageHandler previousMessageHandler = nullptr;
 QStringList *capturedMessages = nullptr;
@@ -69,12 +91,16 @@ private Q_SLOTS:
     void requestIsSentOnceWhenTheConnectionCloses_data();
     void requestIsSentOnceWhenTheConnectionCloses();
     void idleConnectionClosedByTheServiceIsNotUsed();
+    void connectionShowingItsEndIsNotUsed();
+    void connectionIdleOverTheLimitIsNotUsed();
+    void answerEndedByTheConnection_data();
+    void answerEndedByTheConnection();
     void answerCutShortIsAFailedRequest_data();
     void answerCutShortIsAFailedRequest();
     void bodyOverTheLimitIsAFailedRequest_data();
     void bodyOverTheLimitIsAFailedRequest();
-    void headOverTheLimitIsAFailedRequest_data();
-    void headOverTheLimitIsAFailedRequest();
+    void answerOverTheLimitsIsAFailedRequest_data();
+    void answerOverTheLimitsIsAFailedRequest();
     void loneSurrogateIdIsNoText();
 
 private:
@@ -538,6 +564,79 @@ void WebFetchTest::idleConnectionClosedByTheServiceIsNotUsed() {
     QCOMPARE(ownService.connectionsAccepted(), 2);
 }
 
+// The service's close has reached this side's system, but the client has not run since: the request goes
+// out once, over a new connection, and is answered, where on the closing connection it would fail.
+void WebFetchTest::connectionShowingItsEndIsNotUsed() {
+    StandinAccountService ownService;
+    QVERIFY(ownService.start());
+    WebServiceClient ownClient;
+    ownClient.addTrustedCertificate(ownService.certificate());
+    const QString url = validateLoginURL(ownService.baseURL());
+    QCOMPARE(compactJSON(awaitJSON(ownClient, url).reply), QByteArray(R"({"data":[{"Id":"0"}]})"));
+    ownService.clearReceivedPaths();
+
+    ownService.closeIdleConnections();
+    QVERIFY(arrivedFromTheService(ownService.port()));
+    QCOMPARE(compactJSON(awaitJSON(ownClient, url).reply), QByteArray(R"({"data":[{"Id":"0"}]})"));
+    QCOMPARE(ownService.receivedPaths(),
+             QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/validateLogin/demo/secret")});
+    QCOMPARE(ownService.connectionsAccepted(), 2);
+}
+
+// A service that closes idle connections after as long as the client's limit: its close and a request
+// after that time cross, and the request would fail. The client takes a new connection instead, and sends
+// the request once.
+void WebFetchTest::connectionIdleOverTheLimitIsNotUsed() {
+    StandinAccountService ownService;
+    QVERIFY(ownService.start());
+    ownService.misbehave(Misbehaviour::IdleCloseMeetsRequest);
+    ownService.closeIdleConnectionsAfter(ServiceConnections::idleReuseLimit);
+    WebServiceClient ownClient;
+    ownClient.addTrustedCertificate(ownService.certificate());
+    const QString url = validateLoginURL(ownService.baseURL());
+    QCOMPARE(compactJSON(awaitJSON(ownClient, url).reply), QByteArray(R"({"data":[{"Id":"0"}]})"));
+    ownService.clearReceivedPaths();
+
+    QTest::qWait(int(ServiceConnections::idleReuseLimit.count()) + 200);
+    QCOMPARE(compactJSON(awaitJSON(ownClient, url).reply), QByteArray(R"({"data":[{"Id":"0"}]})"));
+    QCOMPARE(ownService.receivedPaths(),
+             QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/validateLogin/demo/secret")});
+    QCOMPARE(ownService.connectionsAccepted(), 2);
+}
+
+void WebFetchTest::answerEndedByTheConnection_data() {
+    QTest::addColumn<Misbehaviour>("misbehaviour");
+    QTest::addColumn<qsizetype>("cut");
+    QTest::addColumn<std::optional<QString>>("text");
+
+    const QString whole = QStringLiteral(R"({"GetLatestFirmwareResult":105})");
+    QTest::newRow("closed with close_notify after the body")
+        << Misbehaviour::EndsWithCloseNotify << qsizetype(1000) << std::optional<QString>(whole);
+    QTest::newRow("cut without close_notify after the body")
+        << Misbehaviour::EndsWithBareClose << qsizetype(1000) << std::optional<QString>();
+    QTest::newRow("cut without close_notify inside the body")
+        << Misbehaviour::EndsWithBareClose << qsizetype(-2) << std::optional<QString>();
+}
+
+// An answer without a length ends with its connection: it is whole only when the service closed the
+// connection with TLS's close_notify. A bare TCP close, which anyone on the path can make, could have cut
+// it anywhere ("...:10" of "...:105}").
+void WebFetchTest::answerEndedByTheConnection() {
+    QFETCH(Misbehaviour, misbehaviour);
+    QFETCH(qsizetype, cut);
+    QFETCH(std::optional<QString>, text);
+    service.misbehave(misbehaviour);
+    service.setFixedBody(R"({"GetLatestFirmwareResult":105})");
+    service.setAnswerCut(cut);
+    service.clearReceivedPaths();
+
+    const AwaitedText fetched = awaitText(client, service.baseURL() + QStringLiteral("GetLatestFirmware/10"));
+    QCOMPARE(fetched.handlerCalls, 1);
+    QCOMPARE(fetched.body, text);
+    QCOMPARE(service.receivedPaths(),
+             QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/GetLatestFirmware/10")});
+}
+
 void WebFetchTest::answerCutShortIsAFailedRequest_data() {
     QTest::addColumn<qsizetype>("cut");
     QTest::addColumn<QByteArray>("json");
@@ -611,18 +710,20 @@ void WebFetchTest::bodyOverTheLimitIsAFailedRequest() {
     QTRY_COMPARE_WITH_TIMEOUT(ownService.openConnections(), reply == "null" ? 0 : 1, 30000);
 }
 
-void WebFetchTest::headOverTheLimitIsAFailedRequest_data() {
+void WebFetchTest::answerOverTheLimitsIsAFailedRequest_data() {
     QTest::addColumn<Misbehaviour>("misbehaviour");
     QTest::addColumn<qint64>("writtenAtMost"); // bytes of the answer the service got out; 0: not bounded
     QTest::newRow("header lines without end") << Misbehaviour::EndlessHead << qint64(4 * 1024 * 1024);
     QTest::newRow("1 MiB of header lines, then a valid body") << Misbehaviour::OversizedHead << qint64(0);
+    QTest::newRow("one-byte chunks with 1,000-byte extensions without end")
+        << Misbehaviour::EndlessChunks << qint64(6 * 1024 * 1024);
 }
 
-// A head over 64 KiB is not read on: the failure comes as soon as the limit is passed, long before the
-// 60 s time-out (the wait gives up after 30 s), and the connection is dropped. What an endless head got
-// out before the drop is what the client read plus what the loopback's socket buffers hold, where reading
-// on would take everything sent until the time-out.
-void WebFetchTest::headOverTheLimitIsAFailedRequest() {
+// A head over 64 KiB, or an answer over 2 MiB in all, is not read on: the failure comes as soon as the limit
+// is passed, long before the 60 s time-out (the wait gives up after 30 s), and the connection is dropped.
+// What an endless answer got out before the drop is what the client read plus what the loopback's socket
+// buffers hold, where reading on would take everything sent until the time-out.
+void WebFetchTest::answerOverTheLimitsIsAFailedRequest() {
     QFETCH(Misbehaviour, misbehaviour);
     QFETCH(qint64, writtenAtMost);
     StandinAccountService ownService;
