@@ -1,11 +1,12 @@
 // Every pane's alerts held far longer than a user would, with the world moving meanwhile: each alert runs
-// an event loop for 2 s, during which the account service closes its idle connections every 0.3 s, other
-// tabs are selected and the hub is unplugged and plugged in again. Afterwards the program still runs, the
+// an event loop for 2 s, while the account service closes connections idle for 0.3 s, other tabs are
+// selected and the hub is unplugged and plugged in again. Afterwards the program still runs, the
 // Utilities pane holds the hub's port and its next press gets the hub's answer.
 
 #include "AccountInfoViewController.h"
 #include "AppTestSupport.h"
 #include "DeviceLink.h"
+#include "GlobalVariables.h"
 #include "HubDevice.h"
 #include "NamedControls.h"
 #include "RegisterGrilloraViewController.h"
@@ -33,7 +34,7 @@ namespace {
 using Alert = ScriptedDialogs::Alert;
 constexpr int patience = 30000;
 constexpr int holdMs = 2000;
-constexpr int idleCloseMs = 300;
+constexpr std::chrono::milliseconds idleClose{300};
 
 constexpr int accountTab = 0;
 constexpr int registerTab = 1;
@@ -55,6 +56,7 @@ enum class Start {
     WifiReset,
     RegisterRefusal,
     AccountRefusal,
+    AccountSaved,
 };
 
 QWidget *viewOnTab(SetupMenuViewController &setupMenu, int tab) {
@@ -113,6 +115,7 @@ void HeldAlertsTest::initTestCase() {
     service = std::make_unique<StandinAccountService>();
     QVERIFY(connectClientTo(*service));
     service->setLatestFirmware(10, QStringLiteral("10.5"));
+    service->closeIdleConnectionsAfter(idleClose);
 }
 
 void HeldAlertsTest::cleanupTestCase() {
@@ -127,18 +130,15 @@ void HeldAlertsTest::init() {
 }
 
 void HeldAlertsTest::cleanup() {
+    GlobalVariables::setLoginPath(GlobalVariables::LoginPath::Unknown);
     device.reset();
     dialogs.reset();
 }
 
 // As a modal alert does: an event loop of its own, here for holdMs, while the service drops its idle
-// connections, the tabs change and the hub goes and comes back.
+// connections (closeIdleConnectionsAfter), the tabs change and the hub goes and comes back.
 void HeldAlertsTest::holdTheAlert(SetupMenuViewController &setupMenu) {
     QEventLoop alert;
-    QTimer idleClose;
-    idleClose.setInterval(idleCloseMs);
-    connect(&idleClose, &QTimer::timeout, &alert, [this] { service->closeIdleConnections(); });
-    idleClose.start();
     QTabWidget *tabs = setupMenu.tabView();
     const auto selectAnother = [tabs](int step) { tabs->setCurrentIndex((tabs->currentIndex() + step) % 4); };
     QTimer::singleShot(400, &alert, [&] { selectAnother(1); });
@@ -175,6 +175,8 @@ void HeldAlertsTest::everyAlertHeldLong_data() {
     QTest::newRow("Register Grillora: a refusal")
         << registerTab << Start::RegisterRefusal << QStringLiteral("ERROR");
     QTest::newRow("Account Information: a refusal") << accountTab << Start::AccountRefusal << QString();
+    QTest::newRow("Account Information: saved")
+        << accountTab << Start::AccountSaved << QStringLiteral("Success!");
 }
 
 void HeldAlertsTest::everyAlertHeldLong() {
@@ -189,6 +191,7 @@ void HeldAlertsTest::everyAlertHeldLong() {
             hex.write(":10000000214601360121470136007EFE09D2190140\n:00000001FF\n") > 0);
     hex.close();
 
+    GlobalVariables::setLoginPath(GlobalVariables::LoginPath::NewAccount);
     SetupMenuViewController setupMenu;
     setupMenu.showWindow();
     setupMenu.tabView()->setCurrentIndex(tab);
@@ -243,6 +246,30 @@ void HeldAlertsTest::everyAlertHeldLong() {
     case Start::WifiReset:
         QVERIFY(press(setupMenu, tab, QStringLiteral("Reset hub")));
         break;
+    case Start::AccountSaved: {
+        const QList<std::pair<const char *, QString>> fields = {
+            {"accountID", QStringLiteral("griller")},
+            {"password", QStringLiteral("secret1")},
+            {"confirmPassword", QStringLiteral("secret1")},
+            {"guestPassword", QStringLiteral("guest12")},
+            {"confirmGuestPassword", QStringLiteral("guest12")},
+            {"email", QStringLiteral("g@example.com")},
+            {"name", QStringLiteral("Gina Griller")},
+            {"address", QStringLiteral("1 Main St")},
+            {"address2", QStringLiteral("Apt 2")},
+            {"cityName", QStringLiteral("Springfield")},
+            {"stateName", QStringLiteral("OR")},
+            {"countryName", QStringLiteral("USA")},
+            {"zipCode", QStringLiteral("97477")},
+        };
+        for (const auto &[name, text] : fields) {
+            auto *field = viewOnTab(setupMenu, tab)->findChild<QLineEdit *>(QString::fromLatin1(name));
+            QVERIFY(field);
+            field->setText(text);
+        }
+        QVERIFY(press(setupMenu, tab, QStringLiteral("Save")));
+        break;
+    }
     case Start::RegisterRefusal:
     case Start::AccountRefusal:
         QVERIFY(press(setupMenu, tab, QStringLiteral("Save")));
