@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh --demo
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug
-cmake --build build -j "$(nproc)" --target grillora-demo
+cmake --build build -j "$(nproc)" --target grillora-demo grillora-standin-service grillora-standin-hub \
+    grillora-standin-networkmanager
 exec build/standin/demo/grillora-demo "$@"

@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need. Safe to run again.
+# Installs the Debian packages that building and running need, and with them those that testing, linting
+# and packaging need. With --demo, only what building and running the demo needs (scripts/demo.sh).
+# Safe to run again.
 set -euo pipefail
 
-packages=(
+# Building the application, the demo and the stand-ins, and running them.
+demo_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
-    libqt6network6 libqt6dbus6 libqt6serialport6
+    libqt6network6 libqt6dbus6 libqt6serialport6 qt6-qpa-plugins
     libudev-dev libssl-dev
-    dbus python3-dbusmock fonts-dejavu-core
-    desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin xvfb xauth qt6-qpa-plugins
+    dbus fonts-dejavu-core
+)
+# The tests, the lint, the sanitizer build and the package checks (scripts/test.sh).
+test_packages=(
+    python3-dbusmock
+    desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin xvfb xauth
     curl clang libclang-rt-14-dev clang-tidy clang-format
 )
+
+case "${1:-}" in
+--demo) packages=("${demo_packages[@]}") ;;
+"") packages=("${demo_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 [--demo]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,22 +1,13 @@
 #include "HubConnectionMenus.h"
 
-#include "Dialogs.h"
-#include "HubDeviceChoice.h"
+#include "HelpMenu.h"
 #include "HubDeviceChooser.h"
-#include "HubStatusDisplay.h"
-#include "HubStatusText.h"
-#include "HubTrafficLog.h"
 #include "HubTrafficViewController.h"
-#include "ProgramInfo.h"
-#include "SerialPortManager.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QSysInfo>
 
 namespace {
 QMenu *addMenu(QMenuBar *menuBar, const QString &title, const QString &name) {
@@ -24,12 +15,6 @@ QMenu *addMenu(QMenuBar *menuBar, const QString &title, const QString &name) {
     menu->setObjectName(name.toLower() + QStringLiteral("Menu"));
     menu->setAccessibleName(name);
     return menu;
-}
-
-QString operatingSystem() {
-    return QStringLiteral("%1, kernel %2 %3 (%4)")
-        .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
-             QSysInfo::currentCpuArchitecture());
 }
 } // namespace
 
@@ -47,14 +32,7 @@ HubConnectionMenus::HubConnectionMenus(QMainWindow *window)
     trafficAction->setObjectName(QStringLiteral("hubTrafficAction"));
     connect(trafficAction, &QAction::triggered, this, &HubConnectionMenus::showHubTraffic);
 
-    QMenu *helpMenu = addMenu(window->menuBar(), QStringLiteral("&Help"), QStringLiteral("Help"));
-    QAction *aboutAction = helpMenu->addAction(QStringLiteral("&About Grillora Setup"));
-    aboutAction->setObjectName(QStringLiteral("aboutAction"));
-    aboutAction->setMenuRole(QAction::AboutRole);
-    connect(aboutAction, &QAction::triggered, this, &HubConnectionMenus::showAbout);
-    QAction *diagnosticsAction = helpMenu->addAction(QStringLiteral("Copy &diagnostics"));
-    diagnosticsAction->setObjectName(QStringLiteral("copyDiagnosticsAction"));
-    connect(diagnosticsAction, &QAction::triggered, this, &HubConnectionMenus::copyDiagnostics);
+    help = HelpMenu::addTo(window);
 }
 
 HubTrafficViewController &HubConnectionMenus::trafficWindow() {
@@ -68,17 +46,9 @@ void HubConnectionMenus::showHubTraffic() {
 }
 
 void HubConnectionMenus::showAbout() {
-    showAlert(ProgramInfo::aboutTitle(), ProgramInfo::aboutMessage(QString::fromLatin1(qVersion())));
+    help->showAbout();
 }
 
 void HubConnectionMenus::copyDiagnostics() {
-    SerialPortManager &manager = SerialPortManager::shared();
-    const HubDeviceChoice &choice = HubDeviceChoice::shared();
-    ProgramInfo::DiagnosticsFacts facts;
-    facts.qtVersion = QString::fromLatin1(qVersion());
-    facts.operatingSystem = operatingSystem();
-    facts.hubDevice = choice.chosenPath();
-    facts.hubStatusText = hubStatusText(currentHubLineState(manager, choice));
-    facts.trafficLines = HubTrafficLog::shared().lastLines(ProgramInfo::diagnosticsTrafficLines);
-    QGuiApplication::clipboard()->setText(ProgramInfo::diagnosticsText(facts));
+    help->copyDiagnostics();
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <memory>
 
+class HelpMenu;
 class HubTrafficViewController;
 class QMainWindow;
 
@@ -21,10 +22,12 @@ public:
     void showHubTraffic();
     void showAbout();
     void copyDiagnostics();
+    HelpMenu &helpMenu() const { return *help; }
 
 private:
     explicit HubConnectionMenus(QMainWindow *window);
 
     QMainWindow *window;
+    HelpMenu *help = nullptr;
     std::unique_ptr<HubTrafficViewController> traffic;
 };

@@ -1,6 +1,7 @@
 #include "HubDeviceChooser.h"
 
 #include "HubDeviceChoice.h"
+#include "MiddleElidedComboBox.h"
 #include "SerialPortManager.h"
 
 #include <QComboBox>
@@ -21,14 +22,13 @@ HubDeviceChooser::HubDeviceChooser(QStatusBar *statusBar)
     box->setObjectName(QStringLiteral("hubDeviceBox"));
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(6, 0, 0, 0);
-    auto *label = new QLabel(chooserName + QLatin1Char(':'), box);
+    auto *label = new QLabel(tr("Hub &device:"), box);
     label->setObjectName(QStringLiteral("hubDeviceLabel"));
-    chooser = new QComboBox(box);
+    chooser = new MiddleElidedComboBox(box);
     chooser->setObjectName(QStringLiteral("hubDeviceChooser"));
     chooser->setAccessibleName(chooserName);
     chooser->setPlaceholderText(nothingChosenText);
-    // A long device path (a /dev/serial/by-id/ name) would otherwise crowd the status line out; the
-    // open list shows it whole.
+    // A long device label would otherwise crowd the status line out; the open list shows it whole.
     chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     chooser->setMinimumContentsLength(int(nothingChosenText.size()));
     label->setBuddy(chooser);
@@ -42,6 +42,10 @@ HubDeviceChooser::HubDeviceChooser(QStatusBar *statusBar)
     refresh();
 }
 
+QComboBox *HubDeviceChooser::comboBox() const {
+    return chooser;
+}
+
 // The entries are made again only when the list itself changed, so an open drop-down is left alone
 // while a port opens or closes.
 void HubDeviceChooser::refresh() {
@@ -51,9 +55,15 @@ void HubDeviceChooser::refresh() {
     if (paths != listedPaths) {
         listedPaths = paths;
         chooser->clear();
-        chooser->addItems(paths);
+        for (const QString &path : paths) {
+            const QString label = SerialDeviceIdentity::label(choice.factsOf(path), path);
+            chooser->addItem(label, path);
+            chooser->setItemData(chooser->count() - 1, label, Qt::ToolTipRole);
+        }
     }
-    chooser->setCurrentIndex(int(listedPaths.indexOf(choice.chosenPath())));
+    const int chosen = int(listedPaths.indexOf(choice.chosenPath()));
+    chooser->setCurrentIndex(chosen);
+    chooser->setToolTip(chosen < 0 ? nothingChosenText : chooser->itemText(chosen));
 }
 
 void HubDeviceChooser::userPicked(int index) {

@@ -1,18 +1,20 @@
 #pragma once
 
-#include <QComboBox>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 class HubDeviceChoice;
+class MiddleElidedComboBox;
+class QComboBox;
 class QStatusBar;
 class SerialPortManager;
 
-// The status bar's drop-down of the serial devices present (accessible name "Hub device"), kept
-// current by the device list's notices. It shows the device chosen for the links, or that none is; a
-// pick of the user's becomes the choice (HubDeviceChoice), which the device panes take at their next
-// set-up.
+// The status bar's drop-down of the serial devices present (accessible name "Hub device", reached with
+// Alt+D from its label), kept current by the device list's notices. Each device shows as udev knows it
+// (product and serial number, then the path), cut in the middle where the box is too narrow and whole in
+// the open list and the tooltip. It shows the device chosen for the links, or that none is; a pick of
+// the user's becomes the choice (HubDeviceChoice).
 class HubDeviceChooser : public QObject {
     Q_OBJECT
 
@@ -20,7 +22,7 @@ public:
     // Puts the drop-down, with its label, at the status bar's start; the status bar owns them.
     explicit HubDeviceChooser(QStatusBar *statusBar);
 
-    QComboBox *comboBox() const { return chooser; }
+    QComboBox *comboBox() const;
 
 private:
     void refresh();
@@ -28,6 +30,6 @@ private:
 
     SerialPortManager &manager;
     HubDeviceChoice &choice;
-    QPointer<QComboBox> chooser;
+    QPointer<MiddleElidedComboBox> chooser;
     QStringList listedPaths;
 };

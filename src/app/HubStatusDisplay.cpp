@@ -2,7 +2,6 @@
 
 #include "BalancedWrap.h"
 #include "HubDeviceChoice.h"
-#include "SerialPort.h"
 #include "SerialPortManager.h"
 #include "StatusLineLabel.h"
 
@@ -10,7 +9,6 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <algorithm>
-#include <cerrno>
 
 namespace {
 const QMargins lineMargins(6, 2, 6, 2);
@@ -30,21 +28,6 @@ HubStatusDisplay::HubStatusDisplay(QStatusBar *statusBar)
     connect(&manager, &SerialPortManager::devicesChanged, this, &HubStatusDisplay::scheduleRefresh);
     connect(&choice, &HubDeviceChoice::choiceChanged, this, &HubStatusDisplay::scheduleRefresh);
     refresh();
-}
-
-HubLineState currentHubLineState(SerialPortManager &manager, const HubDeviceChoice &choice) {
-    HubLineState state;
-    state.devicesListed = !manager.devicePaths().isEmpty();
-    state.path = choice.chosenPath();
-    if (state.path.isEmpty())
-        return state;
-    if (const std::shared_ptr<SerialPort> port = manager.portForPath(state.path)) {
-        state.open = port->isOpen();
-        state.openError = state.open ? 0 : port->openError();
-    }
-    if (state.openError == EACCES || state.openError == EPERM)
-        state.group = owningGroupOf(state.path);
-    return state;
 }
 
 void HubStatusDisplay::scheduleRefresh() {
@@ -77,8 +60,13 @@ void HubStatusDisplay::fitHeightToText() {
     const QFontMetrics metrics = statusLabel->fontMetrics();
     const QString text = statusLabel->text();
     const int textWidth = statusLabel->isVisible() ? statusLabel->contentsRect().width() : QWIDGETSIZE_MAX;
-    const int height =
-        balancedWrap(metrics, text, textWidth).height + lineMargins.top() + lineMargins.bottom();
+    if (textWidth != widthOfHeightKept) {
+        widthOfHeightKept = textWidth;
+        heightKept = 0;
+    }
+    heightKept = std::max(heightKept, balancedWrap(metrics, text, textWidth).height + lineMargins.top() +
+                                          lineMargins.bottom());
+    const int height = heightKept;
     // Beside the device chooser a long device path may not fit a narrow window whole; the line then
     // takes the room there is rather than pushing past the window's edge.
     const int room = statusLabel->parentWidget() ? statusLabel->parentWidget()->width() / 2 : QWIDGETSIZE_MAX;

@@ -10,9 +10,6 @@ class HubDeviceChoice;
 class QStatusBar;
 class SerialPortManager;
 
-// What the status bar says now of the chosen device.
-HubLineState currentHubLineState(SerialPortManager &manager, const HubDeviceChoice &choice);
-
 // The setup window's status bar line about the serial device the device panes use: the device chosen
 // for their links (HubDeviceChoice), whether its port is open, and why an opening failed. Kept current by the
 // device list's own notices (arrival, removal, opening, closing, sleep and wake); it never opens a port
@@ -36,4 +33,8 @@ private:
     HubDeviceChoice &choice;
     QPointer<QLabel> statusLabel;
     bool refreshScheduled = false;
+    // The tallest the line has been at this width: it keeps that height while the width stays, so the
+    // bar does not jump between tabs whose lines differ in length.
+    int heightKept = 0;
+    int widthOfHeightKept = -1;
 };

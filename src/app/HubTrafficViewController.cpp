@@ -10,11 +10,16 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QVBoxLayout>
 
 namespace {
 const QString saveCaption = QStringLiteral("Save the hub traffic log");
 const QString suggestedFileName = QStringLiteral("hub-traffic.txt");
 const QString notSavedTitle = QStringLiteral("The log could not be saved");
+// How long a confirmation stays in the status bar.
+constexpr int confirmationMs = 4000;
 } // namespace
 
 HubTrafficViewController::HubTrafficViewController(QWidget *parent)
@@ -29,6 +34,15 @@ HubTrafficViewController::HubTrafficViewController(QWidget *parent)
     connect(ui->clearLogButton, &QPushButton::clicked, this, &HubTrafficViewController::clearLog);
     connect(&log, &HubTrafficLog::lineAdded, this, &HubTrafficViewController::appendNewestLine);
     connect(&log, &HubTrafficLog::cleared, ui->trafficLog, &QPlainTextEdit::clear);
+    statusBar = new QStatusBar(trafficWindow);
+    statusBar->setObjectName(QStringLiteral("trafficStatusBar"));
+    statusBar->setSizeGripEnabled(false);
+    statusBar->setAccessibleName(tr("Status"));
+    trafficWindow->layout()->addWidget(statusBar);
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *shortcut = new QShortcut(keys, trafficWindow);
+        connect(shortcut, &QShortcut::activated, trafficWindow, &QWidget::close);
+    }
     showAllLines();
 }
 
@@ -48,6 +62,7 @@ QString HubTrafficViewController::logText() const {
 
 void HubTrafficViewController::copyLog() {
     QGuiApplication::clipboard()->setText(logText());
+    statusBar->showMessage(tr("Log copied to the clipboard"), confirmationMs);
 }
 
 void HubTrafficViewController::saveLog() {
@@ -56,9 +71,10 @@ void HubTrafficViewController::saveLog() {
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(logText().toUtf8()) < 0 || !file.commit()) {
-        showAlert(notSavedTitle, file.errorString());
+        Dialogs::current().showAlertOver(trafficWindow, notSavedTitle, file.errorString());
         return;
     }
+    statusBar->showMessage(tr("Log saved to %1").arg(path), confirmationMs);
 }
 
 void HubTrafficViewController::clearLog() {

@@ -6,6 +6,7 @@
 
 class HubTrafficLog;
 class QPlainTextEdit;
+class QStatusBar;
 class QWidget;
 
 namespace Ui {
@@ -13,8 +14,9 @@ class HubTrafficViewController;
 }
 
 // The "Hub traffic" window: the hub traffic log as read-only text, newest last and following as lines
-// come, with "Copy log", "Save log" and "Clear log". A window of its own, so it stays in view and keeps
-// following while an alert is up.
+// come, with "Copy log", "Save log" and "Clear log", and a status bar that confirms a copy. A window of
+// its own, so it stays in view and keeps following while an alert is up; Escape and Ctrl+W close it, and
+// its errors are shown over it.
 class HubTrafficViewController : public QObject {
     Q_OBJECT
 
@@ -40,5 +42,6 @@ private:
 
     std::unique_ptr<Ui::HubTrafficViewController> ui;
     QPointer<QWidget> trafficWindow;
+    QPointer<QStatusBar> statusBar;
     HubTrafficLog &log;
 };

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "EULAWindowViewController.h"
 #include "GlobalVariables.h"
+#include "HelpMenu.h"
 #include "LoginRules.h"
 #include "PaneAlerts.h"
 #include "SetupMenuViewController.h"
@@ -35,8 +36,11 @@ LoginViewController::LoginViewController(QMainWindow *loginWindow)
     , screen(loadedScreen(*ui))
     , loginWindow(loginWindow)
     , busyDisplay(screen, ui->loginProgressIndicator) {
-    if (loginWindow)
+    if (loginWindow) {
         loginWindow->setCentralWidget(screen);
+        // Help where a login gets stuck ("Could not connect"): the About box and the report.
+        HelpMenu::addTo(loginWindow);
+    }
     connect(ui->loginButton, &QPushButton::clicked, this, [this] { loginButton(ui->loginButton); });
     connect(ui->registerGrilloraButton, &QPushButton::clicked, this,
             [this] { registerGrilloraButton(ui->registerGrilloraButton); });

@@ -18,9 +18,9 @@ QString ProgramInfo::aboutTitle() {
     return GrilloraApplication::applicationName;
 }
 
-QString ProgramInfo::aboutMessage(const QString &qtVersion) {
+QString ProgramInfo::aboutMessage(const QString &qtVersion, const QString &accountService) {
     return QStringLiteral("Version %1\nAccount service: %2\nDownload site: %3\nQt %4")
-        .arg(version(), serviceHost(), downloadSite(), qtVersion);
+        .arg(version(), accountService, downloadSite(), qtVersion);
 }
 
 QString ProgramInfo::diagnosticsText(const DiagnosticsFacts &facts) {
@@ -28,6 +28,10 @@ QString ProgramInfo::diagnosticsText(const DiagnosticsFacts &facts) {
         QStringLiteral("%1 %2").arg(GrilloraApplication::applicationName, version()),
         QStringLiteral("Qt %1").arg(facts.qtVersion),
         QStringLiteral("Operating system: %1").arg(facts.operatingSystem),
+        QStringLiteral("Account service: %1").arg(facts.accountService),
+        facts.networkReachable
+            ? QStringLiteral("Network check: reachable")
+            : QStringLiteral("Network check: not reachable (a login says \"Wi-Fi not connected\")"),
         QStringLiteral("Hub device: %1")
             .arg(facts.hubDevice.isEmpty() ? QStringLiteral("none chosen") : facts.hubDevice),
         QStringLiteral("Status bar: %1").arg(facts.hubStatusText),

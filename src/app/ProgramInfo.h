@@ -11,15 +11,19 @@ QString version();
 QString serviceHost();
 QString downloadSite();
 
-// The About box's title and message: name, version, what it was built for, the Qt version it runs on.
+// The About box's title and message: name, version, the account service in use (the host it was built
+// for, or the one the demo gave), the download site, the Qt version it runs on.
 QString aboutTitle();
-QString aboutMessage(const QString &qtVersion);
+QString aboutMessage(const QString &qtVersion, const QString &accountService);
 
 // What a support report holds. Only these facts, so it never carries an account password or a
 // request's path; the traffic lines come from the traffic log, with its secrets hidden.
 struct DiagnosticsFacts {
     QString qtVersion;
     QString operatingSystem;
+    // The account service in use, and what the network pre-check finds now.
+    QString accountService;
+    bool networkReachable = false;
     // Empty when no device is chosen.
     QString hubDevice;
     QString hubStatusText;

@@ -2,6 +2,7 @@
 
 #include "AccountInfoViewController.h"
 #include "HubConnectionMenus.h"
+#include "HubDeviceChoice.h"
 #include "HubStatusDisplay.h"
 #include "RegisterGrilloraViewController.h"
 #include "UtilitiesViewController.h"
@@ -71,7 +72,22 @@ QTabWidget *SetupMenuViewController::tabView() const {
 
 void SetupMenuViewController::awakeFromNib() {
     connect(setupTabView, &QTabWidget::currentChanged, this, [this] { tabViewDidSelectTabViewItem(); });
+    connect(&HubDeviceChoice::shared(), &HubDeviceChoice::picked, this,
+            &SetupMenuViewController::setUpShownPaneLinkAgain);
     showNewPane(accountInfoViewController, accountInformationIndex);
+}
+
+void SetupMenuViewController::setUpShownPaneLinkAgain() {
+    DeviceLink *link = nullptr;
+    const int shown = setupTabView->currentIndex();
+    if (shown == registerGrilloraIndex && registerGrilloraViewController)
+        link = &registerGrilloraViewController->deviceLink();
+    else if (shown == wifiSetupIndex && wifiSetupViewController)
+        link = &wifiSetupViewController->deviceLink();
+    else if (shown == utilitiesIndex && utilitiesViewController)
+        link = &utilitiesViewController->deviceLink();
+    if (link)
+        link->initializeSerialPortForCommunication();
 }
 
 void SetupMenuViewController::tabViewDidSelectTabViewItem() {

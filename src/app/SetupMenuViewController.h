@@ -52,6 +52,9 @@ public:
     void lockTabsDuringFirmwareUpdate(bool running);
 
 private:
+    // The user chose another hub device: the pane on screen sets its link up again, as its tab's
+    // selection would.
+    void setUpShownPaneLinkAgain();
     template <typename Pane> void showNewPane(std::shared_ptr<Pane> &field, int tabIndex);
     template <typename Pane> static void release(std::shared_ptr<Pane> &field);
     void placeInTab(int tabIndex, QWidget *paneView);

@@ -5,6 +5,14 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSettings>
+
+namespace {
+QSettings hubDeviceSettings() {
+    return {QSettings::NativeFormat, QSettings::UserScope, HubDeviceChoice::settingsOrganization,
+            HubDeviceChoice::settingsApplication};
+}
+} // namespace
 
 int indexOfChosenDevice(const QStringList &devicePaths, const QString &userChoice) {
     if (!userChoice.isEmpty()) {
@@ -32,6 +40,9 @@ HubDeviceChoice::HubDeviceChoice(SerialPortManager &manager, QObject *parent)
     : QObject(parent)
     , manager(manager) {
     connect(&manager, &SerialPortManager::devicesChanged, this, &HubDeviceChoice::noticeDevicesChanged);
+    rememberedIdentity = hubDeviceSettings().value(settingsKey).toString();
+    adoptRememberedDevice(manager.devicePaths());
+    lastChosenPath = chosenPath();
 }
 
 QString HubDeviceChoice::chosenPath() const {
@@ -49,14 +60,48 @@ void HubDeviceChoice::choose(const QString &path) {
     if (listed == userChosenPath)
         return;
     userChosenPath = listed;
+    rememberedIdentity =
+        listed.isEmpty() ? QString() : SerialDeviceIdentity::stableIdentity(factsOf(listed), listed);
+    QSettings settings = hubDeviceSettings();
+    if (rememberedIdentity.isEmpty())
+        settings.remove(settingsKey);
+    else
+        settings.setValue(settingsKey, rememberedIdentity);
     lastChosenPath = chosenPath();
     Q_EMIT choiceChanged();
+    Q_EMIT picked();
+}
+
+SerialDeviceFacts HubDeviceChoice::factsOf(const QString &path) {
+    const auto known = factsByPath.constFind(path);
+    if (known != factsByPath.constEnd())
+        return *known;
+    const SerialDeviceFacts facts = SerialDeviceIdentity::factsOf(path);
+    if (manager.devicePaths().contains(path))
+        factsByPath.insert(path, facts);
+    return facts;
+}
+
+// The remembered device becomes the choice again whenever it is listed and no other is picked.
+void HubDeviceChoice::adoptRememberedDevice(const QStringList &paths) {
+    if (!userChosenPath.isEmpty() || rememberedIdentity.isEmpty())
+        return;
+    for (const QString &path : paths) {
+        if (SerialDeviceIdentity::stableIdentity(factsOf(path), path) == rememberedIdentity) {
+            userChosenPath = path;
+            return;
+        }
+    }
 }
 
 void HubDeviceChoice::noticeDevicesChanged() {
-    const bool forgotten = !userChosenPath.isEmpty() && !manager.devicePaths().contains(userChosenPath);
+    const QStringList paths = manager.devicePaths();
+    // A device that comes back under a path may be another one: its facts are asked afresh.
+    factsByPath.removeIf([&paths](const auto &entry) { return !paths.contains(entry.key()); });
+    const bool forgotten = !userChosenPath.isEmpty() && !paths.contains(userChosenPath);
     if (forgotten)
         userChosenPath.clear();
+    adoptRememberedDevice(paths);
     const QString now = chosenPath();
     if (!forgotten && now == lastChosenPath)
         return;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // The one way every screen shows a modal alert, asks a Yes/No question or lets the user choose a file.
 // The application uses message boxes and the file dialog; tests install a scripted replacement.
 class Dialogs {
@@ -10,6 +12,12 @@ public:
 
     // Modal alert with a title, a message and one "OK" button; returns when it is dismissed.
     virtual void showAlert(const QString &title, const QString &message) = 0;
+    // The same alert, centred on that window (a window of its own, such as "Hub traffic", whose errors
+    // belong over it); the plain alert unless the dialogs place it.
+    virtual void showAlertOver(QWidget *window, const QString &title, const QString &message) {
+        (void)window;
+        showAlert(title, message);
+    }
     // Warning-style question with "Yes" first and "No" second; true for "Yes".
     virtual bool askYesNo(const QString &title, const QString &message) = 0;
     // One existing file; a null string when the user cancelled.

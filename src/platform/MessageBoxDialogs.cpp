@@ -4,8 +4,10 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 // An alert's text is this many average characters wide, so that a sentence or two take three lines.
@@ -41,11 +43,25 @@ void prepare(QMessageBox &box, const QString &title, const QString &message) {
 } // namespace
 
 void MessageBoxDialogs::showAlert(const QString &title, const QString &message) {
+    showAlertOver(nullptr, title, message);
+}
+
+// The box is not the window's child: a window that goes away while the alert is up must not take the
+// box with it. It is placed over the window's centre and stacked above it instead.
+void MessageBoxDialogs::showAlertOver(QWidget *window, const QString &title, const QString &message) {
     QMessageBox box;
     prepare(box, title, message);
     box.setIcon(QMessageBox::NoIcon);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     makeReadable(box);
+    const QPointer<QWidget> over = window ? window->window() : nullptr;
+    if (over && over->isVisible()) {
+        box.adjustSize();
+        box.move(over->frameGeometry().center() - box.rect().center());
+        box.winId();
+        if (box.windowHandle() && over->windowHandle())
+            box.windowHandle()->setTransientParent(over->windowHandle());
+    }
     box.exec();
 }
 

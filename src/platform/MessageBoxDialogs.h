@@ -7,6 +7,7 @@
 class MessageBoxDialogs : public Dialogs {
 public:
     void showAlert(const QString &title, const QString &message) override;
+    void showAlertOver(QWidget *window, const QString &title, const QString &message) override;
     bool askYesNo(const QString &title, const QString &message) override;
     QString chooseFile(const QString &caption) override;
     QString chooseFileToSave(const QString &caption, const QString &suggestedName) override;

@@ -7,6 +7,7 @@
 #include "GlobalVariables.h"
 #include "HeldWhileRunning.h"
 #include "HubDeviceChoice.h"
+#include "HubLineCheck.h"
 #include "PaneAlerts.h"
 #include "RegistrationRules.h"
 #include "SerialPort.h"
@@ -74,6 +75,9 @@ void RegisterGrilloraViewController::registerGrillora() {
     const QString accountID = GlobalVariables::getGlobalAccountID();
     const QString name = ui->grilloraName->text();
     const QString refusal = RegistrationRules::saveRefusal(name, accountID, macAddress);
+    // No MAC address because the hub's port is not open: the reason instead.
+    if (refusal == RegistrationRules::macAddressMissingMessage && HubLineCheck::showsNotOpen(link))
+        return;
     if (!refusal.isNull()) {
         displayErrorAlertWithString(refusal);
         return;

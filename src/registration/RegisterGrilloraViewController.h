@@ -53,6 +53,7 @@ public:
     QString macAddressString() const { return macAddress; }
     QString queryNumber() const { return currentQuery; }
     const DeviceLink &deviceLink() const { return link; }
+    DeviceLink &deviceLink() { return link; }
 
 private:
     void didReceiveReply(const QByteArray &reply) override;

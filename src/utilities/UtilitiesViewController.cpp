@@ -8,6 +8,7 @@
 #include "FirmwareFile.h"
 #include "FirmwareVersionCheck.h"
 #include "HeldWhileRunning.h"
+#include "HubLineCheck.h"
 #include "PaneAlerts.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
@@ -79,10 +80,17 @@ bool UtilitiesViewController::isUploadingFirmware() const {
     return firmwareUpdate.isUploading();
 }
 
+// Every button here needs the hub: without an open port each says why at once, before any check or
+// question of its own.
 void UtilitiesViewController::connectButtons() {
     const auto onClick = [this](QPushButton *button, void (UtilitiesViewController::*action)(QObject *)) {
-        connect(button, &QPushButton::clicked, this,
-                [this, button, action] { entered([this, button, action] { (this->*action)(button); }); });
+        connect(button, &QPushButton::clicked, this, [this, button, action] {
+            entered([this, button, action] {
+                if (HubLineCheck::showsNotOpen(link))
+                    return;
+                (this->*action)(button);
+            });
+        });
     };
     onClick(ui->buttonPowerStatus, &UtilitiesViewController::buttonPowerStatus);
     onClick(ui->buttonADC, &UtilitiesViewController::buttonADC);

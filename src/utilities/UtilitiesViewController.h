@@ -64,6 +64,7 @@ public:
     // The version check or the update runs: the setup window keeps this pane's tab selected.
     bool keepsItsTab() const { return keepingItsTab; }
     const DeviceLink &deviceLink() const { return link; }
+    DeviceLink &deviceLink() { return link; }
 
     void awakeFromNib();
     void setUpTemperatureDisplayPopupButton();

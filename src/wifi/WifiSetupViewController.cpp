@@ -5,6 +5,7 @@
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
 #include "HeldWhileRunning.h"
+#include "HubLineCheck.h"
 #include "NetworkList.h"
 #include "PaneAlerts.h"
 #include "SecurityTypes.h"
@@ -23,13 +24,17 @@ std::shared_ptr<WifiSetupViewController> WifiSetupViewController::create() {
 WifiSetupViewController::WifiSetupViewController()
     : busy(ui.view(), ui->loginProgressIndicator)
     , link(*this) {
+    // The buttons that talk to the hub say at once why they cannot, without an open port.
     const auto onClick = [this](QPushButton *button, void (WifiSetupViewController::*action)(QObject *)) {
         connect(button, &QPushButton::clicked, this, [this, button, action] {
             const HeldWhileRunning held(weak_from_this());
+            if (HubLineCheck::showsNotOpen(link))
+                return;
             (this->*action)(button);
         });
     };
-    onClick(ui->useNetworkButton, &WifiSetupViewController::buttonScanSSID);
+    connect(ui->useNetworkButton, &QPushButton::clicked, this,
+            [this] { buttonScanSSID(ui->useNetworkButton); });
     onClick(ui->saveSSIDButton, &WifiSetupViewController::saveSSIDButton);
     onClick(ui->savePasswordButton, &WifiSetupViewController::savePasswordButton);
     onClick(ui->saveSecurityTypeButton, &WifiSetupViewController::saveSecurityTypeButton);

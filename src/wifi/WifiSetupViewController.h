@@ -72,6 +72,7 @@ public:
     bool isBusy() const { return busy.isBusy(); }
     double opacity() const { return busy.opacity(); }
     const DeviceLink &deviceLink() const { return link; }
+    DeviceLink &deviceLink() { return link; }
 
 private:
     void didReceiveReply(const QByteArray &reply) override;

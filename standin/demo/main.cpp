@@ -5,6 +5,7 @@
 #include "DemoService.h"
 #include "DisplayCheck.h"
 #include "GrilloraApplication.h"
+#include "QuitOnSignal.h"
 #include "StandinAccountService.h"
 #include "ToolkitBridges.h"
 
@@ -33,6 +34,9 @@ int main(int argc, char *argv[]) {
         return answered ? 0 : 2;
     }
     const std::unique_ptr<QApplication> qtApplication = makeApplicationOrExit(argc, argv);
+    // Ctrl+C or SIGTERM ends the run as Quit does (one that comes while it starts, once it runs), so the
+    // hub's and the service's temporary folders are removed.
+    const QuitOnSignal quitOnSignal;
 
     StandinAccountService standinService;
     if (parsed.options->serviceBaseURL.isEmpty()) {

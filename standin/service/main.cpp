@@ -4,11 +4,21 @@
 #include "QuitOnSignal.h"
 #include "StandinAccountService.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("grillora-standin-service"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("The stand-in Grillora account service: HTTPS on a loopback port with a certificate "
+                       "made for this run, one demo account, until Ctrl+C."));
+    parser.addHelpOption();
+    parser.process(application);
+
     QTextStream out(stdout);
 
     StandinAccountService service;

@@ -1,11 +1,16 @@
 // The command lines of grillora-setup and grillora-demo, run as programs: --help and --version on
 // standard output with exit code 0, a wrong option told with the usage on standard error and exit code 2,
-// and no graphical display told in one line with exit code 1 instead of Qt's abort.
+// and no graphical display told in one line with exit code 1 instead of Qt's abort. The stand-ins answer
+// --help; the demo ended by Ctrl+C or SIGTERM removes its temporary folders.
 
 #include "ProgramCommandLine.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
+#include <csignal>
 
 namespace {
 struct Run {
@@ -47,6 +52,9 @@ Run run(const QString &program, const QStringList &arguments, const QString &dis
 const QString setupProgram = QStringLiteral(GRILLORA_SETUP_EXECUTABLE);
 const QString demoProgram = QStringLiteral(GRILLORA_DEMO_EXECUTABLE);
 const QString demoUsageStart = QStringLiteral("Usage: grillora-demo [options]\n");
+const QString standinServiceProgram = QStringLiteral(GRILLORA_STANDIN_SERVICE_EXECUTABLE);
+const QString standinHubProgram = QStringLiteral(GRILLORA_STANDIN_HUB_EXECUTABLE);
+const QString standinNetworkManagerProgram = QStringLiteral(GRILLORA_STANDIN_NETWORKMANAGER_EXECUTABLE);
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -57,6 +65,10 @@ private Q_SLOTS:
     void answers();
     void noDisplay_data();
     void noDisplay();
+    void standinsAnswerHelp_data();
+    void standinsAnswerHelp();
+    void demoCleansUpWhenStopped_data();
+    void demoCleansUpWhenStopped();
 };
 
 void CommandLineTest::answers_data() {
@@ -135,6 +147,66 @@ void CommandLineTest::noDisplay() {
     const Run help = run(program, {QStringLiteral("--help")}, display);
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.startsWith(QStringLiteral("Usage: ")));
+}
+
+void CommandLineTest::standinsAnswerHelp_data() {
+    QTest::addColumn<QString>("program");
+    // The usage line ends so; it starts with the program's path as it was started.
+    QTest::addColumn<QString>("usageEnd");
+    QTest::newRow("service") << standinServiceProgram << QStringLiteral("grillora-standin-service [options]");
+    QTest::newRow("hub") << standinHubProgram << QStringLiteral("grillora-standin-hub [options]");
+    QTest::newRow("NetworkManager") << standinNetworkManagerProgram
+                                    << QStringLiteral("grillora-standin-networkmanager [options] [ssid...]");
+}
+
+// Help, and nothing started: the service would otherwise print its address and wait.
+void CommandLineTest::standinsAnswerHelp() {
+    QFETCH(QString, program);
+    QFETCH(QString, usageEnd);
+    const Run result = run(program, {QStringLiteral("--help")}, QString());
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 0);
+    const QString usageLine = result.out.section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(usageLine.startsWith(QStringLiteral("Usage: ")) && usageLine.endsWith(usageEnd),
+             qPrintable(result.out));
+    QVERIFY(result.out.contains(QStringLiteral("--help")));
+    QVERIFY(!result.out.contains(QStringLiteral("https://")));
+    QCOMPARE(result.err, QString());
+}
+
+void CommandLineTest::demoCleansUpWhenStopped_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT);
+}
+
+// The demo prints where its hub is (a link in a temporary folder of its own); stopped by a signal, it
+// ends as Quit ends it, and the folder is gone.
+void CommandLineTest::demoCleansUpWhenStopped() {
+    QFETCH(int, signalNumber);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess demo;
+    demo.setProcessEnvironment(environment);
+    demo.start(demoProgram, {});
+    QVERIFY(demo.waitForStarted());
+    QString out;
+    const QRegularExpression hubLine(QStringLiteral("The hub is at (.+)\\.\n"));
+    QRegularExpressionMatch match;
+    while (!(match = hubLine.match(out)).hasMatch() && demo.state() == QProcess::Running) {
+        demo.waitForReadyRead(1000);
+        out += QString::fromLocal8Bit(demo.readAllStandardOutput());
+    }
+    QVERIFY2(match.hasMatch(), qPrintable(out));
+    // <folder>/dev/ttyUSB0
+    const QString folder = QFileInfo(QFileInfo(match.captured(1)).path()).path();
+    QVERIFY2(QFileInfo::exists(folder), qPrintable(folder));
+
+    QCOMPARE(::kill(pid_t(demo.processId()), signalNumber), 0);
+    QVERIFY(demo.waitForFinished(60000));
+    QCOMPARE(demo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(demo.exitCode(), 0);
+    QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -22,11 +22,13 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace AppTestSupport;
 
@@ -141,6 +143,14 @@ void DemoTest::demoAccountLogsIn() {
     GrilloraApplication application;
     application.start();
     MainWindow *loginWindow = application.mainWindow();
+    // The About box names the stand-in the demo uses, not the service the program was built for.
+    loginWindow->menuBar()->findChild<QAction *>(QStringLiteral("aboutAction"))->trigger();
+    QCOMPARE(dialogs.alerts.size(), 1);
+    const QString standinLine =
+        QStringLiteral("\nAccount service: %1\n").arg(QUrl(service.baseURL()).authority());
+    QVERIFY2(dialogs.alerts.constFirst().message.contains(standinLine),
+             qPrintable(dialogs.alerts.constFirst().message));
+    dialogs.alerts.clear();
     click(loginWindow->findChild<QPushButton *>(QStringLiteral("registerGrilloraButton")));
     EULAWindowViewController *agreement = application.loginViewController()->eulaWindow();
     QVERIFY(agreement && agreement->window()->isVisible());

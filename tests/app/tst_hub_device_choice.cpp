@@ -1,17 +1,24 @@
 // The setup window's "Hub device" chooser with two simulated hubs and a device without the adapter's path,
-// each on a pseudo-terminal: the default follows the rule, the user's pick is what the device panes use
-// from their next set-up, a device without the pattern gets no byte until it is chosen, the pick
-// survives tab changes, and unplugging the chosen device gives the choice back to the rule.
+// each on a pseudo-terminal: the default follows the rule, the user's pick takes effect on the pane on
+// screen at once, a device without the pattern gets no byte until it is chosen, the pick survives tab
+// changes, unplugging the chosen device gives the choice back to the rule until it is back, and the pick
+// is remembered across two starts by the device's serial number. The chooser is reached with its
+// label's Alt+D and shows a device as udev knows it.
 
 #include "HubDeviceChoice.h"
+#include "MiddleElidedComboBox.h"
 #include "RegisterGrilloraViewController.h"
+#include "SerialDeviceIdentity.h"
+#include "SerialPort.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
 #include "SimulatedHub.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -42,6 +49,7 @@ class HubDeviceChoiceTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -50,6 +58,9 @@ private Q_SLOTS:
     void pickSurvivesTabChanges();
     void unpluggingThePickGivesTheChoiceBackToTheRule();
     void devicesComingAndGoingAreListed();
+    void chooserReachedByItsLabelsShortcut();
+    void deviceShownAsUdevKnowsIt();
+    void pickRememberedAcrossTwoStarts();
 
 private:
     QComboBox *chooser() const;
@@ -59,6 +70,9 @@ private:
     void selectTab(int index);
     void clearReceived();
 
+    QTemporaryDir settingsFolder;
+    // What udev would tell, by path: the serial numbers the test gives.
+    QHash<QString, SerialDeviceFacts> udevFacts;
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<SimulatedHub> firstHub, secondHub, otherHub;
     // The hub's adapters at <folder>/dev/ttyUSB0 and ttyUSB1, and a device without the adapter's path.
@@ -68,6 +82,12 @@ private:
     SerialPortManager *manager = nullptr;
     std::unique_ptr<SetupMenuViewController> setupMenu;
 };
+
+void HubDeviceChoiceTest::initTestCase() {
+    QVERIFY(settingsFolder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    SerialDeviceIdentity::setFactsSource([this](const QString &path) { return udevFacts.value(path); });
+}
 
 void HubDeviceChoiceTest::init() {
     folder = std::make_unique<QTemporaryDir>();
@@ -89,6 +109,9 @@ void HubDeviceChoiceTest::cleanup() {
     QCoreApplication::sendPostedEvents();
     manager->useGivenDevices({});
     QCOMPARE(HubDeviceChoice::shared().userChoice(), QString());
+    // Nothing is remembered into the next test.
+    HubDeviceChoice::shared().choose(QString());
+    udevFacts.clear();
     firstHub.reset();
     secondHub.reset();
     otherHub.reset();
@@ -144,9 +167,11 @@ void HubDeviceChoiceTest::defaultFollowsTheRuleAndThePickIsUsed() {
     clearReceived();
     pick(second().devicePath());
     QCOMPARE(HubDeviceChoice::shared().chosenPath(), second().devicePath());
-    QTRY_COMPARE(statusLine(), notOpenText(second().devicePath()));
-    // The pane on screen keeps its device until its next set-up.
-    QVERIFY(!second().isHeldExclusively());
+    // The pane on screen sets its link up again at once, as its tab's selection would.
+    QCOMPARE(setupMenu->registerGrilloraPane()->deviceLink().serialPort()->path(), second().devicePath());
+    QVERIFY(second().isHeldExclusively());
+    QVERIFY(!first().isHeldExclusively());
+    QTRY_COMPARE(statusLine(), openText(second().devicePath()));
 
     selectTab(accountInformationTab);
     selectTab(registerGrilloraTab);
@@ -174,7 +199,8 @@ void HubDeviceChoiceTest::deviceWithoutThePatternGetsNothingUntilChosen() {
     QCOMPARE(statusLine(), noAdapterText);
 
     pick(other().devicePath());
-    QTRY_COMPARE(statusLine(), notOpenText(other().devicePath()));
+    QTRY_COMPARE(statusLine(), openText(other().devicePath()));
+    QVERIFY(other().isHeldExclusively());
     selectTab(accountInformationTab);
     selectTab(registerGrilloraTab);
     QTRY_COMPARE(other().received(), QByteArray("3"));
@@ -214,11 +240,13 @@ void HubDeviceChoiceTest::unpluggingThePickGivesTheChoiceBackToTheRule() {
     QTRY_COMPARE(first().received(), QByteArray("3"));
     QTRY_COMPARE(statusLine(), openText(first().devicePath()));
 
-    // Plugged in again, the second hub is listed, but the choice stays with the rule.
+    // Plugged in again, the second hub is the choice again: the pick is remembered.
     QVERIFY(second().plugIn());
     manager->announceArrival(second().devicePath());
     QTRY_COMPARE(listed(), QStringList({other().devicePath(), first().devicePath(), second().devicePath()}));
-    QCOMPARE(chooser()->currentText(), first().devicePath());
+    QCOMPARE(chooser()->currentText(), second().devicePath());
+    QCOMPARE(HubDeviceChoice::shared().userChoice(), second().devicePath());
+    QTRY_COMPARE(statusLine(), openText(second().devicePath()));
 }
 
 void HubDeviceChoiceTest::devicesComingAndGoingAreListed() {
@@ -241,6 +269,83 @@ void HubDeviceChoiceTest::devicesComingAndGoingAreListed() {
     QTRY_COMPARE(listed(), QStringList{other().devicePath()});
     QTRY_COMPARE(statusLine(), noAdapterText);
     QCOMPARE(chooser()->currentIndex(), -1);
+}
+
+void HubDeviceChoiceTest::chooserReachedByItsLabelsShortcut() {
+    QMainWindow *window = setupMenu->window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const auto *label = window->statusBar()->findChild<QLabel *>(QStringLiteral("hubDeviceLabel"));
+    QCOMPARE(label->text(), QStringLiteral("Hub &device:"));
+    QCOMPARE(label->buddy(), chooser());
+    QVERIFY(!chooser()->hasFocus());
+    QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(chooser()->hasFocus());
+}
+
+// Product and serial number first, then the path; cut in the middle in a narrow box, whole in the list
+// and the tooltip.
+void HubDeviceChoiceTest::deviceShownAsUdevKnowsIt() {
+    const QString path = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    udevFacts.insert(first().devicePath(),
+                     {QStringLiteral("FT232R USB UART"), QStringLiteral("A50285BI"), path});
+    manager->useGivenDevices({other().devicePath(), first().devicePath()});
+    const QString label =
+        QStringLiteral("FT232R USB UART (serial number A50285BI) at %1").arg(first().devicePath());
+    QCOMPARE(listed(), QStringList({other().devicePath(), label}));
+    QCOMPARE(chooser()->currentText(), label);
+    QCOMPARE(chooser()->itemData(1).toString(), first().devicePath());
+    QCOMPARE(chooser()->itemData(1, Qt::ToolTipRole).toString(), label);
+    QCOMPARE(chooser()->toolTip(), label);
+
+    auto *box = qobject_cast<MiddleElidedComboBox *>(chooser());
+    QVERIFY(box);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(label) / 2);
+    const QString shown = box->shownText();
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(shown.startsWith(QStringLiteral("FT232R")), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("ttyUSB0")), qPrintable(shown));
+    box->setMinimumWidth(0);
+    box->setMaximumWidth(QWIDGETSIZE_MAX);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(label) * 2);
+    QCOMPARE(box->shownText(), label);
+}
+
+// The first start: the user picks the second hub, whose serial number is stored and nothing else. The
+// second start: the device list is new and the hub has another path; it is chosen again, before the rule's
+// first adapter. Without it, the rule.
+void HubDeviceChoiceTest::pickRememberedAcrossTwoStarts() {
+    udevFacts.insert(first().devicePath(), {QStringLiteral("FT232R USB UART"), QStringLiteral("HUB-A"), {}});
+    udevFacts.insert(second().devicePath(), {QStringLiteral("FT232R USB UART"), QStringLiteral("HUB-B"), {}});
+    manager->useGivenDevices({other().devicePath(), first().devicePath(), second().devicePath()});
+    pick(chooser()->itemText(2));
+    QCOMPARE(HubDeviceChoice::shared().chosenPath(), second().devicePath());
+    const QSettings stored(QSettings::NativeFormat, QSettings::UserScope,
+                           HubDeviceChoice::settingsOrganization, HubDeviceChoice::settingsApplication);
+    QCOMPARE(stored.allKeys(), QStringList{HubDeviceChoice::settingsKey});
+    QCOMPARE(stored.value(HubDeviceChoice::settingsKey).toString(), QStringLiteral("serial:HUB-B"));
+
+    // The run ends; the next one starts with the second hub at another path.
+    setupMenu.reset();
+    manager->useGivenDevices({});
+    delete &HubDeviceChoice::shared();
+    const QString otherPath = folder->filePath(QStringLiteral("dev/ttyUSB7"));
+    QVERIFY(second().placeLinkAt(otherPath));
+    udevFacts.insert(otherPath, {QStringLiteral("FT232R USB UART"), QStringLiteral("HUB-B"), {}});
+    manager->useGivenDevices({first().devicePath(), otherPath});
+    setupMenu = std::make_unique<SetupMenuViewController>();
+    setupMenu->showWindow();
+    QCOMPARE(HubDeviceChoice::shared().chosenPath(), otherPath);
+    QCOMPARE(chooser()->currentIndex(), 1);
+    selectTab(utilitiesTab);
+    QTRY_COMPARE(statusLine(), openText(otherPath));
+    QVERIFY(!first().isHeldExclusively());
+
+    // Without the remembered hub, the rule chooses; back, it is the choice again.
+    manager->useGivenDevices({other().devicePath(), first().devicePath()});
+    QCOMPARE(HubDeviceChoice::shared().chosenPath(), first().devicePath());
+    manager->announceArrival(otherPath);
+    QCOMPARE(HubDeviceChoice::shared().chosenPath(), otherPath);
 }
 
 QTEST_MAIN(HubDeviceChoiceTest)

@@ -179,9 +179,14 @@ void HubFaultsTest::unplugged_data() {
             // Unplugged while the bootloader's prompt is awaited, the update ends with its alert.
             const Alert notEntered{QStringLiteral("Encountered problem with entering bootloader"),
                                    QStringLiteral("Error")};
+            // A press with the hub gone says so at once.
+            const Alert unreachable{QStringLiteral("The hub cannot be reached"),
+                                    QStringLiteral("No serial device found: plug in the hub's USB cable")};
+            const bool pressed = exchange.button != whenMade;
             const QList<Alert> shown = stage == Stage::AlertUp ? QList<Alert>{exchange.answered}
-                                       : exchange.sent == "7b" ? QList<Alert>{notEntered}
-                                                               : none;
+                                       : stage == Stage::BeforeThePress && pressed ? QList<Alert>{unreachable}
+                                       : exchange.sent == "7b"                     ? QList<Alert>{notEntered}
+                                                                                   : none;
             QTest::addRow("%s, %s", exchange.name, stageNames[int(stage)])
                 << exchange.kind << exchange.button << exchange.sent << stage << shown << probe << probeAlert;
         }

@@ -32,6 +32,14 @@
 using Alert = ScriptedDialogs::Alert;
 
 namespace {
+// A press while the hub's port is not open.
+Alert notOpenAlert(const QString &path) {
+    return {QStringLiteral("The hub cannot be reached"),
+            QStringLiteral("Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities tabs "
+                           "open it")
+                .arg(path)};
+}
+
 // Every secret of these tests holds it.
 const QString secretMark = QStringLiteral("S3cret");
 const QString typedPassword = QStringLiteral("S3cret-pw");
@@ -275,8 +283,9 @@ void HubSecretsTest::passwordAnswerAfterConnectionStatus() {
 }
 
 // The report's failed write: Set network password while the port is closed, open again before the
-// time-out. The command fails with the pane's "Please try again", and the hub gets none of its payload,
-// which it would have run as commands (its MAC address, a new throttle).
+// time-out. The press says at once that the port is not open and writes nothing, so the hub gets none of
+// the payload, which it would have run as commands (its MAC address, a new throttle). A command whose
+// byte cannot be written once it is under way is dropped whole by the port (tst_device_faults).
 void HubSecretsTest::failedCommandWriteSendsNoPayload() {
     utilities = UtilitiesViewController::create();
     const std::shared_ptr<SerialPort> port = utilities->deviceLink().serialPort();
@@ -287,8 +296,7 @@ void HubSecretsTest::failedCommandWriteSendsNoPayload() {
     QVERIFY(port->open());
 
     waitForAlerts(1);
-    QCOMPARE(dialogs->alerts,
-             QList<Alert>{(Alert{QStringLiteral("ERROR"), QStringLiteral("Please try again")})});
+    QCOMPARE(dialogs->alerts, QList<Alert>{notOpenAlert(device->hub.devicePath())});
     QVERIFY(!utilities->deviceLink().hasRequestsOutstanding());
     QCOMPARE(receivedBeforeMarker(), QByteArray());
     QCOMPARE(device->hub.settings().throttleCode, throttleCode);
@@ -406,8 +414,7 @@ void HubSecretsTest::everySecretInEveryOrder() {
     QTRY_COMPARE_WITH_TIMEOUT(systemLog->lines, logLines, patience);
     QTRY_VERIFY_WITH_TIMEOUT(!link.hasRequestsOutstanding(), patience);
     if (order == Order::FailedCommandWrite) {
-        QCOMPARE(dialogs->alerts.constLast(),
-                 (Alert{QStringLiteral("ERROR"), QStringLiteral("Please try again")}));
+        QCOMPARE(dialogs->alerts.constLast(), notOpenAlert(device->hub.devicePath()));
         QCOMPARE(receivedBeforeMarker(), QByteArray());
     }
     QCOMPARE(dialogs->alerts.size(), alertCount);

@@ -2,11 +2,13 @@
 // rights, one held by another program, none, one unplugged and plugged in again, sleep and wake; and the
 // line's wording for each reason an opening can fail.
 
+#include "BalancedWrap.h"
 #include "DeviceLink.h"
 #include "HubDevice.h"
 #include "HubDeviceChoice.h"
 #include "HubStatusDisplay.h"
 #include "HubStatusText.h"
+#include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
 #include "SimulatedHub.h"
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void sleepAndWake();
     void chosenLikeTheLinksChoose();
     void longLineWrapsInANarrowWindow();
+    void oneHeightOnEveryTab();
     void wording_data();
     void wording();
 
@@ -230,6 +233,30 @@ void HubStatusTest::longLineWrapsInANarrowWindow() {
              qPrintable(QStringLiteral("%1 px high, needs %2")
                             .arg(label->height())
                             .arg(label->heightForWidth(label->width()))));
+}
+
+// The account tab's line (not open) is longer than the device tabs' (open): the bar keeps its height
+// across them, and a line that fits is not wrapped.
+void HubStatusTest::oneHeightOnEveryTab() {
+    const ScriptedDialogs dialogs;
+    QStatusBar *statusBar = setupMenu->window()->statusBar();
+    const auto *label = statusBar->findChild<QLabel *>(QStringLiteral("hubStatusLabel"));
+    const QString path = device->hub.devicePath();
+    QList<int> heights;
+    for (const int tab : {0, 1, 2, 3, 0, 3}) {
+        setupMenu->tabView()->setCurrentIndex(tab);
+        QTRY_COMPARE(statusLine(), tab == 0 && heights.isEmpty()
+                                       ? notOpenText(path)
+                                       : QStringLiteral("Serial device %1: open").arg(path));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        heights.append(statusBar->height());
+    }
+    QCOMPARE(heights, QList<int>(heights.size(), heights.constFirst()));
+    // The open line fits its width, and is painted on one line.
+    const QString openLine = label->text();
+    QVERIFY(label->fontMetrics().horizontalAdvance(openLine) <= label->contentsRect().width());
+    QCOMPARE(balancedWrap(label->fontMetrics(), openLine, label->contentsRect().width()).lines, 1);
 }
 
 void HubStatusTest::wording_data() {

@@ -10,6 +10,7 @@
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
+#include "WebServiceClient.h"
 #include "WifiScan.h"
 #include "WifiSetupViewController.h"
 
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QSysInfo>
 #include <QTest>
 #include <memory>
@@ -38,6 +40,11 @@ QStringList withoutTimes(const QStringList &lines) {
     for (const QString &line : lines)
         rest.append(line.mid(timeWidth));
     return rest;
+}
+
+QString statusMessage(QWidget *window) {
+    const auto *bar = window->findChild<QStatusBar *>();
+    return bar ? bar->currentMessage() : QString();
 }
 
 QStringList texts(std::initializer_list<const char *> lines) {
@@ -58,6 +65,8 @@ private Q_SLOTS:
     void wifiSaveAndReadBack();
     void linesComeWhileAnAlertIsUp();
     void copySaveAndClear();
+    void closesWithEscapeAndCtrlW_data();
+    void closesWithEscapeAndCtrlW();
     void aboutBox();
     void diagnostics();
 
@@ -189,6 +198,7 @@ void HubTrafficWindowTest::copySaveAndClear() {
 
     press(trafficWindow(), "copyLogButton");
     QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+    QCOMPARE(statusMessage(trafficWindow()), QStringLiteral("Log copied to the clipboard"));
 
     const QString file = device->folder.filePath(QStringLiteral("traffic.txt"));
     dialogs->chooseNextFile(file);
@@ -204,6 +214,8 @@ void HubTrafficWindowTest::copySaveAndClear() {
     press(trafficWindow(), "saveLogButton");
     QCOMPARE(dialogs->alerts.size(), 2);
     QCOMPARE(dialogs->alerts.constLast().title, QStringLiteral("The log could not be saved"));
+    // Over the traffic window, not the setup window.
+    QCOMPARE(dialogs->alertWindows.constLast().data(), trafficWindow());
     QCOMPARE(trafficView()->toPlainText(), shown);
 
     press(trafficWindow(), "clearLogButton");
@@ -212,6 +224,21 @@ void HubTrafficWindowTest::copySaveAndClear() {
     pressForAlert("checkSSIDButton");
     QTRY_COMPARE(withoutTimes(trafficView()->toPlainText().split(QLatin1Char('\n'))),
                  texts({"sent c", "received \\x0A\\x0A\\x0D"}));
+}
+
+void HubTrafficWindowTest::closesWithEscapeAndCtrlW_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void HubTrafficWindowTest::closesWithEscapeAndCtrlW() {
+    QFETCH(QKeySequence, keys);
+    QWidget *window = trafficWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keySequence(window, keys);
+    QTRY_VERIFY(!window->isVisible());
 }
 
 void HubTrafficWindowTest::aboutBox() {
@@ -235,20 +262,26 @@ void HubTrafficWindowTest::diagnostics() {
     for (int number = 0; number < 250; ++number)
         HubTrafficLog::shared().addReceived(QByteArray::number(number), ChunkSecrecy::Plain);
 
+    WebServiceClient::setReachabilityProbe([] { return true; });
     action("copyDiagnosticsAction")->trigger();
     const QStringList report = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    QCOMPARE(report.size(), 6 + 200 + 1);
+    QCOMPARE(report.size(), 8 + 200 + 1);
     const QStringList firstLines = {QStringLiteral("Grillora Setup 1.0.0"),
                                     QStringLiteral("Qt ") + QString::fromLatin1(qVersion())};
     QCOMPARE(report.mid(0, 2), firstLines);
     QVERIFY(report.at(2).startsWith(QStringLiteral("Operating system: ") + QSysInfo::prettyProductName()));
+    const QStringList serviceLines = {QStringLiteral("Account service: ") +
+                                          QStringLiteral(GRILLORA_SERVICE_HOST),
+                                      QStringLiteral("Network check: reachable")};
+    QCOMPARE(report.mid(3, 2), serviceLines);
     const QStringList deviceLines = {
         QStringLiteral("Hub device: ") + device->hub.devicePath(),
         QStringLiteral("Status bar: Serial device %1: open").arg(device->hub.devicePath()),
         QStringLiteral("Hub traffic, the last 200 lines:")};
-    QCOMPARE(report.mid(3, 3), deviceLines);
-    QCOMPARE(report.mid(6, 200), HubTrafficLog::shared().lastLines(200));
-    QVERIFY(report.at(6).endsWith(QStringLiteral(" received 50")));
+    QCOMPARE(report.mid(5, 3), deviceLines);
+    QCOMPARE(report.mid(8, 200), HubTrafficLog::shared().lastLines(200));
+    QVERIFY(report.at(8).endsWith(QStringLiteral(" received 50")));
+    QCOMPARE(statusMessage(setupMenu->window()), QStringLiteral("Diagnostics copied to the clipboard"));
     QCOMPARE(report.constLast(), QString());
 
     // The password's lines, among the newest 200 of a shorter log.
@@ -273,7 +306,14 @@ void HubTrafficWindowTest::diagnostics() {
         QStringLiteral("Hub device: none chosen"),
         QStringLiteral(
             "Status bar: No hub adapter found: plug in the hub's USB cable, or choose its device")};
-    QCOMPARE(noDevice.mid(3, 2), noDeviceLines);
+    QCOMPARE(noDevice.mid(5, 2), noDeviceLines);
+
+    // What the network check finds, as the login would find it.
+    WebServiceClient::setReachabilityProbe([] { return false; });
+    action("copyDiagnosticsAction")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(4),
+             QStringLiteral("Network check: not reachable (a login says \"Wi-Fi not connected\")"));
+    WebServiceClient::setReachabilityProbe({});
 }
 
 QTEST_MAIN(HubTrafficWindowTest)

@@ -1,7 +1,7 @@
 // What `cmake --install` puts into a prefix (the program, its launcher entry, icons, metainfo, manual
 // page, copyright file and changelog, and nothing of the stand-ins or the demo), Debian's validators on
-// the launcher entry and the metainfo, and the Debian package that CPack makes of it, which lintian
-// passes without an error or a warning.
+// the launcher entry and the metainfo, and the Debian package that CPack makes of an optimised tree, which
+// lintian passes without an error, a warning or a hardening tag (bindnow, fortify).
 
 #include <QDir>
 #include <QDirIterator>
@@ -213,7 +213,7 @@ void InstalledTreeTest::debianPackage() {
     const Run cpack =
         run(QStringLiteral(CPACK_COMMAND),
             {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), packageFolder.path()},
-            QStringLiteral(GRILLORA_BUILD_DIR));
+            QStringLiteral(GRILLORA_PACKAGE_TREE_DIR));
     QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
     const QString package = packageFolder.filePath(
         QStringLiteral("grillora-setup_%1_amd64.deb").arg(QStringLiteral(PROJECT_VERSION)));
@@ -253,14 +253,16 @@ void InstalledTreeTest::debianPackage() {
                  QStringLiteral("grillora-setup (%1) ").arg(QStringLiteral(PROJECT_VERSION))),
              qPrintable(changelog.output));
 
-    // Every tag lintian shows is only informational (I:) or a note (N:); its notice about running as
-    // root goes to its error output.
+    // Every tag lintian shows is only informational (I:) or a note (N:), and none is about hardening; its
+    // notice about running as root goes to its error output.
     const Run lintian = run(QStringLiteral("lintian"), {QStringLiteral("--info"), package}, QString(),
                             QProcess::SeparateChannels);
     QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output));
+    // The hardening tags are informational, and are checked on their own.
     QStringList tags;
     for (const QString &line : lintian.output.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QStringLiteral("E: ")) || line.startsWith(QStringLiteral("W: ")))
+        if (line.startsWith(QStringLiteral("E: ")) || line.startsWith(QStringLiteral("W: ")) ||
+            line.contains(QStringLiteral(" hardening-")))
             tags.append(line);
     }
     QVERIFY2(tags.isEmpty(), qPrintable(tags.join(QLatin1Char('\n'))));

@@ -7,9 +7,15 @@
 #include "StandinAccountService.h"
 #include "WebServiceClient.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTest>
+#include <QUrl>
 
 using namespace AppTestSupport;
 using Alert = ScriptedDialogs::Alert;
@@ -58,6 +64,8 @@ private Q_SLOTS:
     void replyWithoutTextIdCouldNotConnect();
     void secondAcceptedReplyKeepsOneSetupWindow();
     void loneSurrogateIdIsRefusedAndNothingMoreIsSent();
+    void helpInTheLoginWindow_data();
+    void helpInTheLoginWindow();
 
 private:
     // Records how the screen looked while each alert was up.
@@ -398,6 +406,45 @@ void LoginScreenTest::loneSurrogateIdIsRefusedAndNothingMoreIsSent() {
     QVERIFY(!login.controller->setupMenuViewController());
     QCOMPARE(service.receivedPaths(),
              QStringList{servicePath + QStringLiteral("validateLogin/demo/s3cret%20pass")});
+}
+
+void LoginScreenTest::helpInTheLoginWindow_data() {
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<QString>("networkLine");
+    QTest::newRow("reachable") << true << QStringLiteral("Network check: reachable");
+    QTest::newRow("not reachable")
+        << false << QStringLiteral("Network check: not reachable (a login says \"Wi-Fi not connected\")");
+}
+
+// Stuck at the login, the user has the About box (naming the service in use) and the report, which says
+// what the network check finds; the copy is confirmed in the window's status bar.
+void LoginScreenTest::helpInTheLoginWindow() {
+    QFETCH(bool, reachable);
+    QFETCH(QString, networkLine);
+    ScriptedDialogs dialogs;
+    LoginWindowFixture login;
+    const auto action = [&login](const char *name) {
+        return login.window.menuBar()->findChild<QAction *>(QString::fromLatin1(name));
+    };
+    QVERIFY(login.window.menuBar()->findChild<QMenu *>(QStringLiteral("helpMenu")));
+    QVERIFY(action("aboutAction") && action("copyDiagnosticsAction"));
+
+    const QString serviceInUse = QUrl(service.baseURL()).authority();
+    action("aboutAction")->trigger();
+    QCOMPARE(dialogs.alerts.size(), 1);
+    QVERIFY2(dialogs.alerts.constFirst().message.contains(
+                 QStringLiteral("\nAccount service: %1\n").arg(serviceInUse)),
+             qPrintable(dialogs.alerts.constFirst().message));
+
+    WebServiceClient::setReachabilityProbe([reachable] { return reachable; });
+    action("copyDiagnosticsAction")->trigger();
+    const QStringList report = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QVERIFY(report.size() > 4);
+    QCOMPARE(report.at(3), QStringLiteral("Account service: ") + serviceInUse);
+    QCOMPARE(report.at(4), networkLine);
+    QCOMPARE(login.window.statusBar()->currentMessage(),
+             QStringLiteral("Diagnostics copied to the clipboard"));
+    WebServiceClient::setReachabilityProbe([] { return true; });
 }
 
 QTEST_MAIN(LoginScreenTest)

@@ -114,8 +114,12 @@ void RegisterGrilloraTest::noQueryWhenNoPathIsTheHubsAdapter() {
     QVERIFY(!device->hub.isHeldExclusively());
     QVERIFY(pane->queryNumber().isEmpty());
 
+    // Without the MAC address because no port is open, the save says why.
     save(*pane, QStringLiteral("Patio"));
-    QCOMPARE(dialogs->alerts, QList<Alert>{missingMacAlert});
+    const Alert noAdapter{
+        QStringLiteral("The hub cannot be reached"),
+        QStringLiteral("No hub adapter found: plug in the hub's USB cable, or choose its device")};
+    QCOMPARE(dialogs->alerts, QList<Alert>{noAdapter});
     QCOMPARE(pathsReceivedUpToMarker(service), QStringList{markerPath});
     QCOMPARE(device->hub.received(), QByteArray());
     QVERIFY(pane->macAddressString().isNull());

@@ -11,7 +11,12 @@ ScriptedDialogs::~ScriptedDialogs() {
 }
 
 void ScriptedDialogs::showAlert(const QString &title, const QString &message) {
+    showAlertOver(nullptr, title, message);
+}
+
+void ScriptedDialogs::showAlertOver(QWidget *window, const QString &title, const QString &message) {
     alerts.append({title, message});
+    alertWindows.append(window);
     if (alertAction)
         alertAction(alerts.constLast());
 }

@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 // Dialogs for tests: every alert is recorded; questions and the file chooser are answered from a script.
@@ -22,6 +24,8 @@ public:
     ~ScriptedDialogs() override;
 
     void showAlert(const QString &title, const QString &message) override;
+    // Recorded as an alert, with the window it was put over in alertWindows.
+    void showAlertOver(QWidget *window, const QString &title, const QString &message) override;
     bool askYesNo(const QString &title, const QString &message) override;
     QString chooseFile(const QString &caption) override;
     QString chooseFileToSave(const QString &caption, const QString &suggestedName) override;
@@ -34,6 +38,8 @@ public:
     void whileAlertIsShown(std::function<void(const Alert &)> action);
 
     QList<Alert> alerts;
+    // For each alert, the window it was shown over (null for a plain alert).
+    QList<QPointer<QWidget>> alertWindows;
     QList<Alert> questions;
     int unansweredPrompts = 0;
 

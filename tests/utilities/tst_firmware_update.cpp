@@ -347,20 +347,22 @@ void FirmwareUpdateTest::unpluggedMidUploadEndsWithAnAlert() {
     QCOMPARE(fixture.dialogs.alerts, QList<Alert>{uploadProblem});
 }
 
-// With no port, "7" and "b" cannot be written: the update says so instead of waiting for a prompt that
-// cannot come.
+// With no port, "7" and "b" cannot be written: the update says why before its questions, instead of
+// asking them and then waiting for a prompt that cannot come.
 void FirmwareUpdateTest::noPortMeansNoBootloader() {
     UtilitiesPaneFixture fixture;
     QVERIFY(fixture.isReady());
     fixture.hub.unplug();
     QTRY_VERIFY_WITH_TIMEOUT(!fixture.pane->deviceLink().serialPort(), patience);
 
-    startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), endOfFile + '\n'));
+    fixture.press(QStringLiteral("Update firmware"));
 
     QCOMPARE(fixture.dialogs.alerts,
-             QList<Alert>{(Alert{QStringLiteral("Encountered problem with entering bootloader"),
-                                 QStringLiteral("Error")})});
-    QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("1"));
+             QList<Alert>{(Alert{QStringLiteral("The hub cannot be reached"),
+                                 QStringLiteral("No serial device found: plug in the hub's USB cable")})});
+    QCOMPARE(fixture.dialogs.questions, QList<Alert>{});
+    QCOMPARE(fixture.dialogs.unansweredPrompts, 0);
+    QVERIFY(!fixture.isBusy());
 }
 
 QTEST_MAIN(FirmwareUpdateTest)

@@ -134,7 +134,7 @@ private Q_SLOTS:
     void checkShowsTheAnswerAsReceived();
     void settingsReadBack();
     void shortAnswerTimesOut();
-    void portThatFailedToOpenFailsTheWholeSave();
+    void portThatFailedToOpenSaysWhyAtOnce();
     void resetAlertComesAtOnce();
     void removalDuringAnExchangeLeavesThePaneBusy();
 
@@ -560,9 +560,8 @@ void WifiSetupTest::shortAnswerTimesOut() {
     QCOMPARE(pane->opacity(), 1.0);
 }
 
-// The command byte cannot be written, so the save fails as a whole: the pieces after it are dropped
-// unwritten, and the one time-out brings the pane's "Please try again".
-void WifiSetupTest::portThatFailedToOpenFailsTheWholeSave() {
+// A port another program holds: the press says so at once and queues nothing, instead of three time-outs.
+void WifiSetupTest::portThatFailedToOpenSaysWhyAtOnce() {
     QVERIFY(device->start());
     QSerialPort otherProgram(device->hub.devicePath());
     QVERIFY(otherProgram.open(QIODevice::ReadWrite));
@@ -570,20 +569,16 @@ void WifiSetupTest::portThatFailedToOpenFailsTheWholeSave() {
     auto pane = WifiSetupViewController::create();
     const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
     QVERIFY(port && !port->isOpen());
-    QList<qsizetype> waitingWhileAlertShown;
-    dialogs->whileAlertIsShown([&](const Alert &) {
-        waitingWhileAlertShown.append(port->queuedRequestCount());
-        busyDuringAlerts.append(pane->isBusy());
-    });
 
     field(*pane, "SSID")->setText(QStringLiteral("Kitchen"));
     click(*pane, "saveSSIDButton");
-    QCOMPARE(port->queuedRequestCount(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), 1, 20000);
-    QCOMPARE(dialogs->alerts, QList<Alert>({tryAgain}));
-    QCOMPARE(waitingWhileAlertShown, QList<qsizetype>({0}));
-    QCOMPARE(busyDuringAlerts, QList<bool>{true});
+    const Alert inUse{QStringLiteral("The hub cannot be reached"),
+                      QStringLiteral("%1 is in use by another program: close that program, then select the "
+                                     "tab again")
+                          .arg(device->hub.devicePath())};
+    QCOMPARE(dialogs->alerts, QList<Alert>{inUse});
     QVERIFY(!port->hasPendingRequest());
+    QCOMPARE(port->queuedRequestCount(), 0);
     QVERIFY(!pane->isBusy());
     QCOMPARE(device->hub.received(), QByteArray());
 }

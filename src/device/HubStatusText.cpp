@@ -1,5 +1,9 @@
 #include "HubStatusText.h"
 
+#include "HubDeviceChoice.h"
+#include "SerialPort.h"
+#include "SerialPortManager.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -45,4 +49,19 @@ QString hubStatusText(const HubLineState &state) {
         return QStringLiteral("Could not open %1: %2")
             .arg(state.path, QString::fromLocal8Bit(std::strerror(state.openError)));
     }
+}
+
+HubLineState currentHubLineState(SerialPortManager &manager, const HubDeviceChoice &choice) {
+    HubLineState state;
+    state.devicesListed = !manager.devicePaths().isEmpty();
+    state.path = choice.chosenPath();
+    if (state.path.isEmpty())
+        return state;
+    if (const std::shared_ptr<SerialPort> port = manager.portForPath(state.path)) {
+        state.open = port->isOpen();
+        state.openError = state.open ? 0 : port->openError();
+    }
+    if (state.openError == EACCES || state.openError == EPERM)
+        state.group = owningGroupOf(state.path);
+    return state;
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+class HubDeviceChoice;
+class SerialPortManager;
+
 // What the setup window's status bar knows of the serial device that the device panes use.
 struct HubLineState {
     // The chosen device; empty when none is chosen.
@@ -20,3 +23,6 @@ struct HubLineState {
 // The status bar's line: which device and whether it is open, or why it could not be opened and what the
 // user can do about it.
 QString hubStatusText(const HubLineState &state);
+
+// What the status bar says now of the chosen device.
+HubLineState currentHubLineState(SerialPortManager &manager, const HubDeviceChoice &choice);

@@ -1,0 +1,28 @@
+#include "HubLineCheck.h"
+
+#include "DeviceLink.h"
+#include "Dialogs.h"
+#include "HubDeviceChoice.h"
+#include "HubStatusText.h"
+#include "SerialPort.h"
+#include "SerialPortManager.h"
+
+#include <QCoreApplication>
+
+QString HubLineCheck::reasonNotOpen(const DeviceLink &link) {
+    if (link.serialPort() && link.serialPort()->isOpen())
+        return QString();
+    const HubLineState state = currentHubLineState(SerialPortManager::shared(), HubDeviceChoice::shared());
+    // The chosen device is open for another link, not for this one (a set-up still to come).
+    if (state.open)
+        return hubStatusText(HubLineState{state.path, true, false, 0, {}});
+    return hubStatusText(state);
+}
+
+bool HubLineCheck::showsNotOpen(const DeviceLink &link) {
+    const QString reason = reasonNotOpen(link);
+    if (reason.isNull())
+        return false;
+    showAlert(QCoreApplication::translate("HubLineCheck", notReachableTitle), reason);
+    return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class DeviceLink;
+
+// A press that needs the hub, made while the link holds no open port, is answered at once with the
+// reason the status bar gives, instead of a time-out or nothing at all.
+namespace HubLineCheck {
+inline const char *const notReachableTitle = QT_TRANSLATE_NOOP("HubLineCheck", "The hub cannot be reached");
+
+// The status bar's reason while the link's port is not open; a null string while it is.
+QString reasonNotOpen(const DeviceLink &link);
+// While the link's port is not open: the alert notReachableTitle with that reason, and true.
+bool showsNotOpen(const DeviceLink &link);
+} // namespace HubLineCheck
