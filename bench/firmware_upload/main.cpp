@@ -8,6 +8,7 @@
 //   bench_firmware_upload [--rounds N]   (default 3; each round takes about 45 s)
 
 #include "BenchStatistics.h"
+#include "FirmwareImage.h"
 #include "HubOnItsThread.h"
 #include "HubTrafficLog.h"
 #include "MainThreadStallWatch.h"
@@ -40,11 +41,7 @@ constexpr double cpuShareGoal = 0.10;
 constexpr double stallGoalMs = 50;
 
 QByteArray firmwareFile() {
-    QByteArray file;
-    for (int record = 0; record < records; ++record)
-        file += ":10" + QByteArray::number(record * 16, 16).toUpper().rightJustified(4, '0') +
-                "00214601360121470136007EFE09D2190140\n";
-    return file + ":00000001FF\n";
+    return FirmwareImage::ofRecords(records);
 }
 
 double threadCpuSeconds() {
@@ -94,12 +91,16 @@ Round uploadOnce(const QByteArray &file) {
                              cpuAtStart = threadCpuSeconds();
                              watch.start();
                          });
-        // Every chunk the port writes or reads passes the traffic log as it happens.
-        std::vector<qint64> writeNs;
+        // Every chunk the port writes or reads passes the traffic log as it happens (a firmware line once,
+        // as its characters have been written).
+        std::vector<TimedWrite> writeNs;
         writeNs.reserve(20000);
         const QMetaObject::Connection countingWrites =
-            QObject::connect(&HubTrafficLog::shared(), &HubTrafficLog::lineAdded, pane.get(),
-                             [&] { writeNs.push_back(BenchStatistics::monotonicNanoseconds()); });
+            QObject::connect(&HubTrafficLog::shared(), &HubTrafficLog::lineAdded, pane.get(), [&] {
+                const HubTrafficLog &log = HubTrafficLog::shared();
+                writeNs.push_back({BenchStatistics::monotonicNanoseconds(),
+                                   bytesSentInTrafficLine(log.line(log.lineCount() - 1))});
+            });
         // A plain event loop, as the application runs: QTest's waiting sleeps 10 ms between its passes.
         QEventLoop untilAlert;
         bool alerted = false;

@@ -10,9 +10,12 @@
 #include "WindowFitting.h"
 #include "ui_SetupMenuViewController.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QSessionManager>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -44,7 +47,10 @@ SetupMenuViewController::SetupMenuViewController()
     setupTabView = ui->setupTabView;
     hubStatus = new HubStatusDisplay(ui->statusBar);
     HubConnectionMenus::addTo(setupWindow.get());
+    // Quitting closes the windows first, and the setup window's close asks during a firmware update.
     connect(ui->quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
+    setupWindow->installEventFilter(this);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &SetupMenuViewController::sessionIsEnding);
     awakeFromNib();
 }
 
@@ -110,6 +116,12 @@ void SetupMenuViewController::tabViewDidSelectTabViewItem() {
     else if (label == utilitiesLabel) {
         showNewPane(utilitiesViewController, utilitiesIndex);
         const UtilitiesViewController *pane = utilitiesViewController.get();
+        // Quitting asks while the update holds the hub's port; the tabs stay from the version check on.
+        connect(pane, &UtilitiesViewController::firmwareUpdateRunningChanged, this,
+                [this, pane](bool running) {
+                    if (pane == utilitiesViewController.get())
+                        quitDuringUpdate.setUpdateRunning(running);
+                });
         connect(pane, &UtilitiesViewController::keepsItsTabChanged, this, [this, pane](bool keeps) {
             if (pane == utilitiesViewController.get())
                 lockTabsDuringFirmwareUpdate(keeps);
@@ -135,6 +147,24 @@ void SetupMenuViewController::lockTabsDuringFirmwareUpdate(bool running) {
         ui->statusBar->showMessage(tabsLockedDuringUpdate);
     else
         ui->statusBar->clearMessage();
+}
+
+bool SetupMenuViewController::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == setupWindow.get() && event->type() == QEvent::Close && !quitDuringUpdate.mayQuit()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Asking for interaction waits for the session manager's turn, so it is asked only during an update.
+void SetupMenuViewController::sessionIsEnding(QSessionManager &manager) {
+    if (sessionEndIsCancelled([&manager] { return manager.allowsInteraction(); }))
+        manager.cancel();
+}
+
+bool SetupMenuViewController::sessionEndIsCancelled(const std::function<bool()> &allowsInteraction) {
+    return quitDuringUpdate.cancelsSessionEnd(allowsInteraction);
 }
 
 template <typename Pane>

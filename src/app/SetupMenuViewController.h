@@ -1,12 +1,16 @@
 #pragma once
 
+#include "QuitDuringUpdate.h"
+
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class AccountInfoViewController;
 class HubStatusDisplay;
 class QMainWindow;
+class QSessionManager;
 class QTabWidget;
 class QWidget;
 class RegisterGrilloraViewController;
@@ -51,6 +55,17 @@ public:
     // selected (by mouse, keyboard or an accessibility action) and the status bar says why.
     void lockTabsDuringFirmwareUpdate(bool running);
 
+    // The desktop session ends (the application's commitDataRequest): during a firmware update the user
+    // is asked, when the session manager lets the program ask, and keeping the update cancels the end.
+    void sessionIsEnding(QSessionManager &manager);
+    // The same with the session manager's answer to whether the program may ask: true when the end is
+    // to be cancelled.
+    bool sessionEndIsCancelled(const std::function<bool()> &allowsInteraction);
+
+protected:
+    // Closing the window, and Quit (Qt closes the windows first), ask first during a firmware update.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // The user chose another hub device: the pane on screen sets its link up again, as its tab's
     // selection would.
@@ -69,4 +84,5 @@ private:
     std::shared_ptr<RegisterGrilloraViewController> registerGrilloraViewController;
     std::shared_ptr<WifiSetupViewController> wifiSetupViewController;
     std::shared_ptr<UtilitiesViewController> utilitiesViewController;
+    QuitDuringUpdate quitDuringUpdate;
 };

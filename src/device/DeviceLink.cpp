@@ -67,6 +67,10 @@ bool DeviceLink::sendBytes(const QByteArray &payload) {
     return port && port->sendBytes(payload, asListener());
 }
 
+bool DeviceLink::sendPieces(const QList<QByteArray> &pieces) {
+    return port && port->sendPieces(pieces, asListener());
+}
+
 bool DeviceLink::hasRequestsOutstanding() const {
     return port && (port->hasPendingRequest() || port->queuedRequestCount() > 0);
 }

@@ -3,6 +3,8 @@
 #include "DeviceLinkListener.h"
 #include "DeviceRequest.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <chrono>
@@ -56,6 +58,8 @@ public:
     void queueRequest(const QByteArray &payload, ReplyTest replyTest = {});
     void queueRequest(DeviceRequest request);
     bool sendBytes(const QByteArray &payload);
+    // Plain sends of the pieces, one write each, that the traffic log shows as one line.
+    bool sendPieces(const QList<QByteArray> &pieces);
     // A request of any link is pending or queued on the held port.
     bool hasRequestsOutstanding() const;
 

@@ -140,6 +140,30 @@ bool SerialPort::sendBytes(const QByteArray &bytes, const DeviceLinkListener *se
     return true;
 }
 
+bool SerialPort::sendPieces(const QList<QByteArray> &pieces, const DeviceLinkListener *sender) {
+    if (!line.isOpen())
+        return false;
+    if (exclusiveUser && exclusiveUser != sender) {
+        qCWarning(deviceLog).noquote()
+            << "Held back a write to" << devicePath << "- a firmware update holds the port";
+        return false;
+    }
+    QByteArray written;
+    bool allWritten = true;
+    for (const QByteArray &piece : pieces) {
+        if (piece.isEmpty())
+            continue;
+        if (!write(piece)) {
+            allWritten = false;
+            break;
+        }
+        written += piece;
+    }
+    if (!written.isEmpty())
+        HubTrafficTap::chunkWritten(written, ChunkSecrecy::Plain);
+    return allWritten;
+}
+
 bool SerialPort::beginExclusiveUse(DeviceLinkListener *user) {
     if (!user || exclusiveUser || !line.isOpen() || pending || !waiting.empty())
         return false;

@@ -3,7 +3,9 @@
 #include "DeviceRequest.h"
 #include "HubTrafficText.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -73,6 +75,9 @@ public:
     // Writes now, outside the request queue. False when the port is not open, is held exclusively by
     // another than `sender`, or the write fails; an empty payload writes nothing and succeeds.
     bool sendBytes(const QByteArray &bytes, const DeviceLinkListener *sender = nullptr);
+    // Writes each piece now as a write of its own, as sendBytes does, stopping at the first that fails;
+    // the traffic log takes what was written as one line (a firmware line sent character by character).
+    bool sendPieces(const QList<QByteArray> &pieces, const DeviceLinkListener *sender = nullptr);
 
     bool hasPendingRequest() const { return pending.has_value(); }
     qsizetype queuedRequestCount() const { return qsizetype(waiting.size()); }

@@ -43,6 +43,7 @@ std::shared_ptr<SerialPort> SerialPortManager::portForPath(const QString &path) 
 
 void SerialPortManager::useGivenDevices(const QStringList &paths) {
     listMade = true;
+    ending = false;
     delete udevMonitor;
     udevMonitor = nullptr;
     listedPorts.clear();
@@ -90,6 +91,7 @@ void SerialPortManager::prepareForSleep(bool goingToSleep) {
 }
 
 void SerialPortManager::removeAllPorts() {
+    ending = true;
     const QList<std::shared_ptr<SerialPort>> ports = listedPorts;
     for (const auto &port : ports)
         port->handleRemoval();

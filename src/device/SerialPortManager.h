@@ -49,6 +49,10 @@ public Q_SLOTS:
     // list is emptied.
     void removeAllPorts();
 
+public:
+    // The ports were removed because the application quits (until useGivenDevices starts a list afresh).
+    bool programIsEnding() const { return ending; }
+
 Q_SIGNALS:
     // Posted on the main thread each time serial devices have appeared.
     void portsConnected();
@@ -73,4 +77,5 @@ private:
     UdevMonitor *udevMonitor = nullptr;
     SleepSignalWatcher *sleepWatcher = nullptr;
     bool listMade = false;
+    bool ending = false;
 };

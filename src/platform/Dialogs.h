@@ -8,6 +8,9 @@ class QWidget;
 // The application uses message boxes and the file dialog; tests install a scripted replacement.
 class Dialogs {
 public:
+    // The button of a question that Return presses.
+    enum class DefaultAnswer { Yes, No };
+
     virtual ~Dialogs() = default;
 
     // Modal alert with a title, a message and one "OK" button; returns when it is dismissed.
@@ -18,10 +21,12 @@ public:
         (void)window;
         showAlert(title, message);
     }
-    // Warning-style question with "Yes" first and "No" second; true for "Yes".
-    virtual bool askYesNo(const QString &title, const QString &message) = 0;
-    // One existing file; a null string when the user cancelled.
-    virtual QString chooseFile(const QString &caption) = 0;
+    // Warning-style question with "Yes" first and "No" second; true for "Yes". Escape answers "No".
+    virtual bool askYesNo(const QString &title, const QString &message,
+                          DefaultAnswer defaultAnswer = DefaultAnswer::Yes) = 0;
+    // One existing file, the chooser opening in startFolder (its own choice when null); a null string
+    // when the user cancelled.
+    virtual QString chooseFile(const QString &caption, const QString &startFolder = QString()) = 0;
     // A file to write (new or existing, the user asked before one is replaced); a null string when the
     // user cancelled.
     virtual QString chooseFileToSave(const QString &caption, const QString &suggestedName) = 0;

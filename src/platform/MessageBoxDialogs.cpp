@@ -65,20 +65,21 @@ void MessageBoxDialogs::showAlertOver(QWidget *window, const QString &title, con
     box.exec();
 }
 
-bool MessageBoxDialogs::askYesNo(const QString &title, const QString &message) {
+bool MessageBoxDialogs::askYesNo(const QString &title, const QString &message, DefaultAnswer defaultAnswer) {
     QMessageBox box;
     prepare(box, title, message);
     box.setIcon(QMessageBox::Warning);
     QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? yes : no);
+    box.setEscapeButton(no);
     makeReadable(box);
     box.exec();
     return box.clickedButton() == static_cast<QAbstractButton *>(yes);
 }
 
-QString MessageBoxDialogs::chooseFile(const QString &caption) {
-    QFileDialog dialog(nullptr, caption);
+QString MessageBoxDialogs::chooseFile(const QString &caption, const QString &startFolder) {
+    QFileDialog dialog(nullptr, caption, startFolder);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

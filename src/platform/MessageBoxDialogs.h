@@ -8,7 +8,8 @@ class MessageBoxDialogs : public Dialogs {
 public:
     void showAlert(const QString &title, const QString &message) override;
     void showAlertOver(QWidget *window, const QString &title, const QString &message) override;
-    bool askYesNo(const QString &title, const QString &message) override;
-    QString chooseFile(const QString &caption) override;
+    bool askYesNo(const QString &title, const QString &message,
+                  DefaultAnswer defaultAnswer = DefaultAnswer::Yes) override;
+    QString chooseFile(const QString &caption, const QString &startFolder = QString()) override;
     QString chooseFileToSave(const QString &caption, const QString &suggestedName) override;
 };

@@ -2,8 +2,10 @@
 
 #include "AnswerDecoding.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringView>
 
 FirmwareFile::Reading FirmwareFile::read(const QString &path) {
@@ -19,6 +21,13 @@ FirmwareFile::Reading FirmwareFile::read(const QString &path) {
     if (text.isNull())
         return {{}, QStringLiteral("The firmware file is not UTF-8 text.")};
     return {cutIntoLines(text), QString()};
+}
+
+QString FirmwareFile::chooserFolder() {
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!downloads.isEmpty() && QFileInfo(downloads).isDir())
+        return downloads;
+    return QDir::homePath();
 }
 
 QStringList FirmwareFile::cutIntoLines(const QString &text) {

@@ -18,6 +18,10 @@ struct Reading {
 // text or is empty has a problem, named for the "ERROR" alert.
 Reading read(const QString &path);
 
+// Where the chooser of the firmware file opens: the desktop's download folder, where the user saved the
+// release file, or the home folder when there is none.
+QString chooserFolder();
+
 // Cut at every LF, which belongs to no line; a CR before it stays at the end of its line. The text after
 // the last LF is a last line of its own, empty when the text ends with LF.
 QStringList cutIntoLines(const QString &text);

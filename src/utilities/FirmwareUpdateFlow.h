@@ -47,6 +47,7 @@ public:
     bool holdsPort() const { return holdingPort; }
     bool isUploading() const;
     int lineCount() const { return int(firmwareLines.size()); }
+    const QStringList &lines() const { return firmwareLines; }
 
     // A new exchange that will upload these lines: the stage becomes AwaitingPrompt.
     void begin(const QStringList &lines);

@@ -45,11 +45,9 @@ bool FirmwareUpload::portIsOpen() const {
 void FirmwareUpload::sendNextLine() {
     if (!portIsOpen())
         return finish(false);
-    const QList<QByteArray> writes = FirmwareFile::characterWrites(lines.at(linesSent));
-    for (const QByteArray &character : writes) {
-        if (!link.sendBytes(character))
-            return finish(false);
-    }
+    // One write per character; the traffic log shows the line as one.
+    if (!link.sendPieces(FirmwareFile::characterWrites(lines.at(linesSent))))
+        return finish(false);
     startPause();
 }
 

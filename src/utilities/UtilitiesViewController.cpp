@@ -6,10 +6,15 @@
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
 #include "FirmwareFile.h"
+#include "FirmwareProgress.h"
+#include "FirmwareUpload.h"
 #include "FirmwareVersionCheck.h"
 #include "HeldWhileRunning.h"
 #include "HubLineCheck.h"
+#include "IntelHexCheck.h"
 #include "PaneAlerts.h"
+#include "SerialPort.h"
+#include "SerialPortManager.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
 #include "UtilitiesAnswers.h"
@@ -17,6 +22,8 @@
 #include "ui_UtilitiesViewController.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
 #include <QWidget>
 #include <chrono>
 #include <utility>
@@ -49,6 +56,7 @@ UtilitiesViewController::UtilitiesViewController()
     , link(*this)
     , firmwareUpdate(link) {
     ui->firmwareUploadProgress->hide();
+    ui->firmwareUploadStatus->hide();
     versionCheckPause.setSingleShot(true);
     versionCheckPause.setTimerType(Qt::PreciseTimer);
     versionCheckPause.setInterval(versionCheckPauseTime);
@@ -455,13 +463,14 @@ void UtilitiesViewController::buttonUpdateFirmware(QObject *sender) {
     beginUpdate();
 }
 
+// Return alone never leads to the hub's reset: the question that does defaults to "No".
 void UtilitiesViewController::beginUpdate() {
     keepTab(true);
-    if (!Dialogs::current().askYesNo(secondUpdateQuestion, QString())) {
+    if (!Dialogs::current().askYesNo(secondUpdateQuestion, QString(), Dialogs::DefaultAnswer::No)) {
         hideAndStopProgressIndicator(nullptr);
         return;
     }
-    const QString chosen = Dialogs::current().chooseFile(firmwareFileCaption);
+    const QString chosen = Dialogs::current().chooseFile(firmwareFileCaption, FirmwareFile::chooserFolder());
     if (chosen.isNull()) {
         hideAndStopProgressIndicator(nullptr);
         return;
@@ -471,6 +480,14 @@ void UtilitiesViewController::beginUpdate() {
     const FirmwareFile::Reading reading = FirmwareFile::read(chosen);
     if (!reading.problem.isNull()) {
         busy.stopAfterError(reading.problem);
+        return;
+    }
+    // Another form the bootloader may take can still be sent, once the user has been warned.
+    const QString hexProblem = IntelHexCheck::firstProblem(reading.lines);
+    if (!hexProblem.isNull() &&
+        !Dialogs::current().askYesNo(hexProblem, tr("Do you want to send it to the hub anyway?"),
+                                     Dialogs::DefaultAnswer::No)) {
+        hideAndStopProgressIndicator(nullptr);
         return;
     }
     // An answer or a time-out still to come would land between the bootloader's lines.
@@ -519,13 +536,14 @@ void UtilitiesViewController::UpdateFirmwareWrite2() {
         busy.stopAfterAlert(finalSequenceProblem, QStringLiteral("Error"));
         return;
     }
-    ui->firmwareUploadProgress->setRange(0, firmwareUpdate.lineCount());
-    ui->firmwareUploadProgress->setValue(0);
+    showUploadProgress(0, firmwareUpdate.lineCount());
     ui->firmwareUploadProgress->show();
+    ui->firmwareUploadStatus->show();
     sinceProgressShown.invalidate();
-    // The count takes the turning indicator's place: its animation would redraw the dimmed pane many
-    // times a second for the whole upload.
-    ui->loginProgressIndicator->hide();
+    // The count takes the turning indicator's place: its animation would redraw the pane many times a
+    // second for the whole upload. The pane is lit, so that the count can be read; its locked controls
+    // show that it is busy.
+    busy.stop();
     link.holdEvents();
     firmwareUpdate.upload();
 }
@@ -537,8 +555,23 @@ void UtilitiesViewController::uploadProgressed(int linesSent, int lineCount) {
         sinceProgressShown.elapsed() < progressStepMs)
         return;
     sinceProgressShown.start();
+    showUploadProgress(linesSent, lineCount);
+}
+
+// The count and the time left beside the bar, in the window's own text colour; screen readers get them
+// as the bar's value and description.
+void UtilitiesViewController::showUploadProgress(int linesSent, int lineCount) {
+    const std::shared_ptr<SerialPort> &port = link.serialPort();
+    const QString text =
+        FirmwareProgress::text(linesSent, lineCount,
+                               FirmwareProgress::timeLeft(firmwareUpdate.lines(), linesSent,
+                                                          port ? port->speed() : DeviceLink::hubSpeed,
+                                                          FirmwareUpload::pauseAfterLine));
     ui->firmwareUploadProgress->setRange(0, lineCount);
     ui->firmwareUploadProgress->setValue(linesSent);
+    ui->firmwareUploadProgress->setFormat(text);
+    ui->firmwareUploadProgress->setAccessibleDescription(text);
+    ui->firmwareUploadStatus->setText(text);
 }
 
 void UtilitiesViewController::uploadFinished(bool completed) {
@@ -548,6 +581,7 @@ void UtilitiesViewController::uploadFinished(bool completed) {
     else
         busy.stopAfterAlert(finalSequenceProblem, QStringLiteral("Error"));
     ui->firmwareUploadProgress->hide();
+    ui->firmwareUploadStatus->hide();
     link.releaseHeldEvents();
 }
 
@@ -569,6 +603,9 @@ void UtilitiesViewController::portHoldChanged(bool held) {
 void UtilitiesViewController::abandonBootloaderHandshake() {
     const FirmwareUpdateFlow::Stage stage = firmwareUpdate.abandon();
     busy.stop();
+    // The program quits, and the user agreed to leave the update: no alert over the closed windows.
+    if (SerialPortManager::shared().programIsEnding())
+        return;
     showAlert(stage == FirmwareUpdateFlow::Stage::AwaitingPrompt ? enteringBootloaderProblem
                                                                  : uploadingDataProblem,
               QStringLiteral("Error"));

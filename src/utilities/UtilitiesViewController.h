@@ -136,6 +136,7 @@ private:
     void fetchLatestFirmware(double version, long long major);
     void compareWithLatestFirmware(double version, const QString &slice);
     void uploadProgressed(int linesSent, int lineCount);
+    void showUploadProgress(int linesSent, int lineCount);
     void uploadFinished(bool completed);
     void portHoldChanged(bool held);
     void abandonBootloaderHandshake();

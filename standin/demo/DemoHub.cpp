@@ -2,6 +2,9 @@
 
 #include "SerialPortManager.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 bool DemoHub::start(const QStringList &devicePaths) {
@@ -25,6 +28,12 @@ bool DemoHub::start(const QStringList &devicePaths) {
         &simulatedHub, &SimulatedHub::bytesReceived, &simulatedHub, [this] { reportUpload(); },
         Qt::QueuedConnection);
     return true;
+}
+
+QString DemoHub::sampleFirmwarePath() {
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("grillora.hex"));
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 QStringList DemoHub::devicePaths() const {

@@ -19,6 +19,9 @@ public:
     QStringList devicePaths() const;
     // The simulated hub, for tests that check what it was sent; not started when a device was named.
     SimulatedHub &simulated() { return simulatedHub; }
+    // The demo's sample firmware file (a small program image in Intel HEX, "grillora.hex" beside the
+    // launcher), for the simulated hub's bootloader; null when it is not there.
+    static QString sampleFirmwarePath();
 
 private:
     void reportUpload();

@@ -61,9 +61,15 @@ int main(int argc, char *argv[]) {
         print(stderr, QStringLiteral("The simulated hub could not start."));
         return 1;
     }
-    if (parsed.options->devicePaths.isEmpty())
+    if (parsed.options->devicePaths.isEmpty()) {
         print(stdout, QStringLiteral("The hub is at %1.").arg(hub.devicePaths().constFirst()));
-    else
+        // Only for the simulated hub: a real hub is given its maker's release file.
+        const QString firmware = DemoHub::sampleFirmwarePath();
+        if (!firmware.isNull())
+            print(stdout, QStringLiteral("A sample firmware file for the simulated hub (Utilities > Update "
+                                         "firmware): %1")
+                              .arg(firmware));
+    } else
         print(stdout, QStringLiteral("The serial devices listed: %1.")
                           .arg(hub.devicePaths().join(QStringLiteral(", "))));
 

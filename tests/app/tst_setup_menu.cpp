@@ -1,5 +1,6 @@
 #include "AccountInfoViewController.h"
 #include "AppTestSupport.h"
+#include "FirmwareImage.h"
 #include "HubDevice.h"
 #include "NamedControls.h"
 #include "RegisterGrilloraViewController.h"
@@ -215,11 +216,7 @@ void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
     HubDevice device;
     QVERIFY(device.attach());
     SimulatedHub &hub = device.hub;
-    QByteArray file;
-    for (int record = 0; record < 30; ++record)
-        file += ":10" + QByteArray::number(record * 16, 16).toUpper().rightJustified(4, '0') +
-                "00214601360121470136007EFE09D2190140\n";
-    file += ":00000001FF\n";
+    const QByteArray file = FirmwareImage::ofRecords(30);
     const QString path = device.folder.filePath(QStringLiteral("grillora.hex"));
     QFile hex(path);
     QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
@@ -288,13 +285,10 @@ void SetupMenuTest::tabsStayDuringTheVersionCheckAndTheUpload() {
     StandinAccountService service;
     QVERIFY(connectClientTo(service));
     service.setLatestFirmware(10, latest.isEmpty() ? QStringLiteral("10.5") : latest);
-    QByteArray file;
-    for (int record = 0; record < 20; ++record)
-        file += ":10" + QByteArray::number(record * 16, 16).toUpper().rightJustified(4, '0') +
-                "00214601360121470136007EFE09D2190140\n";
+    const QByteArray file = FirmwareImage::ofRecords(20);
     const QString path = device.folder.filePath(QStringLiteral("grillora.hex"));
     QFile hex(path);
-    QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file + ":00000001FF\n") > 0);
+    QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
     hex.close();
     {
         SetupMenuViewController setupMenu;

@@ -1,11 +1,13 @@
 // Cutting a firmware file's text into lines and lines into writes, over any text: the lines joined with
 // LF give back the text, none holds an LF, there is one more line than LFs; a line's writes are one per
-// character, none empty, and together its UTF-8 bytes.
+// character, none empty, and together its UTF-8 bytes. The Intel HEX check takes any lines, and a file it
+// passes has a record on every line that is not empty, and the end-of-file record (type 01).
 //
 // Input: a byte choosing UTF-8 or UTF-16, then the text.
 
 #include "FirmwareFile.h"
 #include "FuzzTarget.h"
+#include "IntelHexCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     Fuzz::Input input(data, size);
@@ -25,6 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         Fuzz::check(sent == line.toUtf8(), "a line's writes are its UTF-8 bytes", input.all());
         Fuzz::check(writes.size() == line.toUcs4().size(), "one write per character", input.all());
+    }
+    if (IntelHexCheck::firstProblem(lines).isNull()) {
+        bool ended = false;
+        for (const QString &line : lines) {
+            const QString record = line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
+            Fuzz::check(record.isEmpty() || (!ended && record.startsWith(QLatin1Char(':'))),
+                        "a file that passes holds records up to its end", input.all());
+            ended = ended || (!record.isEmpty() && record.mid(7, 2) == QStringLiteral("01"));
+        }
+        Fuzz::check(ended, "a file that passes ends with the end-of-file record", input.all());
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "DemoNetworks.h"
 #include "DemoService.h"
 #include "EULAWindowViewController.h"
+#include "FirmwareImage.h"
 #include "GlobalVariables.h"
 #include "GrilloraApplication.h"
 #include "LoginViewController.h"
@@ -54,7 +55,6 @@ const QString accountPassword = QStringLiteral("fire pit 9");
 const QString guestPassword = QStringLiteral("guest 4 2");
 const QString networkPassword = QStringLiteral("smoke signals");
 const QString hubName = QStringLiteral("Patio grill");
-const QByteArray firmwareEnd = ":00000001FF";
 
 // Everything the application wrote through Qt's message handler while the journey ran.
 QStringList qtMessages;
@@ -68,11 +68,7 @@ void keepMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 // A firmware file of that many data records and the end-of-file record, lines ending with LF.
 QByteArray firmwareOfRecords(int records) {
-    QByteArray file;
-    for (int record = 0; record < records; ++record)
-        file += ":10" + QByteArray::number(record * 16, 16).toUpper().rightJustified(4, '0') +
-                "00214601360121470136007EFE09D2190140\n";
-    return file + firmwareEnd + '\n';
+    return FirmwareImage::ofRecords(records);
 }
 } // namespace
 

@@ -21,8 +21,11 @@ void ScriptedDialogs::showAlertOver(QWidget *window, const QString &title, const
         alertAction(alerts.constLast());
 }
 
-bool ScriptedDialogs::askYesNo(const QString &title, const QString &message) {
+bool ScriptedDialogs::askYesNo(const QString &title, const QString &message, DefaultAnswer defaultAnswer) {
     questions.append({title, message});
+    questionDefaults.append(defaultAnswer);
+    if (questionAction)
+        questionAction(questions.constLast());
     if (questionAnswers.isEmpty()) {
         ++unansweredPrompts;
         return false;
@@ -30,7 +33,8 @@ bool ScriptedDialogs::askYesNo(const QString &title, const QString &message) {
     return questionAnswers.dequeue();
 }
 
-QString ScriptedDialogs::chooseFile(const QString &) {
+QString ScriptedDialogs::chooseFile(const QString &, const QString &startFolder) {
+    chooserFolders.append(startFolder);
     if (fileChoices.isEmpty()) {
         ++unansweredPrompts;
         return QString();
@@ -38,8 +42,12 @@ QString ScriptedDialogs::chooseFile(const QString &) {
     return fileChoices.dequeue();
 }
 
-QString ScriptedDialogs::chooseFileToSave(const QString &caption, const QString &) {
-    return chooseFile(caption);
+QString ScriptedDialogs::chooseFileToSave(const QString &, const QString &) {
+    if (fileChoices.isEmpty()) {
+        ++unansweredPrompts;
+        return QString();
+    }
+    return fileChoices.dequeue();
 }
 
 void ScriptedDialogs::answerNextQuestion(bool yes) {
@@ -48,6 +56,10 @@ void ScriptedDialogs::answerNextQuestion(bool yes) {
 
 void ScriptedDialogs::chooseNextFile(const QString &path) {
     fileChoices.enqueue(path);
+}
+
+void ScriptedDialogs::whileQuestionIsAsked(std::function<void(const Alert &)> action) {
+    questionAction = std::move(action);
 }
 
 void ScriptedDialogs::whileAlertIsShown(std::function<void(const Alert &)> action) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -26,8 +27,9 @@ public:
     void showAlert(const QString &title, const QString &message) override;
     // Recorded as an alert, with the window it was put over in alertWindows.
     void showAlertOver(QWidget *window, const QString &title, const QString &message) override;
-    bool askYesNo(const QString &title, const QString &message) override;
-    QString chooseFile(const QString &caption) override;
+    bool askYesNo(const QString &title, const QString &message,
+                  DefaultAnswer defaultAnswer = DefaultAnswer::Yes) override;
+    QString chooseFile(const QString &caption, const QString &startFolder = QString()) override;
     QString chooseFileToSave(const QString &caption, const QString &suggestedName) override;
 
     // Answers for the next questions and file choices (to open or to save), in order. An unscripted question
@@ -36,17 +38,23 @@ public:
     void chooseNextFile(const QString &path);
     // Runs while an alert is "on screen", before showAlert returns (for instance a nested event loop).
     void whileAlertIsShown(std::function<void(const Alert &)> action);
+    // Runs while a question is "on screen", before it is answered.
+    void whileQuestionIsAsked(std::function<void(const Alert &)> action);
 
     QList<Alert> alerts;
     // For each alert, the window it was shown over (null for a plain alert).
     QList<QPointer<QWidget>> alertWindows;
     QList<Alert> questions;
+    // The default answer of each question, and the folder each file chooser opened in, in order.
+    QList<DefaultAnswer> questionDefaults;
+    QStringList chooserFolders;
     int unansweredPrompts = 0;
 
 private:
     QQueue<bool> questionAnswers;
     QQueue<QString> fileChoices;
     std::function<void(const Alert &)> alertAction;
+    std::function<void(const Alert &)> questionAction;
 };
 
 // An alert can be a column of a test's data table.

@@ -1,14 +1,23 @@
 // The firmware update against the simulated hub and its bootloader: the questions, the file, the
 // bootloader exchange, the upload's bytes, lines and pauses, the locked pane, and the failures.
 
+#include "FirmwareImage.h"
+#include "FirmwareProgress.h"
+#include "FirmwareUpload.h"
 #include "HubCommandInterpreter.h"
+#include "MessageBoxDialogs.h"
 #include "SimulatedHub.h"
 #include "StandinAccountService.h"
 #include "UtilitiesPaneFixture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -33,11 +42,7 @@ QList<QByteArray> recordedLines(const SimulatedHub &hub) {
 
 // The firmware file of n records and the end-of-file record, lines ending with LF.
 QByteArray firmwareOfLines(int records) {
-    QByteArray file;
-    for (int record = 0; record < records; ++record)
-        file += ":10" + QByteArray::number(record).rightJustified(4, '0') +
-                "00214601360121470136007EFE09D2190140\n";
-    return file + endOfFile + '\n';
+    return FirmwareImage::ofRecords(records);
 }
 
 // The update with No to the first question (no version check) and Yes to the second, up to the file.
@@ -54,12 +59,18 @@ class FirmwareUpdateTest : public QObject {
 
 private Q_SLOTS:
     void noToBothQuestionsSendsNothing();
+    void returnAloneNeverResetsTheHub();
+    void chooserOpensInTheDownloadFolder_data();
+    void chooserOpensInTheDownloadFolder();
+    void fileThatIsNoIntelHex_data();
+    void fileThatIsNoIntelHex();
     void cancelledChooserSendsNothing();
     void refusedFiles_data();
     void refusedFiles();
     void upload_data();
     void upload();
     void fourLinesMeanFourPauses();
+    void progressShowsLinesAndTimeLeftReadably();
     void promptWithALineEndWaitsForAPlainPrompt();
     void finishedUpdateIgnoresPromptsAndStartsAgainAtStageOne();
     void eventLoopRunsAndControlsAreLockedDuringTheUpload();
@@ -95,6 +106,127 @@ void FirmwareUpdateTest::cancelledChooserSendsNothing() {
     QVERIFY(fixture.sendMarkerAndWait());
     QCOMPARE(fixture.receivedBeforeMarker(), QByteArray());
     QCOMPARE(fixture.pane->bootloaderSequence(), QString());
+}
+
+// Return on every question, as a user who only presses Return: "Yes" to the first (the version check),
+// "No" to the one that leads to the reset. The hub gets the version query and nothing else.
+void FirmwareUpdateTest::returnAloneNeverResetsTheHub() {
+    StandinAccountService service;
+    QVERIFY(connectClientTo(service));
+    service.setLatestFirmware(10, QStringLiteral("10.6"));
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    MessageBoxDialogs messageBoxes;
+    Dialogs::install(&messageBoxes);
+    QStringList texts;
+    QTimer pressReturn;
+    connect(&pressReturn, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts.append(box->text());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    pressReturn.start(50);
+    fixture.press(QStringLiteral("Update firmware"));
+    QTRY_COMPARE_WITH_TIMEOUT(texts.size(), 2, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.isBusy(), patience);
+    pressReturn.stop();
+    Dialogs::install(&fixture.dialogs);
+
+    QCOMPARE(texts, (QStringList{firstQuestion, secondQuestion}));
+    QVERIFY(fixture.sendMarkerAndWait());
+    QCOMPARE(fixture.receivedBeforeMarker(), QByteArray("4"));
+    QCOMPARE(fixture.pane->bootloaderSequence(), QString());
+}
+
+// The chooser opens where the desktop saves downloads, or in the home folder when there is no such
+// folder.
+void FirmwareUpdateTest::chooserOpensInTheDownloadFolder_data() {
+    QTest::addColumn<bool>("downloadFolderExists");
+    QTest::newRow("the download folder") << true;
+    QTest::newRow("no download folder: home") << false;
+}
+
+void FirmwareUpdateTest::chooserOpensInTheDownloadFolder() {
+    QFETCH(bool, downloadFolderExists);
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    if (downloadFolderExists)
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Downloads")));
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    startUpdate(fixture, QString());
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    const QString folder = downloadFolderExists ? home.filePath(QStringLiteral("Downloads")) : home.path();
+    QCOMPARE(fixture.dialogs.chooserFolders, QStringList{QDir(folder).absolutePath()});
+}
+
+// A file that is not a complete Intel HEX file brings a warning that names its first problem, "No" the
+// default; "No" leaves the hub untouched, "Yes" sends the file as it is. A file that passes asks nothing.
+void FirmwareUpdateTest::fileThatIsNoIntelHex_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("problem"); // null: no warning
+    QTest::addColumn<bool>("sendAnyway");
+    const QByteArray groceries = "Grocery list\nbuy charcoal\n";
+    const QString notHex = QStringLiteral(
+        "Line 1: the line does not start with \":\". This file is not a complete firmware file.");
+    const QByteArray badChecksum = FirmwareImage::ofRecords(6) + "\n";
+    QByteArray wrongSeventh = FirmwareImage::ofRecords(8);
+    wrongSeventh[wrongSeventh.indexOf(":10006000") + 10] = 'F';
+    const QString seventh =
+        QStringLiteral("Line 7: the checksum does not match. This file is not a complete firmware file.");
+    QTest::newRow("plain text, No") << groceries << notHex << false;
+    QTest::newRow("plain text, Yes: sent as it is") << groceries << notHex << true;
+    QTest::newRow("a bad checksum, No") << wrongSeventh << seventh << false;
+    QTest::newRow("a bad checksum, Yes") << wrongSeventh << seventh << true;
+    QTest::newRow("cut short before its end record, No")
+        << FirmwareImage::ofRecords(4).chopped(12)
+        << QStringLiteral(
+               "Line 4: the file ends without the end-of-file record \":00000001FF\". This file is "
+               "not a complete firmware file.")
+        << false;
+    QTest::newRow("a good file, CR LF")
+        << FirmwareImage::ofRecords(3).replace("\n", "\r\n") << QString() << true;
+}
+
+void FirmwareUpdateTest::fileThatIsNoIntelHex() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, problem);
+    QFETCH(bool, sendAnyway);
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.dialogs.answerNextQuestion(false);
+    fixture.dialogs.answerNextQuestion(true);
+    if (!problem.isNull())
+        fixture.dialogs.answerNextQuestion(sendAnyway);
+    fixture.dialogs.chooseNextFile(fixture.writeFile(QStringLiteral("grillora.hex"), file));
+    fixture.press(QStringLiteral("Update firmware"));
+
+    QList<Alert> questions{{firstQuestion, QString()}, {secondQuestion, QString()}};
+    QList<Dialogs::DefaultAnswer> defaults{Dialogs::DefaultAnswer::Yes, Dialogs::DefaultAnswer::No};
+    if (!problem.isNull()) {
+        questions.append({problem, QStringLiteral("Do you want to send it to the hub anyway?")});
+        defaults.append(Dialogs::DefaultAnswer::No);
+    }
+    QCOMPARE(fixture.dialogs.questions, questions);
+    QCOMPARE(fixture.dialogs.questionDefaults, defaults);
+    QCOMPARE(fixture.dialogs.unansweredPrompts, 0);
+    if (!sendAnyway) {
+        QVERIFY(!fixture.isBusy());
+        QCOMPARE(fixture.dialogs.alerts, QList<Alert>{});
+        QVERIFY(fixture.sendMarkerAndWait());
+        QCOMPARE(fixture.receivedBeforeMarker(), QByteArray());
+        QCOMPARE(fixture.pane->bootloaderSequence(), QString());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
+    QCOMPARE(fixture.hub.received(), "7bu" + QByteArray(file).replace('\n', ""));
 }
 
 // A file that yields no firmware is refused before the hub is reset.
@@ -202,13 +334,57 @@ void FirmwareUpdateTest::fourLinesMeanFourPauses() {
     connect(fixture.uploadProgress(), &QProgressBar::valueChanged, this,
             [&] { progressMaximum = fixture.uploadProgress()->maximum(); });
 
-    startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), ":A\n:B\n" + endOfFile + '\n'));
+    const QByteArray first = FirmwareImage::record(0x00, 0x0000, "\x01\x02");
+    const QByteArray second = FirmwareImage::record(0x00, 0x0002, "\x03");
+    startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"),
+                                           first + '\n' + second + '\n' + endOfFile + '\n'));
 
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
     QCOMPARE(fixture.dialogs.alerts.constFirst(), finished);
     QCOMPARE(progressMaximum, 4);
-    QCOMPARE(recordedLines(fixture.hub), (QList<QByteArray>{":A", ":B", endOfFile}));
+    QCOMPARE(recordedLines(fixture.hub), (QList<QByteArray>{first, second, endOfFile}));
     QVERIFY2(uploadTime >= 4 * 100, qPrintable(QString::number(uploadTime)));
+}
+
+// Beside the bar, in the window's text colour on the lit pane: the lines sent and the time left, which the
+// bar also gives screen readers as its value and description. The bar draws no text of its own.
+void FirmwareUpdateTest::progressShowsLinesAndTimeLeftReadably() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    const QByteArray file = firmwareOfLines(20);
+    const QStringList lines = QString::fromLatin1(file).split(u'\n');
+    auto *status = fixture.pane->view()->findChild<QLabel *>(QStringLiteral("firmwareUploadStatus"));
+    QVERIFY(status);
+    QStringList shown;
+    QList<bool> consistent;
+    const auto look = [&] {
+        QProgressBar *bar = fixture.uploadProgress();
+        if (!bar->isVisible() || (!shown.isEmpty() && shown.last() == status->text()))
+            return;
+        shown.append(status->text());
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
+        const std::chrono::milliseconds left =
+            FirmwareProgress::timeLeft(lines, bar->value(), 9600, FirmwareUpload::pauseAfterLine);
+        consistent.append(status->isVisible() && !bar->isTextVisible() && fixture.opacity() == 1.0 &&
+                          status->text() == FirmwareProgress::text(bar->value(), bar->maximum(), left) &&
+                          bar->accessibleDescription() == status->text() && accessible &&
+                          accessible->valueInterface() &&
+                          accessible->valueInterface()->currentValue().toInt() == bar->value() &&
+                          accessible->valueInterface()->maximumValue().toInt() == 22);
+    };
+    QTimer looking;
+    connect(&looking, &QTimer::timeout, this, look);
+    looking.start(20);
+
+    startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), file));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
+    looking.stop();
+
+    // 20 records of 43 characters and the end record: 871 bytes, 0.91 s on the wire, and 22 pauses.
+    QVERIFY(shown.size() >= 3);
+    QCOMPARE(shown.first(), QStringLiteral("0 of 22 lines · about 4 s left"));
+    QVERIFY2(!consistent.contains(false), qPrintable(shown.join(QStringLiteral(" | "))));
+    QVERIFY(!status->isVisible());
 }
 
 // The bootloader's prompt with a line end in the same chunk is not the prompt; a later ">" alone is.
@@ -236,7 +412,8 @@ void FirmwareUpdateTest::promptWithALineEndWaitsForAPlainPrompt() {
 void FirmwareUpdateTest::finishedUpdateIgnoresPromptsAndStartsAgainAtStageOne() {
     UtilitiesPaneFixture fixture;
     QVERIFY(fixture.isReady());
-    const QString path = fixture.writeFile(QStringLiteral("grillora.hex"), ":AB\n" + endOfFile + '\n');
+    const QByteArray record = ":0300300002337A1E";
+    const QString path = fixture.writeFile(QStringLiteral("grillora.hex"), record + '\n' + endOfFile + '\n');
     startUpdate(fixture, path);
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
     QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("3"));
@@ -258,8 +435,8 @@ void FirmwareUpdateTest::finishedUpdateIgnoresPromptsAndStartsAgainAtStageOne() 
     QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("1"));
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
     QCOMPARE(fixture.dialogs.alerts.constFirst(), finished);
-    QCOMPARE(fixture.hub.received(), "7bu:AB" + endOfFile);
-    QCOMPARE(recordedLines(fixture.hub), (QList<QByteArray>{":AB", endOfFile}));
+    QCOMPARE(fixture.hub.received(), "7bu" + record + endOfFile);
+    QCOMPARE(recordedLines(fixture.hub), (QList<QByteArray>{record, endOfFile}));
 }
 
 void FirmwareUpdateTest::eventLoopRunsAndControlsAreLockedDuringTheUpload() {

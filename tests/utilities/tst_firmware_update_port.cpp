@@ -3,6 +3,9 @@
 // the pause after a line counts from the moment it has left the wire on a line that runs at 9600 baud,
 // one version check at a time, and the hub unplugged during the bootloader's handshake.
 
+#include "FirmwareImage.h"
+#include "FirmwareProgress.h"
+#include "FirmwareUpload.h"
 #include "HubOnItsThread.h"
 #include "HubTrafficLog.h"
 #include "RegisterGrilloraViewController.h"
@@ -32,11 +35,7 @@ const QByteArray macAnswer = "AC:67:B2:1F:3C:90\n\r";
 
 // The firmware file of n records and the end-of-file record, lines ending with LF.
 QByteArray firmwareOfLines(int records) {
-    QByteArray file;
-    for (int record = 0; record < records; ++record)
-        file += ":10" + QByteArray::number(record * 16, 16).toUpper().rightJustified(4, '0') +
-                "00214601360121470136007EFE09D2190140\n";
-    return file + ":00000001FF\n";
+    return FirmwareImage::ofRecords(records);
 }
 
 QByteArray withoutLineFeeds(QByteArray file) {
@@ -65,6 +64,8 @@ private Q_SLOTS:
     void requestStillOutRefusesTheUpdate();
     void otherWritesDuringTheUpdateFail();
     void pauseCountsFromTheWireAt9600Baud();
+    void timeLeftMatchesTheLineAt9600Baud();
+    void trafficLogTakesAFirmwareLineAsOneLine();
     void oneVersionCheckAtATime();
     void unpluggedDuringTheHandshake_data();
     void unpluggedDuringTheHandshake();
@@ -188,13 +189,17 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
     QFile hex(path);
     QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
     hex.close();
-    // Every write of the port passes the traffic log as it happens.
-    std::vector<qint64> writeTimes;
+    // Every write of the port passes the traffic log as it happens (a firmware line once, as its
+    // characters have been written).
+    std::vector<TimedWrite> writeTimes;
     QElapsedTimer clock;
     clock.start();
     const QMetaObject::Connection timingWrites =
-        connect(&HubTrafficLog::shared(), &HubTrafficLog::lineAdded, this,
-                [&] { writeTimes.push_back(clock.nsecsElapsed()); });
+        connect(&HubTrafficLog::shared(), &HubTrafficLog::lineAdded, this, [&] {
+            const HubTrafficLog &log = HubTrafficLog::shared();
+            writeTimes.push_back(
+                {clock.nsecsElapsed(), bytesSentInTrafficLine(log.line(log.lineCount() - 1))});
+        });
     {
         auto pane = UtilitiesViewController::create();
         pane->view()->show();
@@ -232,6 +237,85 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
     });
     QCOMPARE(uploaded, withoutLineFeeds(file));
     QCOMPARE(lines.size(), 16);
+}
+
+// On a line that takes 960 bytes a second, the time left the pane works out when the upload starts, and
+// halfway, is the time the rest of the upload takes, within a few percent.
+void FirmwareUpdatePortTest::timeLeftMatchesTheLineAt9600Baud() {
+    QTemporaryDir folder;
+    HubOnItsThread line(folder.filePath(QStringLiteral("dev/ttyUSB0")), 960);
+    QVERIFY(line.isReady());
+    SerialPortManager::shared().useGivenDevices({line.devicePath()});
+    ScriptedDialogs dialogs;
+    const QByteArray file = firmwareOfLines(40);
+    const QStringList lines = QString::fromLatin1(file).split(u'\n');
+    const QString path = folder.filePath(QStringLiteral("grillora.hex"));
+    QFile hex(path);
+    QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
+    hex.close();
+    QElapsedTimer clock;
+    clock.start();
+    struct Estimate {
+        qint64 atMs;
+        std::chrono::milliseconds left;
+    };
+    QList<Estimate> estimates;
+    qint64 finishedAtMs = -1;
+    dialogs.whileAlertIsShown([&](const Alert &) { finishedAtMs = clock.elapsed(); });
+    {
+        auto pane = UtilitiesViewController::create();
+        pane->view()->show();
+        auto *progress = pane->view()->findChild<QProgressBar *>(QStringLiteral("firmwareUploadProgress"));
+        QVERIFY(progress);
+        // The upload starts as the bar is shown at 0; halfway is the first count past half the lines.
+        connect(progress, &QProgressBar::valueChanged, this, [&](int value) {
+            if ((value == 0 && estimates.isEmpty()) || (value > 20 && estimates.size() == 1))
+                estimates.append({clock.elapsed(), FirmwareProgress::timeLeft(
+                                                       lines, value, 9600, FirmwareUpload::pauseAfterLine)});
+        });
+        dialogs.answerNextQuestion(false);
+        dialogs.answerNextQuestion(true);
+        dialogs.chooseNextFile(path);
+        pane->buttonUpdateFirmware(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<Alert>{finished}, patience);
+    }
+    QCoreApplication::sendPostedEvents();
+    SerialPortManager::shared().useGivenDevices({});
+
+    QCOMPARE(estimates.size(), 2);
+    for (const Estimate &estimate : std::as_const(estimates)) {
+        const auto actualMs = double(finishedAtMs - estimate.atMs);
+        const auto estimatedMs = double(estimate.left.count());
+        QVERIFY2(std::abs(estimatedMs - actualMs) <= 0.05 * actualMs,
+                 qPrintable(QStringLiteral("estimated %1 ms, took %2 ms").arg(estimatedMs).arg(actualMs)));
+    }
+}
+
+// After an upload of 300 lines the traffic log holds one line for each, its text as it was sent, and
+// what came before the upload is still there.
+void FirmwareUpdatePortTest::trafficLogTakesAFirmwareLineAsOneLine() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    HubTrafficLog &log = HubTrafficLog::shared();
+    log.clear();
+    fixture.press(QStringLiteral("Power status"));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
+    QCOMPARE(log.lineCount(), 2);
+    // 299 data records and the end-of-file record, CR LF line ends: the CR is sent, and shown.
+    const QByteArray file = firmwareOfLines(299).replace("\n", "\r\n");
+    startUpdate(fixture, file);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, 60000);
+    QCOMPARE(fixture.dialogs.alerts.last(), finished);
+
+    // "0" and "POWER OK", "7", "b", ">", "u", "U", then the 300 lines (the empty last one sends nothing).
+    QCOMPARE(log.lineCount(), 2 + 5 + 300);
+    QCOMPARE(log.line(0).mid(13), QStringLiteral("sent 0"));
+    QCOMPARE(log.line(6).mid(13), QStringLiteral("received U"));
+    const QList<QByteArray> sentLines = file.split('\n');
+    for (int index = 0; index < 300; ++index)
+        QCOMPARE(log.line(7 + index).mid(13), QStringLiteral("sent ") +
+                                                  QString::fromLatin1(sentLines.at(index).chopped(1)) +
+                                                  QStringLiteral("\\x0D"));
 }
 
 // While one check waits for the service, the button that would start a second is locked: one request,
