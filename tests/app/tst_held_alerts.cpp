@@ -6,6 +6,7 @@
 #include "AccountInfoViewController.h"
 #include "AppTestSupport.h"
 #include "DeviceLink.h"
+#include "FirmwareImage.h"
 #include "GlobalVariables.h"
 #include "HubDevice.h"
 #include "NamedControls.h"
@@ -187,8 +188,8 @@ void HeldAlertsTest::everyAlertHeldLong() {
     hub.settings().ssid = "Kitchen";
     const QString firmware = device->folder.filePath(QStringLiteral("grillora.hex"));
     QFile hex(firmware);
-    QVERIFY(hex.open(QIODevice::WriteOnly) &&
-            hex.write(":10000000214601360121470136007EFE09D2190140\n:00000001FF\n") > 0);
+    const QByteArray image = FirmwareImage::ofRecords(1);
+    QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(image) == image.size());
     hex.close();
 
     GlobalVariables::setLoginPath(GlobalVariables::LoginPath::NewAccount);
