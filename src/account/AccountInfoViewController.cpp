@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "DisallowedCharacters.h"
 #include "GlobalVariables.h"
+#include "HeldWhileRunning.h"
 #include "PaneAlerts.h"
 #include "SystemLog.h"
 #include "WebServiceClient.h"
@@ -23,10 +24,22 @@ AccountInfoViewController::AccountInfoViewController() {
     // A scroll area paints its view and what it holds in the window's colour; the fields lie on the pane's.
     ui->fieldsScrollArea->viewport()->setAutoFillBackground(false);
     ui->fieldsArea->setAutoFillBackground(false);
-    connect(ui->saveButton, &QPushButton::clicked, this, [this] { saveButton(ui->saveButton); });
-    connect(ui->helpButton1, &QPushButton::clicked, this, [this] { helpButton1(ui->helpButton1); });
-    connect(ui->helpButton2, &QPushButton::clicked, this, [this] { helpButton2(ui->helpButton2); });
-    connect(ui->helpButton3, &QPushButton::clicked, this, [this] { helpButton3(ui->helpButton3); });
+    connect(ui->saveButton, &QPushButton::clicked, this, [this] {
+        const HeldWhileRunning held(weak_from_this());
+        saveButton(ui->saveButton);
+    });
+    connect(ui->helpButton1, &QPushButton::clicked, this, [this] {
+        const HeldWhileRunning held(weak_from_this());
+        helpButton1(ui->helpButton1);
+    });
+    connect(ui->helpButton2, &QPushButton::clicked, this, [this] {
+        const HeldWhileRunning held(weak_from_this());
+        helpButton2(ui->helpButton2);
+    });
+    connect(ui->helpButton3, &QPushButton::clicked, this, [this] {
+        const HeldWhileRunning held(weak_from_this());
+        helpButton3(ui->helpButton3);
+    });
 }
 
 AccountInfoViewController::~AccountInfoViewController() = default;

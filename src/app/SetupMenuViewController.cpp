@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QSessionManager>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <utility>
@@ -96,6 +97,15 @@ void SetupMenuViewController::setUpShownPaneLinkAgain() {
 }
 
 void SetupMenuViewController::tabViewDidSelectTabViewItem() {
+    // Refused at the selection itself, whatever made it: a disabled tab still answers an accessibility
+    // client's press.
+    if (tabsLocked) {
+        if (setupTabView->currentIndex() != utilitiesIndex) {
+            const QSignalBlocker unnoticed(setupTabView);
+            setupTabView->setCurrentIndex(utilitiesIndex);
+        }
+        return;
+    }
     // The tab shows its label in the user's language (the form's translation).
     const QString shown = setupTabView->tabText(setupTabView->currentIndex());
     const auto isTab = [&shown](const QString &label) { return shown == tr(label.toUtf8().constData()); };
@@ -107,15 +117,30 @@ void SetupMenuViewController::tabViewDidSelectTabViewItem() {
         showNewPane(wifiSetupViewController, wifiSetupIndex);
     else if (isTab(utilitiesLabel)) {
         showNewPane(utilitiesViewController, utilitiesIndex);
-        connect(utilitiesViewController.get(), &UtilitiesViewController::firmwareUpdateRunningChanged, this,
-                &SetupMenuViewController::lockTabsDuringFirmwareUpdate);
+        const UtilitiesViewController *pane = utilitiesViewController.get();
+        // Quitting asks while the update holds the hub's port; the tabs stay from the version check on.
+        connect(pane, &UtilitiesViewController::firmwareUpdateRunningChanged, this,
+                [this, pane](bool running) {
+                    if (pane == utilitiesViewController.get())
+                        quitDuringUpdate.setUpdateRunning(running);
+                });
+        connect(pane, &UtilitiesViewController::keepsItsTabChanged, this, [this, pane](bool keeps) {
+            if (pane == utilitiesViewController.get())
+                lockTabsDuringFirmwareUpdate(keeps);
+        });
     }
 }
 
 // A pane on another tab would talk to the hub in the middle of the update, and leaving the tab would
-// abandon it with the hub in its bootloader.
+// abandon it with the hub in its bootloader, or leave the version check's questions to a pane out of
+// sight.
 void SetupMenuViewController::lockTabsDuringFirmwareUpdate(bool running) {
-    quitDuringUpdate.setUpdateRunning(running);
+    tabsLocked = running;
+    // The hub's version may come while another tab is on screen: the pane at work is shown.
+    if (running && setupTabView->currentIndex() != utilitiesIndex) {
+        const QSignalBlocker unnoticed(setupTabView);
+        setupTabView->setCurrentIndex(utilitiesIndex);
+    }
     for (int index = 0; index < setupTabView->count(); ++index) {
         if (index != utilitiesIndex)
             setupTabView->setTabEnabled(index, !running);

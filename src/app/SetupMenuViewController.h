@@ -51,8 +51,8 @@ public:
     const std::shared_ptr<WifiSetupViewController> &wifiSetupPane() const;
     const std::shared_ptr<UtilitiesViewController> &utilitiesPane() const;
 
-    // While the Utilities pane updates the hub's firmware, the other tabs cannot be selected and the
-    // status bar says why.
+    // While the Utilities pane checks the hub's firmware version or updates it, no other tab can be
+    // selected (by mouse, keyboard or an accessibility action) and the status bar says why.
     void lockTabsDuringFirmwareUpdate(bool running);
 
     // The desktop session ends (the application's commitDataRequest): during a firmware update the user
@@ -79,6 +79,7 @@ private:
     QTabWidget *setupTabView = nullptr;
     // The status bar's line about the serial device the device panes use.
     HubStatusDisplay *hubStatus = nullptr;
+    bool tabsLocked = false;
     std::shared_ptr<AccountInfoViewController> accountInfoViewController;
     std::shared_ptr<RegisterGrilloraViewController> registerGrilloraViewController;
     std::shared_ptr<WifiSetupViewController> wifiSetupViewController;

@@ -1,10 +1,12 @@
 #include "DeviceLink.h"
 
+#include "HeldWhileRunning.h"
 #include "HubDeviceChoice.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
 
 #include <QPointer>
+#include <utility>
 
 DeviceLink::DeviceLink(DeviceLinkListener &pane, QObject *parent)
     : QObject(parent)
@@ -28,11 +30,16 @@ void DeviceLink::initializeSerialPortForCommunication() {
                 &DeviceLink::initializeSerialPortForCommunication);
     }
 
-    if (index < 0 || index >= devicesAtSetUp.size()) {
-        setSerialPort(nullptr);
+    std::shared_ptr<SerialPort> chosen;
+    if (index >= 0 && index < devicesAtSetUp.size())
+        chosen = manager->portForPath(devicesAtSetUp.at(index));
+    // Closing the port under a pending request would leave its pane waiting for an answer that never
+    // comes: the swap waits for the request's end.
+    if (port && chosen != port && hasRequestsOutstanding()) {
+        setUpAfterRequest = true;
         return;
     }
-    std::shared_ptr<SerialPort> chosen = manager->portForPath(devicesAtSetUp.at(index));
+    setUpAfterRequest = false;
     if (!chosen) {
         setSerialPort(nullptr);
         return;
@@ -89,14 +96,17 @@ void DeviceLink::setSerialPort(std::shared_ptr<SerialPort> newPort) {
     if (newPort == port)
         return;
     if (port) {
+        disconnect(port.get(), &SerialPort::removed, this, &DeviceLink::portWasRemoved);
         // Another link's update goes on through the port this link lets go of.
         if (!port->isHeldExclusively() || port->isHeldExclusivelyBy(this))
             port->close();
         port->dropListener(asListener());
     }
     port = std::move(newPort);
-    if (port)
+    if (port) {
         port->setListener(asListener());
+        connect(port.get(), &SerialPort::removed, this, &DeviceLink::portWasRemoved);
+    }
 }
 
 void DeviceLink::holdEvents() {
@@ -133,22 +143,45 @@ void DeviceLink::enqueue(LinkEvent event) {
 }
 
 // One event at a time: one that arrives while a handler runs a nested event loop (a modal alert) waits
-// until it has returned. The pane may delete its link inside a handler.
+// until it has returned. A removal is told first, held or not. The pane may delete its link inside a
+// handler.
 void DeviceLink::handOverWaitingEvents() {
-    if (holding || handingOver)
+    if (handingOver)
         return;
     const QPointer<DeviceLink> stillHere(this);
     handingOver = true;
-    while (!holding && !waitingEvents.empty()) {
+    while (removalToTell || (!holding && !waitingEvents.empty())) {
+        if (std::exchange(removalToTell, false)) {
+            // Plugged in again while a handler ran, and a set-up has opened the port afresh: the removal
+            // no longer holds.
+            if (port && port->isOpen())
+                continue;
+            const HeldWhileRunning held(paneToHold);
+            pane.deviceWasRemoved();
+            if (!stillHere)
+                return;
+            continue;
+        }
         const LinkEvent event = std::move(waitingEvents.front());
         waitingEvents.pop_front();
         eventInHand = event;
-        handOver(event);
+        {
+            const HeldWhileRunning held(paneToHold);
+            handOver(event);
+        }
         if (!stillHere)
             return;
         eventInHand.reset();
+        // The port counts a time-out's request as pending until this handler has returned.
+        if (event.kind != LinkEvent::Kind::Chunk && setUpAfterRequest)
+            QMetaObject::invokeMethod(this, &DeviceLink::runDeferredSetUp, Qt::QueuedConnection);
     }
     handingOver = false;
+}
+
+void DeviceLink::runDeferredSetUp() {
+    if (setUpAfterRequest && !hasRequestsOutstanding())
+        initializeSerialPortForCommunication();
 }
 
 void DeviceLink::handOver(const LinkEvent &event) {
@@ -162,9 +195,21 @@ void DeviceLink::handOver(const LinkEvent &event) {
     }
 }
 
+// The port's own removal event comes after the events before it, and not at all once the port has been
+// opened again; the link learns of the removal at once (portWasRemoved), unless it became the port's
+// listener only afterwards (another link's update let go of the removed port).
 void DeviceLink::deviceWasRemoved() {
-    const QPointer<DeviceLink> stillHere(this);
-    pane.deviceWasRemoved();
-    if (stillHere)
-        setSerialPort(nullptr);
+    portWasRemoved();
+}
+
+void DeviceLink::portWasRemoved() {
+    // Links that share the port without listening keep it, closed, for the next set-up.
+    if (!port || port->listener() != asListener())
+        return;
+    setSerialPort(nullptr);
+    waitingEvents.clear();
+    eventInHand.reset();
+    setUpAfterRequest = false;
+    removalToTell = true;
+    handOverWaitingEvents();
 }

@@ -18,14 +18,23 @@ class SerialPortManager;
 // A device pane's link to the hub. The pane owns it and passes itself as the listener: the pane whose
 // link set up a port object last gets that port's events.
 //
-// Removal: when the device goes away the pane's deviceWasRemoved runs first; the link then closes its
-// port and lets go of it (which ends its listener role), so panes need not do that themselves.
-// Destroying a link never closes its port and never leaves its pane as a listener.
+// Removal: when the device goes away the link lets go of its port at once (which ends its listener role
+// and an update's exclusive use), drops every event of the device that still waits for the pane, and
+// then runs the pane's deviceWasRemoved, as soon as no other handler of the pane runs in the link (not at
+// all when a set-up has opened a port again by then: the device was plugged in again while an alert was
+// up). So nothing of the removed device reaches the pane after its removal, and a set-up that runs
+// meanwhile takes the port afresh and keeps it. Links that share the port without being its listener
+// keep it, closed, until their next set-up. Panes need not close
+// or drop the port themselves. Destroying a link never closes its port and never leaves its pane as a
+// listener.
 //
 // Holding: the pane gets the port's chunks, replies and time-outs one at a time, in the order they
 // happened. While the pane holds them (a pause, an upload) they wait in the link, and once it lets go they
 // reach it, in order and before anything that comes later. A removal is never held. Events held when the
 // link goes away are dropped.
+//
+// Another device chosen while a request is out on the held port: the set-up keeps the port until the
+// request has ended (its reply or time-out has been handed over), then runs again.
 class DeviceLink : public QObject, private DeviceLinkListener {
     Q_OBJECT
 
@@ -38,6 +47,9 @@ public:
     // chosen the link holds no port. After the first set-up the link runs it again on every
     // ports-connected announcement.
     void initializeSerialPortForCommunication();
+    // The pane, when it is shared: held from the moment an event is handed to it (a removal too) until its
+    // handler has returned, and let go of from the event loop (HeldWhileRunning).
+    void holdPaneWhileHandling(std::weak_ptr<const void> sharedPane) { paneToHold = std::move(sharedPane); }
     // The index of the device to use in the current device list; -1 when none is chosen.
     int indexOfDevice() const;
 
@@ -96,9 +108,12 @@ private:
     void requestDidTimeOut() override;
     void didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) override;
     void deviceWasRemoved() override;
+    void portWasRemoved();
+    void runDeferredSetUp();
     DeviceLinkListener *asListener() { return this; }
 
     DeviceLinkListener &pane;
+    std::weak_ptr<const void> paneToHold;
     SerialPortManager *manager = nullptr;
     QStringList devicesAtSetUp;
     std::shared_ptr<SerialPort> port;
@@ -108,4 +123,6 @@ private:
     std::optional<LinkEvent> eventInHand;
     bool holding = false;
     bool handingOver = false;
+    bool removalToTell = false;
+    bool setUpAfterRequest = false;
 };

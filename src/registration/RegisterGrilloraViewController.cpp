@@ -5,6 +5,7 @@
 #include "DevicePathPattern.h"
 #include "Dialogs.h"
 #include "GlobalVariables.h"
+#include "HeldWhileRunning.h"
 #include "HubDeviceChoice.h"
 #include "HubLineCheck.h"
 #include "PaneAlerts.h"
@@ -22,7 +23,10 @@ std::shared_ptr<RegisterGrilloraViewController> RegisterGrilloraViewController::
 
 RegisterGrilloraViewController::RegisterGrilloraViewController()
     : link(*this) {
-    connect(ui->saveButton, &QPushButton::clicked, this, [this] { saveButton(ui->saveButton); });
+    connect(ui->saveButton, &QPushButton::clicked, this, [this] {
+        const HeldWhileRunning held(weak_from_this());
+        saveButton(ui->saveButton);
+    });
 }
 
 RegisterGrilloraViewController::~RegisterGrilloraViewController() = default;
@@ -32,6 +36,7 @@ QWidget *RegisterGrilloraViewController::view() const {
 }
 
 void RegisterGrilloraViewController::awakeFromNib() {
+    link.holdPaneWhileHandling(weak_from_this());
     link.initializeSerialPortForCommunication();
     queryForMacAddress();
 }

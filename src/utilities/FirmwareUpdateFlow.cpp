@@ -108,6 +108,10 @@ void FirmwareUpdateFlow::letGoOfPort() {
 }
 
 FirmwareUpdateFlow::Stage FirmwareUpdateFlow::abandon() {
+    if (isUploading()) {
+        firmwareUpload->stop();
+        return currentStage;
+    }
     const Stage stage = std::exchange(currentStage, Stage::Idle);
     letGoOfPort();
     return stage;

@@ -13,8 +13,9 @@ class FirmwareUpload;
 // stage, sends the bootloader's commands, holds the port and runs the upload.
 //
 // From the bootloader entry to the upload's end (or a failure that ends the exchange) the flow holds the
-// link's port exclusively (portHoldChanged). A failed send ends the hold; a wrong answer of the
-// bootloader does not, and the next chunk is judged again.
+// link's port exclusively (portHoldChanged). A failed send ends the hold, and so does a wrong answer of
+// the bootloader (letGoOfPort), so that whatever the hub sends the pane and its window are never locked:
+// the stage stays, the next chunk is judged again, and a right answer takes the port again.
 class FirmwareUpdateFlow : public QObject {
     Q_OBJECT
 
@@ -63,7 +64,8 @@ public:
     // The hold ends (nothing when none): after the upload, or a failure.
     void letGoOfPort();
     // The device went away while an answer was awaited: the exchange ends, the stage becomes Idle and
-    // the port is let go of. The stage it had.
+    // the port is let go of. The stage it had. During the upload: it fails at once (finished(false)) and
+    // the stage stays Uploading.
     Stage abandon();
 
 Q_SIGNALS:

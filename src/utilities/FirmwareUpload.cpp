@@ -32,6 +32,11 @@ void FirmwareUpload::start(const QStringList &fileLines) {
     sendNextLine();
 }
 
+void FirmwareUpload::stop() {
+    if (running)
+        finish(false);
+}
+
 bool FirmwareUpload::portIsOpen() const {
     const std::shared_ptr<SerialPort> &port = link.serialPort();
     return port && port->isOpen();

@@ -24,6 +24,8 @@ public:
 
     // Sends the first line at once; the rest follow from the event loop.
     void start(const QStringList &lines);
+    // Ends a running upload as failed (finished(false)), sending nothing more.
+    void stop();
     bool isRunning() const { return running; }
 
 Q_SIGNALS:

@@ -9,6 +9,7 @@
 #include "FirmwareProgress.h"
 #include "FirmwareUpload.h"
 #include "FirmwareVersionCheck.h"
+#include "HeldWhileRunning.h"
 #include "HubLineCheck.h"
 #include "IntelHexCheck.h"
 #include "PaneAlerts.h"
@@ -68,16 +69,20 @@ UtilitiesViewController::UtilitiesViewController()
     versionCheckPause.setTimerType(Qt::PreciseTimer);
     versionCheckPause.setInterval(versionCheckPauseTime);
     connect(&versionCheckPause, &QTimer::timeout, this, [this] {
-        const std::function<void()> step = std::move(afterVersionCheckPause);
-        afterVersionCheckPause = nullptr;
-        letGoWhenDone();
-        step();
+        entered([this] {
+            const std::function<void()> step = std::move(afterVersionCheckPause);
+            afterVersionCheckPause = nullptr;
+            letGoWhenDone();
+            step();
+        });
     });
     connect(&firmwareUpdate, &FirmwareUpdateFlow::portHoldChanged, this,
-            &UtilitiesViewController::portHoldChanged);
-    connect(&firmwareUpdate, &FirmwareUpdateFlow::progressed, this,
-            &UtilitiesViewController::uploadProgressed);
-    connect(&firmwareUpdate, &FirmwareUpdateFlow::finished, this, &UtilitiesViewController::uploadFinished);
+            [this](bool held) { entered([this, held] { portHoldChanged(held); }); });
+    connect(&firmwareUpdate, &FirmwareUpdateFlow::progressed, this, [this](int linesSent, int lineCount) {
+        entered([this, linesSent, lineCount] { uploadProgressed(linesSent, lineCount); });
+    });
+    connect(&firmwareUpdate, &FirmwareUpdateFlow::finished, this,
+            [this](bool completed) { entered([this, completed] { uploadFinished(completed); }); });
     connectButtons();
 }
 
@@ -96,9 +101,11 @@ bool UtilitiesViewController::isUploadingFirmware() const {
 void UtilitiesViewController::connectButtons() {
     const auto onClick = [this](QPushButton *button, void (UtilitiesViewController::*action)(QObject *)) {
         connect(button, &QPushButton::clicked, this, [this, button, action] {
-            if (HubLineCheck::showsNotOpen(link))
-                return;
-            (this->*action)(button);
+            entered([this, button, action] {
+                if (HubLineCheck::showsNotOpen(link))
+                    return;
+                (this->*action)(button);
+            });
         });
     };
     onClick(ui->buttonPowerStatus, &UtilitiesViewController::buttonPowerStatus);
@@ -121,6 +128,7 @@ void UtilitiesViewController::connectButtons() {
 }
 
 void UtilitiesViewController::awakeFromNib() {
+    link.holdPaneWhileHandling(weak_from_this());
     link.initializeSerialPortForCommunication();
     setUpTemperatureDisplayPopupButton();
 }
@@ -245,6 +253,10 @@ void UtilitiesViewController::resetModem(QObject *sender) {
 // The link hands over every event one at a time and holds them during the version check's pauses and
 // an upload (DeviceLink::holdEvents).
 void UtilitiesViewController::didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) {
+    entered([this, &chunk, secrecy] { handleChunk(chunk, secrecy); });
+}
+
+void UtilitiesViewController::handleChunk(const QByteArray &chunk, ChunkSecrecy secrecy) {
     receivedString = AnswerDecoding::decodeUtf8(chunk);
     receivedSecrecy = secrecy;
     if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage())) {
@@ -274,6 +286,10 @@ void UtilitiesViewController::didReceiveData(const QByteArray &chunk, ChunkSecre
 }
 
 void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
+    entered([this, &reply] { handleReply(reply); });
+}
+
+void UtilitiesViewController::handleReply(const QByteArray &reply) {
     receivedString = AnswerDecoding::replyText(currentQueryNumber, reply);
     busy.stop();
     if (currentQueryNumber == DeviceCommand::queryText(DeviceCommand::getThrottle)) {
@@ -285,14 +301,21 @@ void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
 
 // Unlike the Wifi pane's, this pane's time-out lights the pane before its alert, as its answers do.
 void UtilitiesViewController::requestDidTimeOut() {
-    busy.stop();
-    displayAlertWithMessage(tr("Please try again"));
+    entered([this] {
+        busy.stop();
+        displayAlertWithMessage(tr("Please try again"));
+    });
 }
 
-// The link closes and drops the port itself; an upload under way notices before its next line.
+// The link has let go of the port already; an upload under way fails at once, before the device may
+// come back under the same path.
 void UtilitiesViewController::deviceWasRemoved() {
-    if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage()))
-        abandonBootloaderHandshake();
+    entered([this] {
+        if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage()))
+            abandonBootloaderHandshake();
+        else if (isUploadingFirmware())
+            firmwareUpdate.abandon();
+    });
 }
 
 // Displays.
@@ -352,6 +375,7 @@ void UtilitiesViewController::displayTemperatureUnitSetAlert() {
 // before it has been read, and chunks that arrive during a pause are handled after it, in order.
 
 void UtilitiesViewController::checkFirmwareVersion() {
+    keepTab(true);
     // One check at a time: a second would share the pauses and the answer of the first.
     ui->buttonUpdateFirmware->setEnabled(false);
     link.holdEvents();
@@ -368,16 +392,20 @@ void UtilitiesViewController::fetchLatestFirmware(double version, long long majo
     WebServiceClient &client = WebServiceClient::shared();
     const QString url = client.serviceURL(WebServiceClient::getLatestFirmwareEndpoint,
                                           {FirmwareVersionCheck::majorVersionSegment(major)});
+    awaitingLatestFirmware = true;
     client.fetchText(url, weak_from_this().lock(),
                      [this, version, major](const std::optional<QString> &body) {
-                         data = body.value_or(QString());
-                         const QString slice = FirmwareVersionCheck::latestVersionSlice(data, major);
-                         link.holdEvents();
-                         pauseThen([this, version, slice] {
-                             // What arrived during the pause comes first, before the update may take the hub
-                             // into its bootloader and judge every chunk as the bootloader's answer.
-                             link.releaseHeldEvents();
-                             compareWithLatestFirmware(version, slice);
+                         entered([this, version, major, &body] {
+                             awaitingLatestFirmware = false;
+                             data = body.value_or(QString());
+                             const QString slice = FirmwareVersionCheck::latestVersionSlice(data, major);
+                             link.holdEvents();
+                             pauseThen([this, version, slice] {
+                                 // What arrived during the pause comes first, before the update may take the
+                                 // hub into its bootloader and judge every chunk as the bootloader's answer.
+                                 link.releaseHeldEvents();
+                                 compareWithLatestFirmware(version, slice);
+                             });
                          });
                      });
 }
@@ -407,7 +435,27 @@ void UtilitiesViewController::keepAliveUntilDone() {
     keptAlive = weak_from_this().lock();
 }
 
-// Dropped from the event loop, after the step that ran last has returned: this may be the last owner.
+void UtilitiesViewController::entered(const std::function<void()> &code) {
+    const HeldWhileRunning held(weak_from_this());
+    ++enteredDepth;
+    code();
+    if (--enteredDepth == 0)
+        keepTab(versionCheckOrUpdateRuns());
+}
+
+void UtilitiesViewController::keepTab(bool keeps) {
+    if (keepingItsTab == keeps)
+        return;
+    keepingItsTab = keeps;
+    Q_EMIT keepsItsTabChanged(keeps);
+}
+
+bool UtilitiesViewController::versionCheckOrUpdateRuns() const {
+    return versionCheckPause.isActive() || awaitingLatestFirmware || firmwareUpdate.holdsPort();
+}
+
+// Dropped from the event loop: this may be the last owner, and the code that calls this holds the pane
+// until it has returned (entered).
 void UtilitiesViewController::letGoWhenDone() {
     if (!keptAlive)
         return;
@@ -431,6 +479,7 @@ void UtilitiesViewController::buttonUpdateFirmware(QObject *sender) {
 
 // Return alone never leads to the hub's reset: the question that does defaults to "No".
 void UtilitiesViewController::beginUpdate() {
+    keepTab(true);
     if (!Dialogs::current().askYesNo(tr(secondUpdateQuestion).arg(QStringLiteral(GRILLORA_DOWNLOAD_SITE)),
                                      QString(), Dialogs::DefaultAnswer::No)) {
         hideAndStopProgressIndicator(nullptr);
@@ -480,9 +529,13 @@ void UtilitiesViewController::judgeBootloaderAnswer() {
         return UpdateFirmwareWrite();
     case FirmwareUpdateFlow::Step::StartUpload:
         return UpdateFirmwareWrite2();
+    // The stage stays, and a right answer later takes the port again; until then the pane and its window
+    // are free, whatever the hub sent.
     case FirmwareUpdateFlow::Step::NotInBootloader:
+        firmwareUpdate.letGoOfPort();
         return showAlert(tr("Failed to enter bootloader mode"), tr("Error"));
     case FirmwareUpdateFlow::Step::UploadNotStarted:
+        firmwareUpdate.letGoOfPort();
         return showAlert(tr("Failed to upload data"), tr("Error"));
     case FirmwareUpdateFlow::Step::None:
         return;
@@ -552,10 +605,12 @@ void UtilitiesViewController::uploadFinished(bool completed) {
 // stays alive.
 void UtilitiesViewController::portHoldChanged(bool held) {
     setControlsEnabled(!held);
-    if (held)
+    if (held) {
+        keepTab(true);
         keepAliveUntilDone();
-    else
+    } else {
         letGoWhenDone();
+    }
     Q_EMIT firmwareUpdateRunningChanged(held);
 }
 

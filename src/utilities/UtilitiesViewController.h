@@ -26,8 +26,11 @@ class UtilitiesViewController;
 // and the firmware update. Every answer of the hub is told apart by queryNumber, the command sent last.
 //
 // The setup window makes a new pane with create() every time its tab is selected and holds it through a
-// shared pointer; a version check (its pauses and its request) and a firmware upload under way keep it
-// alive after its tab has moved on.
+// shared pointer. Every way into the pane's code (its buttons, the link's events, its timers, the update's
+// signals) holds the pane until that code has returned, and the hold is let go of from the event loop, so
+// an alert's nested event loop never frees the pane under the code that shows it. From the version
+// check's first pause (or the update's second question) to the update's last alert the pane keeps its
+// tab (keepsItsTab): the setup window lets no other tab be selected.
 //
 // While a firmware upload runs, and during the version check's two pauses, the link holds the hub's
 // chunks, replies and time-outs, and they are handled afterwards, in order. From the bootloader entry to
@@ -58,6 +61,8 @@ public:
     bool isUploadingFirmware() const;
     // From the bootloader entry to the upload's end or failure: the port is held, the controls locked.
     bool isUpdatingFirmware() const;
+    // The version check or the update runs: the setup window keeps this pane's tab selected.
+    bool keepsItsTab() const { return keepingItsTab; }
     const DeviceLink &deviceLink() const { return link; }
     DeviceLink &deviceLink() { return link; }
 
@@ -98,13 +103,21 @@ public:
 Q_SIGNALS:
     // An update has taken the hub's port (true) or let go of it (false).
     void firmwareUpdateRunningChanged(bool running);
+    void keepsItsTabChanged(bool keeps);
 
 private:
     void didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) override;
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
     void deviceWasRemoved() override;
+    void handleChunk(const QByteArray &chunk, ChunkSecrecy secrecy);
+    void handleReply(const QByteArray &reply);
 
+    // Runs one way into the pane's code (see the class comment); the outermost one, when it returns,
+    // also tells whether the pane still keeps its tab.
+    void entered(const std::function<void()> &code);
+    void keepTab(bool keeps);
+    bool versionCheckOrUpdateRuns() const;
     void pauseThen(std::function<void()> step);
     void keepAliveUntilDone();
     void letGoWhenDone();
@@ -151,4 +164,7 @@ private:
 
     // Set during the version check's pauses and an upload, so that replacing the pane cuts neither short.
     std::shared_ptr<UtilitiesViewController> keptAlive;
+    int enteredDepth = 0;
+    bool keepingItsTab = false;
+    bool awaitingLatestFirmware = false;
 };

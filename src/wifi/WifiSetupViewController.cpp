@@ -4,6 +4,7 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
+#include "HeldWhileRunning.h"
 #include "HubLineCheck.h"
 #include "NetworkList.h"
 #include "PaneAlerts.h"
@@ -26,6 +27,7 @@ WifiSetupViewController::WifiSetupViewController()
     // The buttons that talk to the hub say at once why they cannot, without an open port.
     const auto onClick = [this](QPushButton *button, void (WifiSetupViewController::*action)(QObject *)) {
         connect(button, &QPushButton::clicked, this, [this, button, action] {
+            const HeldWhileRunning held(weak_from_this());
             if (HubLineCheck::showsNotOpen(link))
                 return;
             (this->*action)(button);
@@ -56,6 +58,7 @@ QWidget *WifiSetupViewController::view() const {
 }
 
 void WifiSetupViewController::awakeFromNib() {
+    link.holdPaneWhileHandling(weak_from_this());
     link.initializeSerialPortForCommunication();
     loadSecurityTypeOptionsButton();
     networkScan.start();

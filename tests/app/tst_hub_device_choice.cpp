@@ -164,6 +164,8 @@ void HubDeviceChoiceTest::defaultFollowsTheRuleAndThePickIsUsed() {
     QTRY_COMPARE(statusLine(), openText(first().devicePath()));
     QCOMPARE(second().received(), QByteArray());
 
+    // A pick while a request is out waits for its end; this one is about a pick with none out.
+    QTRY_VERIFY(!setupMenu->registerGrilloraPane()->deviceLink().hasRequestsOutstanding());
     clearReceived();
     pick(second().devicePath());
     QCOMPARE(HubDeviceChoice::shared().chosenPath(), second().devicePath());

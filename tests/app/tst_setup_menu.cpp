@@ -14,6 +14,7 @@
 #include "WifiScan.h"
 #include "WifiSetupViewController.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QMainWindow>
 #include <QPointer>
@@ -52,6 +53,19 @@ void selectTab(SetupMenuViewController &setupMenu, int index) {
     QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(index).center());
 }
 
+// A tab selected by the mouse, by the keyboard (the arrow to the left on the focused tab bar) and by an
+// accessibility client's press action, which also selects a disabled tab.
+void trySelectingEveryWay(SetupMenuViewController &setupMenu, int index) {
+    QTabBar *tabBar = setupMenu.tabView()->tabBar();
+    selectTab(setupMenu, index);
+    tabBar->setFocus();
+    QTest::keyClick(tabBar, Qt::Key_Left);
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(tabBar);
+    QAccessibleInterface *tab = bar ? bar->child(index) : nullptr;
+    QVERIFY(tab && tab->actionInterface());
+    tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 // The pane views inside a tab's page.
 QList<QWidget *> contentOf(SetupMenuViewController &setupMenu, int index) {
     return setupMenu.tabView()->widget(index)->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
@@ -70,6 +84,8 @@ private Q_SLOTS:
     void unknownLabelChangesNothing();
     void replacedPaneWithRequestOutLivesUntilAnswered();
     void otherTabsLockedDuringAFirmwareUpdate();
+    void tabsStayDuringTheVersionCheckAndTheUpload_data();
+    void tabsStayDuringTheVersionCheckAndTheUpload();
 };
 
 // The device panes made here see no serial device and no network scan of this computer.
@@ -243,6 +259,76 @@ void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
         selectTab(setupMenu, 1);
         QVERIFY(setupMenu.registerGrilloraPane());
         QTRY_COMPARE_WITH_TIMEOUT(hub.received(), QByteArray("3"), 20000);
+    }
+}
+
+// From the version check's first pause to the update's last alert no other tab can be selected, in any
+// way, so the pane on screen is the one at work; its alerts come, and afterwards the tabs work again.
+void SetupMenuTest::tabsStayDuringTheVersionCheckAndTheUpload_data() {
+    QTest::addColumn<QString>("latest");     // the service's latest release; none: no version check
+    QTest::addColumn<bool>("differAnswer");  // the second question's answer when the versions differ
+    QTest::addColumn<QString>("finalAlert"); // the title of the alert that ends it; none: no alert
+    QTest::newRow("version check, the latest version")
+        << QStringLiteral("10.5") << false
+        << QStringLiteral("Your Grillora is updated with the latest version. There is no need to update.");
+    QTest::newRow("version check, versions differ") << QStringLiteral("10.6") << false << QString();
+    QTest::newRow("upload") << QString() << true << QStringLiteral("Finished Updating Firmware");
+}
+
+void SetupMenuTest::tabsStayDuringTheVersionCheckAndTheUpload() {
+    QFETCH(QString, latest);
+    QFETCH(bool, differAnswer);
+    QFETCH(QString, finalAlert);
+    ScriptedDialogs dialogs;
+    HubDevice device;
+    QVERIFY(device.attach());
+    StandinAccountService service;
+    QVERIFY(connectClientTo(service));
+    service.setLatestFirmware(10, latest.isEmpty() ? QStringLiteral("10.5") : latest);
+    const QByteArray file = FirmwareImage::ofRecords(20);
+    const QString path = device.folder.filePath(QStringLiteral("grillora.hex"));
+    QFile hex(path);
+    QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
+    hex.close();
+    {
+        SetupMenuViewController setupMenu;
+        setupMenu.showWindow();
+        selectTab(setupMenu, 3);
+        const std::shared_ptr<UtilitiesViewController> pane = setupMenu.utilitiesPane();
+        auto *update = NamedControls::named<QPushButton>(pane->view(), QStringLiteral("Update firmware"));
+        QVERIFY(update);
+        dialogs.answerNextQuestion(!latest.isEmpty());
+        dialogs.answerNextQuestion(differAnswer);
+        dialogs.chooseNextFile(path);
+        click(update);
+        if (latest.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(device.hub.firmwareLines().size() >= 3, 20000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!update->isEnabled(), 20000); // the hub's version is in: the check runs
+
+        for (int index : {1, 2, 0}) {
+            trySelectingEveryWay(setupMenu, index);
+            QCOMPARE(setupMenu.tabView()->currentIndex(), 3);
+        }
+        QCOMPARE(setupMenu.utilitiesPane(), pane);
+        QVERIFY(!setupMenu.registerGrilloraPane());
+        QVERIFY(!setupMenu.wifiSetupPane());
+        QVERIFY(pane->view()->isVisible());
+
+        if (finalAlert.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(dialogs.questions.size(), 2, 20000);
+            QCOMPARE(dialogs.alerts.size(), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), 1, 20000);
+            QCOMPARE(dialogs.alerts.constFirst().title, finalAlert);
+        }
+        QTRY_VERIFY(setupMenu.tabView()->isTabEnabled(1));
+        QCOMPARE(dialogs.unansweredPrompts, 0);
+        for (int index = 0; index < 4; ++index)
+            QVERIFY(setupMenu.tabView()->isTabEnabled(index));
+        selectTab(setupMenu, 1);
+        QCOMPARE(setupMenu.tabView()->currentIndex(), 1);
+        QVERIFY(setupMenu.registerGrilloraPane());
     }
 }
 

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void heldEventsComeInOrderOnceReleased();
     void handledEventComesAgainAfterTheHoldItBegan();
     void removalIsNotHeld();
+    void heldEventsGoWithTheRemovedDevice();
+    void deviceChosenDuringARequestWaitsForItsEnd();
 
 private:
     std::unique_ptr<SimulatedHub> startHub(const QString &linkName);
@@ -461,7 +463,8 @@ void DeviceLinkTest::handledEventComesAgainAfterTheHoldItBegan() {
     QCOMPARE(handled, int(pane.chunks.size()));
 }
 
-// The hub going away is told at once, also while the events are held; what was held still comes.
+// The hub going away is told at once, also while the events are held; nothing of the removed device
+// comes after it: not a held chunk, reply or time-out.
 void DeviceLinkTest::removalIsNotHeld() {
     const auto hub = startListedAdapter();
     QVERIFY(hub);
@@ -478,8 +481,68 @@ void DeviceLinkTest::removalIsNotHeld() {
     QVERIFY(!pane.link.serialPort());
 
     pane.link.releaseHeldEvents();
-    QCOMPARE(pane.receivedData(), QByteArray("OK"));
-    QCOMPARE(pane.events.constFirst(), QStringLiteral("removed"));
+    QCOMPARE(pane.events, QStringList{QStringLiteral("removed")});
+    QCOMPARE(pane.link.waitingEventCount(), 0);
+}
+
+// During a hold a chunk, a reply and a time-out wait in the link; then the hub goes away: none of them is
+// handed over after the removal, not even once the hold ends.
+void DeviceLinkTest::heldEventsGoWithTheRemovedDevice() {
+    const auto hub = startListedAdapter();
+    QVERIFY(hub);
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
+    QVERIFY(pane.link.serialPort());
+
+    pane.link.holdEvents();
+    DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+    QTRY_VERIFY(!pane.link.hasRequestsOutstanding());
+    const qsizetype answered = pane.link.waitingEventCount();
+    QVERIFY(answered >= 2);
+    hub->faults().silent = true;
+    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    QTRY_VERIFY_WITH_TIMEOUT(!pane.link.hasRequestsOutstanding(), 5000);
+    QCOMPARE(pane.link.waitingEventCount(), answered + 1);
+    QVERIFY(pane.events.isEmpty());
+
+    hub->unplug();
+    QTRY_COMPARE(pane.removals, 1);
+    pane.link.releaseHeldEvents();
+    QTest::qWait(50);
+    QCOMPARE(pane.events, QStringList{QStringLiteral("removed")});
+    QCOMPARE(pane.timeOuts, 0);
+}
+
+// The user chooses another device while a request is out, and then a device arrives: the link keeps the
+// port until the request has ended (here with its time-out, which reaches the pane), then takes the
+// chosen device.
+void DeviceLinkTest::deviceChosenDuringARequestWaitsForItsEnd() {
+    const auto first = startHub(QStringLiteral("dev/ttyUSB0"));
+    const auto second = startHub(QStringLiteral("rfcomm0"));
+    const auto third = startHub(QStringLiteral("rfcomm1"));
+    QVERIFY(first && second && third);
+    manager->useGivenDevices({first->devicePath(), second->devicePath()});
+    Pane pane;
+    pane.link.initializeSerialPortForCommunication();
+    const std::shared_ptr<SerialPort> firstPort = pane.link.serialPort();
+    QVERIFY(firstPort && firstPort->isOpen());
+
+    first->faults().silent = true;
+    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    QTRY_COMPARE(first->received(), QByteArray("0"));
+    HubDeviceChoice::shared().choose(second->devicePath());
+    manager->announceArrival(third->devicePath());
+    QCOMPARE(pane.link.serialPort(), firstPort);
+    QVERIFY(firstPort->isOpen());
+
+    QTRY_COMPARE_WITH_TIMEOUT(pane.timeOuts, 1, 5000);
+    QTRY_VERIFY(pane.link.serialPort() && pane.link.serialPort()->path() == second->devicePath());
+    QVERIFY(pane.link.serialPort()->isOpen());
+    QVERIFY(!firstPort->isOpen());
+    DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+    QTRY_COMPARE(pane.replies, QList<QByteArray>{"30\n\r"});
+    QCOMPARE(pane.events.constFirst(), QStringLiteral("timeout"));
+    HubDeviceChoice::shared().choose(QString());
 }
 
 QTEST_GUILESS_MAIN(DeviceLinkTest)

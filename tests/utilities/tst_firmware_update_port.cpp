@@ -9,6 +9,7 @@
 #include "HubOnItsThread.h"
 #include "HubTrafficLog.h"
 #include "RegisterGrilloraViewController.h"
+#include "SerialPort.h"
 #include "SerialPortManager.h"
 #include "SimulatedHub.h"
 #include "StandinAccountService.h"
@@ -20,6 +21,7 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 namespace {
 using Alert = ScriptedDialogs::Alert;
@@ -67,6 +69,10 @@ private Q_SLOTS:
     void oneVersionCheckAtATime();
     void unpluggedDuringTheHandshake_data();
     void unpluggedDuringTheHandshake();
+    void pluggedInAgainDuringAHandshakeAlert_data();
+    void pluggedInAgainDuringAHandshakeAlert();
+    void mergedBootloaderAnswerLeavesThePaneFree_data();
+    void mergedBootloaderAnswerLeavesThePaneFree();
 };
 
 // A pane made during the upload (a tab selected, a device announced) queues its request on the shared
@@ -396,6 +402,102 @@ void FirmwareUpdatePortTest::unpluggedDuringTheHandshake() {
 
     QTRY_VERIFY_WITH_TIMEOUT(!fixture.pane->deviceLink().serialPort(), patience);
     QCOMPARE(fixture.dialogs.alerts, QList<Alert>{alert});
+}
+
+// Unplugged in stage "1" and plugged in again while an alert of the handshake is up: once the alerts are
+// dismissed the pane holds the hub's port, open, and the next press reaches the hub.
+void FirmwareUpdatePortTest::pluggedInAgainDuringAHandshakeAlert_data() {
+    QTest::addColumn<QByteArray>("answer"); // what the bootloader sends in stage "1"; none: unplugged then
+    QTest::addColumn<Alert>("first");
+    const Alert entering{QStringLiteral("Encountered problem with entering bootloader"),
+                         QStringLiteral("Error")};
+    const Alert notInBootloader{QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error")};
+    QTest::newRow("during \"Encountered problem with entering bootloader\"") << QByteArray() << entering;
+    QTest::newRow("during \"Failed to enter bootloader mode\"") << QByteArray("x") << notInBootloader;
+}
+
+void FirmwareUpdatePortTest::pluggedInAgainDuringAHandshakeAlert() {
+    QFETCH(QByteArray, answer);
+    QFETCH(Alert, first);
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.device.announcePlugging();
+    fixture.hub.faults().silent = true;
+    startUpdate(fixture, firmwareOfLines(2));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.hub.received(), QByteArray("7b"), patience);
+
+    bool pluggedInAgain = false;
+    fixture.dialogs.whileAlertIsShown([&](const Alert &) {
+        if (std::exchange(pluggedInAgain, true))
+            return;
+        if (!answer.isEmpty())
+            fixture.hub.unplug();
+        const auto portIsOpen = [&] {
+            const std::shared_ptr<SerialPort> &port = fixture.pane->deviceLink().serialPort();
+            return port && port->isOpen();
+        };
+        QVERIFY(QTest::qWaitFor([&] { return !portIsOpen(); }, patience));
+        QVERIFY(fixture.hub.plugIn());
+        QVERIFY(QTest::qWaitFor(portIsOpen, patience));
+    });
+    if (answer.isEmpty()) {
+        fixture.hub.unplug();
+    } else {
+        fixture.hub.faults() = AnswerFaults();
+        fixture.hub.sendUnprompted(answer);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(pluggedInAgain, patience);
+    QTest::qWait(200);
+
+    const std::shared_ptr<SerialPort> &port = fixture.pane->deviceLink().serialPort();
+    QVERIFY(port && port->isOpen());
+    QVERIFY(!fixture.pane->isUpdatingFirmware());
+    QVERIFY(fixture.control(QStringLiteral("Power status"))->isEnabled());
+    fixture.hub.clearReceived();
+    fixture.dialogs.whileAlertIsShown(nullptr);
+    // The simulated hub stays in its bootloader across the unplugging, and does not answer.
+    fixture.press(QStringLiteral("Power status"));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.hub.received(), QByteArray("0"), patience);
+    QCOMPARE(fixture.dialogs.alerts.constFirst(), first);
+}
+
+// The bootloader's prompt merged with other bytes in one chunk is no prompt ("Failed to enter bootloader
+// mode"), but the update lets go of the port with it: the pane's controls and the window are free, and a
+// prompt that comes later still goes on with the update.
+void FirmwareUpdatePortTest::mergedBootloaderAnswerLeavesThePaneFree_data() {
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::newRow(">>") << QByteArray(">>");
+    QTest::newRow(">U") << QByteArray(">U");
+}
+
+void FirmwareUpdatePortTest::mergedBootloaderAnswerLeavesThePaneFree() {
+    QFETCH(QByteArray, chunk);
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    bool runningAfter = true;
+    connect(fixture.pane.get(), &UtilitiesViewController::firmwareUpdateRunningChanged, this,
+            [&](bool running) { runningAfter = running; });
+    fixture.hub.faults().silent = true;
+    const QByteArray file = firmwareOfLines(2);
+    startUpdate(fixture, file);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.hub.received(), QByteArray("7b"), patience);
+    QVERIFY(fixture.pane->isUpdatingFirmware());
+
+    fixture.hub.faults() = AnswerFaults();
+    fixture.hub.sendUnprompted(chunk);
+    const Alert notInBootloader{QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error")};
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{notInBootloader}, patience);
+    QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("1"));
+    QVERIFY(!fixture.pane->isUpdatingFirmware());
+    QVERIFY(!fixture.pane->deviceLink().holdsExclusiveUse());
+    QVERIFY(!runningAfter);
+    QVERIFY(fixture.control(QStringLiteral("Power status"))->isEnabled());
+    QVERIFY(fixture.control(QStringLiteral("Update firmware"))->isEnabled());
+
+    fixture.hub.sendUnprompted(">");
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, (QList<Alert>{notInBootloader, finished}), patience);
+    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file));
+    QVERIFY(!fixture.pane->isUpdatingFirmware());
 }
 
 QTEST_MAIN(FirmwareUpdatePortTest)
