@@ -10,11 +10,11 @@
 #include "BenchStatistics.h"
 #include "FirmwareImage.h"
 #include "HubOnItsThread.h"
-#include "HubTrafficLog.h"
 #include "MainThreadStallWatch.h"
 #include "NamedControls.h"
 #include "RoundsOption.h"
 #include "ScriptedDialogs.h"
+#include "SerialPort.h"
 #include "SerialPortManager.h"
 #include "SimulatedHub.h"
 #include "UtilitiesViewController.h"
@@ -91,15 +91,14 @@ Round uploadOnce(const QByteArray &file) {
                              cpuAtStart = threadCpuSeconds();
                              watch.start();
                          });
-        // Every chunk the port writes or reads passes the traffic log as it happens (a firmware line once,
-        // as its characters have been written).
+        // Every write of the port, as it happens: a firmware line's characters are writes of their own.
         std::vector<TimedWrite> writeNs;
         writeNs.reserve(20000);
+        const std::shared_ptr<SerialPort> port =
+            SerialPortManager::shared().portForPath(hubThread.devicePath());
         const QMetaObject::Connection countingWrites =
-            QObject::connect(&HubTrafficLog::shared(), &HubTrafficLog::lineAdded, pane.get(), [&] {
-                const HubTrafficLog &log = HubTrafficLog::shared();
-                writeNs.push_back({BenchStatistics::monotonicNanoseconds(),
-                                   bytesSentInTrafficLine(log.line(log.lineCount() - 1))});
+            QObject::connect(port.get(), &SerialPort::wroteToLine, pane.get(), [&](qsizetype bytes) {
+                writeNs.push_back({BenchStatistics::monotonicNanoseconds(), bytes});
             });
         // A plain event loop, as the application runs: QTest's waiting sleeps 10 ms between its passes.
         QEventLoop untilAlert;

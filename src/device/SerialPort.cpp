@@ -207,6 +207,7 @@ bool SerialPort::write(const QByteArray &bytes) {
     if (NativeLine::writeAll(int(line.handle()), bytes, writePatience)) {
         const std::chrono::nanoseconds now(clock.nsecsElapsed());
         wireBusyUntil = std::max(wireBusyUntil, now + handOverTime) + bytes.size() * characterTime();
+        Q_EMIT wroteToLine(bytes.size());
         return true;
     }
     qCWarning(deviceLog).noquote() << "Could not write to" << devicePath;

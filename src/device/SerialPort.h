@@ -106,6 +106,9 @@ Q_SIGNALS:
     void removed();
     // The port was opened or closed, or an opening failed.
     void openStateChanged();
+    // A write reached the driver, as it happened: how many bytes it held. Each of a firmware line's
+    // characters is a write of its own, though the traffic log takes the line as one.
+    void wroteToLine(qsizetype bytes);
 
 private:
     struct PendingRequest {

@@ -189,16 +189,14 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
     QFile hex(path);
     QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
     hex.close();
-    // Every write of the port passes the traffic log as it happens (a firmware line once, as its
-    // characters have been written).
+    // Every write of the port, as it happens: a firmware line's characters are writes of their own.
     std::vector<TimedWrite> writeTimes;
     QElapsedTimer clock;
     clock.start();
+    const std::shared_ptr<SerialPort> port = SerialPortManager::shared().portForPath(line.devicePath());
     const QMetaObject::Connection timingWrites =
-        connect(&HubTrafficLog::shared(), &HubTrafficLog::lineAdded, this, [&] {
-            const HubTrafficLog &log = HubTrafficLog::shared();
-            writeTimes.push_back(
-                {clock.nsecsElapsed(), bytesSentInTrafficLine(log.line(log.lineCount() - 1))});
+        connect(port.get(), &SerialPort::wroteToLine, this, [&](qsizetype bytes) {
+            writeTimes.push_back({clock.nsecsElapsed(), bytes});
         });
     {
         auto pane = UtilitiesViewController::create();
@@ -229,14 +227,19 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
             quiets[index] >= 100.0,
             qPrintable(QStringLiteral("%1 ms of quiet after line %2").arg(quiets[index]).arg(index + 2)));
 
+    // The hub takes the bytes at the line's rate on a thread of its own: on a busy machine the last line
+    // can still be on its way when the pane is done.
     QByteArray uploaded;
-    QList<FirmwareLine> lines;
-    line.onHubThread([&] {
-        uploaded = line.hub()->firmwareUpload();
-        lines = line.hub()->firmwareLines();
-    });
+    qsizetype lines = 0;
+    const auto hubHasTaken = [&] {
+        line.onHubThread([&] {
+            uploaded = line.hub()->firmwareUpload();
+            lines = line.hub()->firmwareLines().size();
+        });
+        return lines;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(hubHasTaken(), qsizetype(16), patience);
     QCOMPARE(uploaded, withoutLineFeeds(file));
-    QCOMPARE(lines.size(), 16);
 }
 
 // On a line that takes 960 bytes a second, the time left the pane works out when the upload starts, and
