@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -68,10 +67,8 @@ Round uploadOnce(const QByteArray &file) {
         return round;
     SerialPortManager::shared().useGivenDevices({hubThread.devicePath()});
     const QString path = folder.filePath(QStringLiteral("grillora.hex"));
-    QFile hex(path);
-    if (!hex.open(QIODevice::WriteOnly) || hex.write(file) != file.size())
+    if (!FirmwareImage::writeTo(path, file))
         return round;
-    hex.close();
 
     ScriptedDialogs dialogs;
     {

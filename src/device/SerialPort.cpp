@@ -125,19 +125,7 @@ void SerialPort::queueRequest(DeviceRequest request) {
 }
 
 bool SerialPort::sendBytes(const QByteArray &bytes, const DeviceLinkListener *sender) {
-    if (!line.isOpen())
-        return false;
-    if (exclusiveUser && exclusiveUser != sender) {
-        qCWarning(deviceLog).noquote()
-            << "Held back a write to" << devicePath << "- a firmware update holds the port";
-        return false;
-    }
-    if (bytes.isEmpty())
-        return true;
-    if (!write(bytes))
-        return false;
-    HubTrafficTap::chunkWritten(bytes, ChunkSecrecy::Plain);
-    return true;
+    return sendPieces({bytes}, sender);
 }
 
 bool SerialPort::sendPieces(const QList<QByteArray> &pieces, const DeviceLinkListener *sender) {

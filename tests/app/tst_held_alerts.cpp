@@ -20,7 +20,6 @@
 #include "WifiSetupViewController.h"
 
 #include <QEventLoop>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -187,10 +186,7 @@ void HeldAlertsTest::everyAlertHeldLong() {
     SimulatedHub &hub = device->hub;
     hub.settings().ssid = "Kitchen";
     const QString firmware = device->folder.filePath(QStringLiteral("grillora.hex"));
-    QFile hex(firmware);
-    const QByteArray image = FirmwareImage::ofRecords(1);
-    QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(image) == image.size());
-    hex.close();
+    QVERIFY(FirmwareImage::writeTo(firmware, FirmwareImage::ofRecords(1)));
 
     GlobalVariables::setLoginPath(GlobalVariables::LoginPath::NewAccount);
     SetupMenuViewController setupMenu;

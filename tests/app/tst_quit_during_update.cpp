@@ -18,7 +18,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTabBar>
@@ -107,10 +106,8 @@ bool QuitDuringUpdateTest::startUpdate(SetupMenuViewController &setupMenu, HubDe
     if (!device.attach())
         return false;
     const QString path = device.folder.filePath(QStringLiteral("grillora.hex"));
-    QFile hex(path);
-    if (!hex.open(QIODevice::WriteOnly) || hex.write(file) != file.size())
+    if (!FirmwareImage::writeTo(path, file))
         return false;
-    hex.close();
     // The bootloader's prompt does not come: the handshake waits.
     device.hub.faults().silent = stage == Stage::Handshake;
     setupMenu.showWindow();

@@ -15,7 +15,6 @@
 #include "WifiSetupViewController.h"
 
 #include <QAccessible>
-#include <QFile>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -218,9 +217,7 @@ void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
     SimulatedHub &hub = device.hub;
     const QByteArray file = FirmwareImage::ofRecords(30);
     const QString path = device.folder.filePath(QStringLiteral("grillora.hex"));
-    QFile hex(path);
-    QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
-    hex.close();
+    QVERIFY(FirmwareImage::writeTo(path, file));
     {
         SetupMenuViewController setupMenu;
         setupMenu.showWindow();
@@ -287,9 +284,7 @@ void SetupMenuTest::tabsStayDuringTheVersionCheckAndTheUpload() {
     service.setLatestFirmware(10, latest.isEmpty() ? QStringLiteral("10.5") : latest);
     const QByteArray file = FirmwareImage::ofRecords(20);
     const QString path = device.folder.filePath(QStringLiteral("grillora.hex"));
-    QFile hex(path);
-    QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
-    hex.close();
+    QVERIFY(FirmwareImage::writeTo(path, file));
     {
         SetupMenuViewController setupMenu;
         setupMenu.showWindow();

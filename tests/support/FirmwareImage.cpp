@@ -1,5 +1,7 @@
 #include "FirmwareImage.h"
 
+#include <QFile>
+
 namespace {
 constexpr int recordLength = 16;
 const QByteArray endOfFile = ":00000001FF";
@@ -28,4 +30,9 @@ QByteArray FirmwareImage::ofRecords(int records) {
         file += record(0x00, index * recordLength, data) + '\n';
     }
     return file + endOfFile + '\n';
+}
+
+bool FirmwareImage::writeTo(const QString &path, const QByteArray &image) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(image) == image.size();
 }

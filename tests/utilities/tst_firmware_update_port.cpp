@@ -17,7 +17,6 @@
 #include "WriteBursts.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -186,9 +185,7 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
     ScriptedDialogs dialogs;
     const QByteArray file = firmwareOfLines(15);
     const QString path = folder.filePath(QStringLiteral("grillora.hex"));
-    QFile hex(path);
-    QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
-    hex.close();
+    QVERIFY(FirmwareImage::writeTo(path, file));
     // Every write of the port, as it happens: a firmware line's characters are writes of their own.
     std::vector<TimedWrite> writeTimes;
     QElapsedTimer clock;
@@ -253,9 +250,7 @@ void FirmwareUpdatePortTest::timeLeftMatchesTheLineAt9600Baud() {
     const QByteArray file = firmwareOfLines(40);
     const QStringList lines = QString::fromLatin1(file).split(u'\n');
     const QString path = folder.filePath(QStringLiteral("grillora.hex"));
-    QFile hex(path);
-    QVERIFY(hex.open(QIODevice::WriteOnly) && hex.write(file) == file.size());
-    hex.close();
+    QVERIFY(FirmwareImage::writeTo(path, file));
     QElapsedTimer clock;
     clock.start();
     struct Estimate {
