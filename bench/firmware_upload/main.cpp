@@ -2,13 +2,16 @@
 // pseudo-terminal, the hub taking the bytes at a real 9600-baud line's rate (960 a second) on a thread of
 // its own: a file of 300 lines, timed from the bootloader's "U" to the "Finished Updating Firmware"
 // alert against the pacing floor (0.1 s of quiet after every line, plus every byte at 960 a second); the
-// shortest quiet the bootloader saw after a line; the main thread's share of a core over the upload; and
+// time left the pane shows as the upload starts against the upload's time; the shortest quiet the
+// bootloader saw after a line; the main thread's share of a core over the upload; and
 // the worst lateness of a 10 ms timer on the main event loop over the same span.
 //
 //   bench_firmware_upload [--rounds N]   (default 3; each round takes about 45 s)
 
 #include "BenchStatistics.h"
 #include "FirmwareImage.h"
+#include "FirmwareProgress.h"
+#include "FirmwareUpload.h"
 #include "HubOnItsThread.h"
 #include "MainThreadStallWatch.h"
 #include "NamedControls.h"
@@ -28,6 +31,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 namespace {
@@ -36,6 +40,8 @@ constexpr int lineRate = 960;
 constexpr double timeGoalLow = 1.00;
 constexpr double timeGoalHigh = 1.02;
 constexpr double quietGoalMs = 100;
+// The time left shown at the start, against the time the upload took: within a few percent.
+constexpr double estimateGoal = 0.05;
 constexpr double cpuShareGoal = 0.10;
 constexpr double stallGoalMs = 50;
 
@@ -153,8 +159,13 @@ int main(int argc, char **argv) {
     const int lines = int(file.count('\n')) + 1;
     const qsizetype bytes = file.size() - file.count('\n');
     const double floorSeconds = lines * 0.1 + double(bytes) / lineRate;
+    const double estimatedSeconds =
+        double(FirmwareProgress::timeLeft(QString::fromLatin1(file).split(u'\n'), 0, lineRate * 10,
+                                          FirmwareUpload::pauseAfterLine)
+                   .count()) /
+        1000;
 
-    std::vector<double> ratios, quiets, wireQuiets, cpuShares, stalls;
+    std::vector<double> ratios, estimateRatios, quiets, wireQuiets, cpuShares, stalls;
     QTextStream out(stdout);
     for (int index = 0; index < rounds; ++index) {
         const Round round = uploadOnce(file);
@@ -165,6 +176,7 @@ int main(int argc, char **argv) {
             return 1;
         }
         ratios.push_back(round.seconds / floorSeconds);
+        estimateRatios.push_back(estimatedSeconds / round.seconds);
         quiets.push_back(round.shortestQuietMs);
         wireQuiets.push_back(round.shortestWireQuietMs);
         cpuShares.push_back(round.cpuShare * 100);
@@ -185,6 +197,11 @@ int main(int argc, char **argv) {
         << " to " << timeGoalHigh << ": " << verdict(ratio >= timeGoalLow && ratio <= timeGoalHigh) << ")"
         << Qt::endl;
     const double shortestWireQuiet = *std::min_element(wireQuiets.begin(), wireQuiets.end());
+    const double estimateRatio = median(estimateRatios);
+    out << "  time left shown at the start (" << QString::number(estimatedSeconds, 'f', 3)
+        << " s) / upload time: " << summary(estimateRatios, QString(), 4) << " (goal " << 1 - estimateGoal
+        << " to " << 1 + estimateGoal << ": " << verdict(std::abs(estimateRatio - 1) <= estimateGoal) << ")"
+        << Qt::endl;
     out << "  shortest quiet after a line, from the writes' times at the line's rate: "
         << summary(wireQuiets, QStringLiteral("ms"), 2) << "; shortest "
         << QString::number(shortestWireQuiet, 'f', 2) << " ms (goal at least " << quietGoalMs

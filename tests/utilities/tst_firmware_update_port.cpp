@@ -240,7 +240,9 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
 }
 
 // On a line that takes 960 bytes a second, the time left the pane works out when the upload starts, and
-// halfway, is the time the rest of the upload takes, within a few percent.
+// halfway, holds every remaining line's bytes and pause, and is not more than the rest of the upload then
+// takes (within a few percent). A busy machine only lengthens the upload, so how close the estimate comes
+// from below is the firmware benchmark's figure, not this test's.
 void FirmwareUpdatePortTest::timeLeftMatchesTheLineAt9600Baud() {
     QTemporaryDir folder;
     HubOnItsThread line(folder.filePath(QStringLiteral("dev/ttyUSB0")), 960);
@@ -255,6 +257,7 @@ void FirmwareUpdatePortTest::timeLeftMatchesTheLineAt9600Baud() {
     clock.start();
     struct Estimate {
         qint64 atMs;
+        int linesSent;
         std::chrono::milliseconds left;
     };
     QList<Estimate> estimates;
@@ -268,8 +271,9 @@ void FirmwareUpdatePortTest::timeLeftMatchesTheLineAt9600Baud() {
         // The upload starts as the bar is shown at 0; halfway is the first count past half the lines.
         connect(progress, &QProgressBar::valueChanged, this, [&](int value) {
             if ((value == 0 && estimates.isEmpty()) || (value > 20 && estimates.size() == 1))
-                estimates.append({clock.elapsed(), FirmwareProgress::timeLeft(
-                                                       lines, value, 9600, FirmwareUpload::pauseAfterLine)});
+                estimates.append(
+                    {clock.elapsed(), value,
+                     FirmwareProgress::timeLeft(lines, value, 9600, FirmwareUpload::pauseAfterLine)});
         });
         dialogs.answerNextQuestion(false);
         dialogs.answerNextQuestion(true);
@@ -284,8 +288,14 @@ void FirmwareUpdatePortTest::timeLeftMatchesTheLineAt9600Baud() {
     for (const Estimate &estimate : std::as_const(estimates)) {
         const auto actualMs = double(finishedAtMs - estimate.atMs);
         const auto estimatedMs = double(estimate.left.count());
-        QVERIFY2(std::abs(estimatedMs - actualMs) <= 0.05 * actualMs,
-                 qPrintable(QStringLiteral("estimated %1 ms, took %2 ms").arg(estimatedMs).arg(actualMs)));
+        double floorMs = 0;
+        for (qsizetype index = estimate.linesSent; index < lines.size(); ++index)
+            floorMs += double(lines.at(index).size()) * 1000.0 / 960 + 100.0;
+        QVERIFY2(estimatedMs >= floorMs && estimatedMs <= 1.05 * actualMs,
+                 qPrintable(QStringLiteral("estimated %1 ms, the line's floor %2 ms, took %3 ms")
+                                .arg(estimatedMs)
+                                .arg(floorMs)
+                                .arg(actualMs)));
     }
 }
 
