@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AccessPointSecurity</name>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Secured</source>
+        <translation>Gesichert</translation>
+    </message>
+</context>
+<context>
     <name>AccountInfoViewController</name>
     <message>
         <source>Account Information</source>
@@ -689,6 +700,13 @@ Qt %4</translation>
     <message>
         <source>Failed to retrieve Mac Address of the Grillora. Please try again</source>
         <translation>Die MAC-Adresse des Grillora konnte nicht abgerufen werden. Bitte versuchen Sie es erneut</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTypes</name>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
     </message>
 </context>
 <context>

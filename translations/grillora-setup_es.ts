@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AccessPointSecurity</name>
+    <message>
+        <source>Open</source>
+        <translation>Abierta</translation>
+    </message>
+    <message>
+        <source>Secured</source>
+        <translation>Protegida</translation>
+    </message>
+</context>
+<context>
     <name>AccountInfoViewController</name>
     <message>
         <source>Account Information</source>
@@ -689,6 +700,13 @@ Qt %4</translation>
     <message>
         <source>Failed to retrieve Mac Address of the Grillora. Please try again</source>
         <translation>No se pudo obtener la dirección MAC del Grillora. Inténtelo de nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTypes</name>
+    <message>
+        <source>Open</source>
+        <translation>Abierta</translation>
     </message>
 </context>
 <context>

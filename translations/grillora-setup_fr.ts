@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AccessPointSecurity</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>Secured</source>
+        <translation>Sécurisé</translation>
+    </message>
+</context>
+<context>
     <name>AccountInfoViewController</name>
     <message>
         <source>Account Information</source>
@@ -689,6 +700,13 @@ Qt %4</translation>
     <message>
         <source>Failed to retrieve Mac Address of the Grillora. Please try again</source>
         <translation>Impossible d&apos;obtenir l&apos;adresse MAC du Grillora. Veuillez réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTypes</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvert</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "AccessPointSecurity.h"
 
+#include <QCoreApplication>
+
 AccessPointSecurity::Security AccessPointSecurity::securityOf(quint32 flags, quint32 wpaFlags,
                                                               quint32 rsnFlags) {
     const bool wpaPSK = (wpaFlags & keyManagementPSK) != 0;
@@ -19,8 +21,8 @@ AccessPointSecurity::Security AccessPointSecurity::securityOf(quint32 flags, qui
     if (keyManagement & keyManagementOWE)
         return {QStringLiteral("Enhanced Open"), QString()};
     if (keyManagement != 0)
-        return {QStringLiteral("Secured"), QString()};
+        return {QStringLiteral(QT_TRANSLATE_NOOP("AccessPointSecurity", "Secured")), QString()};
     if (flags & privacyFlag)
         return {QStringLiteral("WEP"), QString()};
-    return {QStringLiteral("Open"), QStringLiteral("Open")};
+    return {QStringLiteral(QT_TRANSLATE_NOOP("AccessPointSecurity", "Open")), QStringLiteral("Open")};
 }

@@ -30,7 +30,8 @@ QList<NetworkEntry> NetworkList::entriesOf(const QList<AccessPoint> &accessPoint
 QString NetworkList::titleOf(const NetworkEntry &entry) {
     return QCoreApplication::translate("NetworkList", "%1 (%2%, %3)",
                                        "network name, signal strength in per cent, security")
-        .arg(entry.name, QString::number(entry.strength), entry.security.label);
+        .arg(entry.name, QString::number(entry.strength),
+             QCoreApplication::translate("AccessPointSecurity", entry.security.label.toUtf8().constData()));
 }
 
 QString NetworkList::placeholderFor(ScanOutcome outcome) {

@@ -1,5 +1,7 @@
 #include "SecurityTypes.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int wep128Code = 1;
 constexpr int wep64Code = 8;
@@ -7,9 +9,12 @@ constexpr int wep64Code = 8;
 
 const QList<SecurityTypes::SecurityType> &SecurityTypes::securityTypesDictionary() {
     static const QList<SecurityType> types = {
-        {QStringLiteral("Open"), 0}, {QStringLiteral("WEP-128"), wep128Code},
-        {QStringLiteral("WPA1"), 2}, {QStringLiteral("WPA mixed"), 3},
-        {QStringLiteral("WPA2"), 4}, {QStringLiteral("WEP-64"), wep64Code},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SecurityTypes", "Open")), 0},
+        {QStringLiteral("WEP-128"), wep128Code},
+        {QStringLiteral("WPA1"), 2},
+        {QStringLiteral("WPA mixed"), 3},
+        {QStringLiteral("WPA2"), 4},
+        {QStringLiteral("WEP-64"), wep64Code},
     };
     return types;
 }
@@ -19,6 +24,10 @@ QStringList SecurityTypes::securityTypeTitles() {
     for (const SecurityType &type : securityTypesDictionary())
         titles.append(type.name);
     return titles;
+}
+
+QString SecurityTypes::shownTitle(const QString &title) {
+    return title.isEmpty() ? title : QCoreApplication::translate("SecurityTypes", title.toUtf8().constData());
 }
 
 std::optional<int> SecurityTypes::codeOf(const QString &title) {

@@ -17,6 +17,8 @@ struct SecurityType {
 const QList<SecurityType> &securityTypesDictionary();
 // The titles of the security-type list: an empty one (no type chosen yet) and then the six names.
 QStringList securityTypeTitles();
+// A listed name as the user reads it (the others are the same in every language).
+QString shownTitle(const QString &title);
 // The code of a listed name; none for the empty title or any other text.
 std::optional<int> codeOf(const QString &title);
 // The two WEP types (1 and 8) take a key; every other type, and none, takes a password.

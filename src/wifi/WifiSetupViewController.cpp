@@ -90,19 +90,21 @@ void WifiSetupViewController::preselectSecurityType(int networkIndex) {
     if (networkIndex < 0 || networkIndex >= listedNetworks.size())
         return;
     const QString &type = listedNetworks.at(networkIndex).security.hubType;
-    const int typeIndex = type.isEmpty() ? 0 : ui->securityTypeButton->findText(type, Qt::MatchExactly);
+    const int typeIndex = type.isEmpty() ? 0 : ui->securityTypeButton->findData(type);
     ui->securityTypeButton->setCurrentIndex(std::max(typeIndex, 0));
     securityTypeButton();
 }
 
 void WifiSetupViewController::loadSecurityTypeOptionsButton() {
     ui->securityTypeButton->clear();
-    ui->securityTypeButton->addItems(SecurityTypes::securityTypeTitles());
+    // Listed as the user reads them; the hub's types are told apart by their names, kept as the items' data.
+    for (const QString &title : SecurityTypes::securityTypeTitles())
+        ui->securityTypeButton->addItem(SecurityTypes::shownTitle(title), title);
     ui->securityTypeButton->setCurrentIndex(0);
 }
 
 void WifiSetupViewController::securityTypeButton() {
-    chosenSecurityKey = SecurityTypes::codeOf(ui->securityTypeButton->currentText());
+    chosenSecurityKey = SecurityTypes::codeOf(ui->securityTypeButton->currentData().toString());
     updateUIForSecurityKey(chosenSecurityKey);
 }
 
@@ -145,7 +147,9 @@ void WifiSetupViewController::savePasswordButton(QObject *sender) {
 }
 
 void WifiSetupViewController::saveSecurityTypeButton(QObject *sender) {
-    if (!passesCheck(WifiSettingsChecks::securityTypeRefusal(ui->securityTypeButton->currentText()), sender))
+    if (!passesCheck(
+            WifiSettingsChecks::securityTypeRefusal(ui->securityTypeButton->currentData().toString()),
+            sender))
         return;
     DeviceCommand::sendSecurityType(link, currentQuery, chosenSecurityKey.value_or(0));
 }

@@ -188,12 +188,6 @@ bool sameInLanguage(const QString &language, const QString &text) {
     return same.value(language).contains(text);
 }
 
-// Shown in English in every language for now: the security type list takes its English titles for the
-// types' keys.
-bool knownUntranslated(const QString &text) {
-    return text == QStringLiteral("Open");
-}
-
 bool isMarked(const QString &text) {
     return text.startsWith(QStringLiteral("[!!")) && text.endsWith(QStringLiteral("!!]"));
 }
@@ -272,7 +266,6 @@ void TranslatedWindowsTest::noTextLeftInEnglish() {
     QCOMPARE(wheres, englishWheres);
 
     QStringList problems;
-    QStringList known;
     for (qsizetype index = 0; index < english.size(); ++index) {
         const QString &source = english.at(index).text;
         const QString &text = translated.at(index).text;
@@ -282,11 +275,8 @@ void TranslatedWindowsTest::noTextLeftInEnglish() {
                                        : own && text == source && !sameInLanguage(language, source);
         if (!leftInEnglish)
             continue;
-        const QString problem = QStringLiteral("%1: \"%2\"").arg(english.at(index).where, text);
-        (knownUntranslated(source) ? known : problems).append(problem);
+        problems.append(QStringLiteral("%1: \"%2\"").arg(english.at(index).where, text));
     }
-    if (!known.isEmpty())
-        qInfo("Known to be left in English: %s", qPrintable(known.join(QStringLiteral("; "))));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 

@@ -77,7 +77,8 @@ QString shown(const char *context, const char *source, const char *disambiguatio
 // A nearby network's title in the list, as the program words it.
 QString networkTitle(const QString &name, int strength, const QString &security) {
     return shown("NetworkList", "%1 (%2%, %3)", "network name, signal strength in per cent, security")
-        .arg(name, QString::number(strength), security);
+        .arg(name, QString::number(strength),
+             QCoreApplication::translate("AccessPointSecurity", security.toUtf8().constData()));
 }
 
 // A firmware file of that many data records and the end-of-file record, lines ending with LF.
