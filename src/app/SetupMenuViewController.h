@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PaneInTab.h"
 #include "QuitDuringUpdate.h"
 
 #include <QObject>
@@ -12,7 +13,6 @@ class HubStatusDisplay;
 class QMainWindow;
 class QSessionManager;
 class QTabWidget;
-class QWidget;
 class RegisterGrilloraViewController;
 class UtilitiesViewController;
 class WifiSetupViewController;
@@ -70,9 +70,6 @@ private:
     // The user chose another hub device: the pane on screen sets its link up again, as its tab's
     // selection would.
     void setUpShownPaneLinkAgain();
-    template <typename Pane> void showNewPane(std::shared_ptr<Pane> &field, int tabIndex);
-    template <typename Pane> static void release(std::shared_ptr<Pane> &field);
-    void placeInTab(int tabIndex, QWidget *paneView);
 
     std::unique_ptr<QMainWindow> setupWindow;
     std::unique_ptr<Ui::SetupMenuViewController> ui;
@@ -80,9 +77,11 @@ private:
     // The status bar's line about the serial device the device panes use.
     HubStatusDisplay *hubStatus = nullptr;
     bool tabsLocked = false;
-    std::shared_ptr<AccountInfoViewController> accountInfoViewController;
-    std::shared_ptr<RegisterGrilloraViewController> registerGrilloraViewController;
-    std::shared_ptr<WifiSetupViewController> wifiSetupViewController;
-    std::shared_ptr<UtilitiesViewController> utilitiesViewController;
+    // Declared after the window, so that even without the destructor's releases (which keep the tabs'
+    // order) they take their views out of its tabs before it goes.
+    PaneInTab<AccountInfoViewController> accountInfoViewController;
+    PaneInTab<RegisterGrilloraViewController> registerGrilloraViewController;
+    PaneInTab<WifiSetupViewController> wifiSetupViewController;
+    PaneInTab<UtilitiesViewController> utilitiesViewController;
     QuitDuringUpdate quitDuringUpdate;
 };
