@@ -54,6 +54,17 @@ protected:
     void displayAndStartProgressIndicator(QObject * /*sender*/) { busy.start(); }
     void hideAndStopProgressIndicator(QObject * /*sender*/) { busy.stop(); }
 
+    // A setting's check before it is sent: with a refusal (not null) its "ERROR" alert and false, else
+    // busy on and true.
+    bool passesCheck(const QString &refusal, QObject *sender) {
+        if (!refusal.isNull()) {
+            displayAlertWithMessage(refusal);
+            return false;
+        }
+        displayAndStartProgressIndicator(sender);
+        return true;
+    }
+
     PaneBusy busy;
     DeviceLink link;
 };

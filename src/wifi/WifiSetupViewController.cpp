@@ -101,15 +101,6 @@ void WifiSetupViewController::buttonScanSSID(QObject * /*sender*/) {
     preselectSecurityType(ui->wifiSSIDButton->currentIndex());
 }
 
-bool WifiSetupViewController::passesCheck(const QString &refusal, QObject *sender) {
-    if (!refusal.isNull()) {
-        displayAlertWithMessage(refusal);
-        return false;
-    }
-    displayAndStartProgressIndicator(sender);
-    return true;
-}
-
 void WifiSetupViewController::saveSSIDButton(QObject *sender) {
     const QString ssid = ui->SSID->text();
     if (!passesCheck(WifiSettingsChecks::ssidRefusal(ssid), sender))

@@ -62,8 +62,6 @@ private:
     // Selects the security type of that entry of the network list (the empty entry where its access
     // point does not tell), as if the user had chosen it.
     void preselectSecurityType(int networkIndex);
-    // The first failed check's alert and false, or busy on and true.
-    bool passesCheck(const QString &refusal, QObject *sender);
 
     QList<AccessPoint> scannedNetworks;
     QList<NetworkEntry> listedNetworks;
