@@ -481,8 +481,8 @@ void UtilitiesViewController::buttonUpdateFirmware(QObject *sender) {
 // Return alone never leads to the hub's reset: the question that does defaults to "No".
 void UtilitiesViewController::beginUpdate() {
     keepTab(true);
-    if (!Dialogs::current().askYesNo(tr(secondUpdateQuestion).arg(BuildSettings::downloadSite()),
-                                     QString(), Dialogs::DefaultAnswer::No)) {
+    if (!Dialogs::current().askYesNo(tr(secondUpdateQuestion).arg(BuildSettings::downloadSite()), QString(),
+                                     Dialogs::DefaultAnswer::No)) {
         hideAndStopProgressIndicator(nullptr);
         return;
     }
