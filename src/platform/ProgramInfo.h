@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// What the program says about itself: its name, the desktop entry it belongs to, the About box. Known
-// before the application object exists, so the command line can use it.
+// What the program says about itself: its name, the desktop entry it belongs to, the About box. It needs
+// no application object and nothing of the windows.
 namespace ProgramInfo {
 inline const QString applicationName = QStringLiteral("Grillora Setup");
 inline const QString desktopFileName = QStringLiteral("com.grillora.Setup");
