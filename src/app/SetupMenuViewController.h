@@ -9,7 +9,6 @@
 #include <memory>
 
 class AccountInfoViewController;
-class HubStatusDisplay;
 class QMainWindow;
 class QSessionManager;
 class QTabWidget;
@@ -74,8 +73,6 @@ private:
     std::unique_ptr<QMainWindow> setupWindow;
     std::unique_ptr<Ui::SetupMenuViewController> ui;
     QTabWidget *setupTabView = nullptr;
-    // The status bar's line about the serial device the device panes use.
-    HubStatusDisplay *hubStatus = nullptr;
     bool tabsLocked = false;
     // Declared after the window, so that even without the destructor's releases (which keep the tabs'
     // order) they take their views out of its tabs before it goes.
