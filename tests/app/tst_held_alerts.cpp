@@ -4,6 +4,7 @@
 // Utilities pane holds the hub's port and its next press gets the hub's answer.
 
 #include "AccountInfoViewController.h"
+#include "DeviceLinkTestAccess.h"
 #include "AppTestSupport.h"
 #include "DeviceLink.h"
 #include "FirmwareImage.h"
@@ -84,7 +85,7 @@ bool utilitiesHoldsOpenPort(const SetupMenuViewController &setupMenu) {
     const std::shared_ptr<UtilitiesViewController> &pane = setupMenu.utilitiesPane();
     if (!pane)
         return false;
-    const std::shared_ptr<SerialPort> &port = pane->deviceLink().serialPort();
+    const std::shared_ptr<SerialPort> &port = DeviceLinkTestAccess::port(pane->deviceLink());
     return port && port->isOpen();
 }
 } // namespace
@@ -291,7 +292,7 @@ void HeldAlertsTest::everyAlertHeldLong() {
     // A hub held in its bootloader by the update leaves it with the end of a firmware.
     if (hub.inBootloader()) {
         hub.faults() = AnswerFaults();
-        QVERIFY(setupMenu.utilitiesPane()->deviceLink().serialPort()->sendBytes("u:00000001FF\r"));
+        QVERIFY(DeviceLinkTestAccess::port(setupMenu.utilitiesPane()->deviceLink())->sendBytes("u:00000001FF\r"));
         QTRY_VERIFY_WITH_TIMEOUT(!hub.inBootloader(), patience);
         QTRY_COMPARE_WITH_TIMEOUT(setupMenu.utilitiesPane()->lastReceivedString(), QStringLiteral("U"),
                                   patience);

@@ -2,6 +2,7 @@
 // link to the simulated hub.
 
 #include "AnswerDecoding.h"
+#include "DeviceLinkTestAccess.h"
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
@@ -56,7 +57,7 @@ void CommandsOnWireTest::init() {
     SerialPortManager::shared().useGivenDevices({hub->devicePath()});
     pane = std::make_unique<Pane>();
     pane->link.initializeSerialPortForCommunication();
-    QVERIFY(pane->link.serialPort() && pane->link.serialPort()->isOpen());
+    QVERIFY(DeviceLinkTestAccess::port(pane->link) && DeviceLinkTestAccess::port(pane->link)->isOpen());
 }
 
 void CommandsOnWireTest::cleanup() {
@@ -178,7 +179,7 @@ void CommandsOnWireTest::bytesOnTheWire() {
         QTRY_COMPARE(pane->replies, QList<QByteArray>{reply});
     }
     QCOMPARE(pane->timeOuts, 0);
-    QVERIFY(!pane->link.serialPort()->hasPendingRequest());
+    QVERIFY(!DeviceLinkTestAccess::port(pane->link)->hasPendingRequest());
 }
 
 void CommandsOnWireTest::ssidReadBackWithSpaces() {
