@@ -204,7 +204,8 @@ int main(int argc, char *argv[]) {
             if (linkTurn) {
                 link.initializeSerialPortForCommunication();
                 ok = link.isOpen() && pane.run(link, requests / rounds, sample);
-                if (const std::shared_ptr<SerialPort> port = SerialPortManager::shared().portForPath(devicePath))
+                if (const std::shared_ptr<SerialPort> port =
+                        SerialPortManager::shared().portForPath(devicePath))
                     port->close();
             } else {
                 ok = plainExchanges(devicePath, requests / rounds, sample);

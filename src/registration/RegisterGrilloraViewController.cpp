@@ -43,8 +43,8 @@ void RegisterGrilloraViewController::awakeFromNib() {
 // Only the hub's adapter is asked, or the device the user chose as the hub.
 void RegisterGrilloraViewController::queryForMacAddress() {
     const QString path = link.path();
-    if (path.isEmpty() ||
-        !(path.contains(hubAdapterPathPattern, Qt::CaseSensitive) || path == HubDeviceChoice::shared().userChoice()))
+    if (path.isEmpty() || !(path.contains(hubAdapterPathPattern, Qt::CaseSensitive) ||
+                            path == HubDeviceChoice::shared().userChoice()))
         return;
     DeviceCommand::queryMacAddress(link, currentQuery);
 }

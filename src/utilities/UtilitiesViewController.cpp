@@ -578,8 +578,7 @@ void UtilitiesViewController::uploadProgressed(int linesSent, int lineCount) {
 void UtilitiesViewController::showUploadProgress(int linesSent, int lineCount) {
     const QString text =
         FirmwareProgress::text(linesSent, lineCount,
-                               FirmwareProgress::timeLeft(firmwareUpdate.lines(), linesSent,
-                                                          link.speed(),
+                               FirmwareProgress::timeLeft(firmwareUpdate.lines(), linesSent, link.speed(),
                                                           FirmwareUpload::pauseAfterLine));
     ui->firmwareUploadProgress->setRange(0, lineCount);
     ui->firmwareUploadProgress->setValue(linesSent);

@@ -4,9 +4,9 @@
 // Utilities pane holds the hub's port and its next press gets the hub's answer.
 
 #include "AccountInfoViewController.h"
-#include "DeviceLinkTestAccess.h"
 #include "AppTestSupport.h"
 #include "DeviceLink.h"
+#include "DeviceLinkTestAccess.h"
 #include "FirmwareImage.h"
 #include "GlobalVariables.h"
 #include "HubDevice.h"
@@ -292,7 +292,8 @@ void HeldAlertsTest::everyAlertHeldLong() {
     // A hub held in its bootloader by the update leaves it with the end of a firmware.
     if (hub.inBootloader()) {
         hub.faults() = AnswerFaults();
-        QVERIFY(DeviceLinkTestAccess::port(setupMenu.utilitiesPane()->deviceLink())->sendBytes("u:00000001FF\r"));
+        QVERIFY(
+            DeviceLinkTestAccess::port(setupMenu.utilitiesPane()->deviceLink())->sendBytes("u:00000001FF\r"));
         QTRY_VERIFY_WITH_TIMEOUT(!hub.inBootloader(), patience);
         QTRY_COMPARE_WITH_TIMEOUT(setupMenu.utilitiesPane()->lastReceivedString(), QStringLiteral("U"),
                                   patience);

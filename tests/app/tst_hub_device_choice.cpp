@@ -5,8 +5,8 @@
 // is remembered across two starts by the device's serial number. The chooser is reached with its
 // label's Alt+D and shows a device as udev knows it.
 
-#include "HubDeviceChoice.h"
 #include "DeviceLinkTestAccess.h"
+#include "HubDeviceChoice.h"
 #include "MiddleElidedComboBox.h"
 #include "RegisterGrilloraViewController.h"
 #include "SerialDeviceIdentity.h"
@@ -171,7 +171,8 @@ void HubDeviceChoiceTest::defaultFollowsTheRuleAndThePickIsUsed() {
     pick(second().devicePath());
     QCOMPARE(HubDeviceChoice::shared().chosenPath(), second().devicePath());
     // The pane on screen sets its link up again at once, as its tab's selection would.
-    QCOMPARE(DeviceLinkTestAccess::port(setupMenu->registerGrilloraPane()->deviceLink())->path(), second().devicePath());
+    QCOMPARE(DeviceLinkTestAccess::port(setupMenu->registerGrilloraPane()->deviceLink())->path(),
+             second().devicePath());
     QVERIFY(second().isHeldExclusively());
     QVERIFY(!first().isHeldExclusively());
     QTRY_COMPARE(statusLine(), openText(second().devicePath()));

@@ -2,10 +2,10 @@
 // link to the simulated hub.
 
 #include "AnswerDecoding.h"
-#include "DeviceLinkTestAccess.h"
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
+#include "DeviceLinkTestAccess.h"
 #include "RecordingListener.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"

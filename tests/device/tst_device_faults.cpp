@@ -5,8 +5,8 @@
 // end (the time-out still comes).
 
 #include "DeviceCommandSenders.h"
-#include "DeviceLinkTestAccess.h"
 #include "DeviceLink.h"
+#include "DeviceLinkTestAccess.h"
 #include "HubTrafficLog.h"
 #include "RecordingListener.h"
 #include "ReplyTests.h"

@@ -2,8 +2,8 @@
 // the listener rules, removal and reconnection, and the removal handling at exit.
 
 #include "DeviceCommandSenders.h"
-#include "DeviceLinkTestAccess.h"
 #include "DeviceLink.h"
+#include "DeviceLinkTestAccess.h"
 #include "HubDeviceChoice.h"
 #include "RecordingListener.h"
 #include "SerialPort.h"
@@ -537,7 +537,8 @@ void DeviceLinkTest::deviceChosenDuringARequestWaitsForItsEnd() {
     QVERIFY(firstPort->isOpen());
 
     QTRY_COMPARE_WITH_TIMEOUT(pane.timeOuts, 1, 5000);
-    QTRY_VERIFY(DeviceLinkTestAccess::port(pane.link) && DeviceLinkTestAccess::port(pane.link)->path() == second->devicePath());
+    QTRY_VERIFY(DeviceLinkTestAccess::port(pane.link) &&
+                DeviceLinkTestAccess::port(pane.link)->path() == second->devicePath());
     QVERIFY(DeviceLinkTestAccess::port(pane.link)->isOpen());
     QVERIFY(!firstPort->isOpen());
     DeviceCommand::queryThrottle(pane.link, pane.queryNumber);

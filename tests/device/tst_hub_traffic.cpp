@@ -4,9 +4,9 @@
 // simulated hub, each device watching its own answers.
 
 #include "DeviceCommand.h"
-#include "DeviceLinkTestAccess.h"
 #include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
+#include "DeviceLinkTestAccess.h"
 #include "HubTrafficLog.h"
 #include "HubTrafficText.h"
 #include "RecordingListener.h"

@@ -2,8 +2,8 @@
 // device list watching that bus.
 
 #include "DeviceCommandSenders.h"
-#include "DeviceLinkTestAccess.h"
 #include "DeviceLink.h"
+#include "DeviceLinkTestAccess.h"
 #include "RecordingListener.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"

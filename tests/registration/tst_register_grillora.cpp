@@ -3,8 +3,8 @@
 // registration request and its outcomes.
 
 #include "AppTestSupport.h"
-#include "DeviceLinkTestAccess.h"
 #include "CapturedSystemLog.h"
+#include "DeviceLinkTestAccess.h"
 #include "GlobalVariables.h"
 #include "HubDevice.h"
 #include "HubDeviceChoice.h"

@@ -10,5 +10,7 @@ class SerialPort;
 // requests, its listener, the same object shared) and for closing or dropping it by hand.
 struct DeviceLinkTestAccess {
     static const std::shared_ptr<SerialPort> &port(const DeviceLink &link) { return link.serialPort(); }
-    static void setPort(DeviceLink &link, std::shared_ptr<SerialPort> port) { link.setSerialPort(std::move(port)); }
+    static void setPort(DeviceLink &link, std::shared_ptr<SerialPort> port) {
+        link.setSerialPort(std::move(port));
+    }
 };

@@ -1,8 +1,8 @@
 // The firmware update against the simulated hub and its bootloader: the questions, the file, the
 // bootloader exchange, the upload's bytes, lines and pauses, the locked pane, and the failures.
 
-#include "FirmwareImage.h"
 #include "DeviceLinkTestAccess.h"
+#include "FirmwareImage.h"
 #include "FirmwareProgress.h"
 #include "FirmwareUpload.h"
 #include "HubCommandInterpreter.h"

@@ -3,8 +3,8 @@
 // the pause after a line counts from the moment it has left the wire on a line that runs at 9600 baud,
 // one version check at a time, and the hub unplugged during the bootloader's handshake.
 
-#include "FirmwareImage.h"
 #include "DeviceLinkTestAccess.h"
+#include "FirmwareImage.h"
 #include "FirmwareProgress.h"
 #include "FirmwareUpload.h"
 #include "HubOnItsThread.h"

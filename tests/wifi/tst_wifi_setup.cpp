@@ -4,8 +4,8 @@
 // preselects, the security types and the controls they enable, every button's checks, the bytes the hub
 // receives, the alerts and the busy state.
 
-#include "HubDevice.h"
 #include "DeviceLinkTestAccess.h"
+#include "HubDevice.h"
 #include "PrivateNetworkBus.h"
 #include "ScriptedDialogs.h"
 #include "SecurityTypes.h"
