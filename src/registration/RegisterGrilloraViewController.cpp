@@ -47,7 +47,7 @@ void RegisterGrilloraViewController::queryForMacAddress() {
     if (!port || !(port->path().contains(hubAdapterPathPattern, Qt::CaseSensitive) ||
                    port->path() == HubDeviceChoice::shared().userChoice()))
         return;
-    DeviceCommand::queryMacAddress(link, currentQuery);
+    currentQuery = DeviceCommand::queryMacAddress(link);
 }
 
 void RegisterGrilloraViewController::didReceiveReply(const QByteArray &reply) {

@@ -144,7 +144,7 @@ void DeviceLinkTest::setUpOpensTheChosenDeviceAt9600() {
     QCOMPARE(pane.link.serialPort()->listener() != nullptr, true);
     QVERIFY(!notChosen.isHeldExclusively());
 
-    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryPowerStatus(pane.link);
     QTRY_COMPARE(pane.replies, QList<QByteArray>{"POWER OK\n\r"});
 }
 
@@ -185,7 +185,7 @@ void DeviceLinkTest::listenerIsThePaneSetUpLast() {
 
     auto utilities = std::make_unique<Pane>();
     utilities->link.initializeSerialPortForCommunication();
-    DeviceCommand::queryPowerStatus(utilities->link, utilities->queryNumber);
+    utilities->queryNumber = DeviceCommand::queryPowerStatus(utilities->link);
     QTRY_COMPARE(hub->received(), QByteArray("0"));
 
     // Selecting another tab: the new pane takes the same port over, with the pending request.
@@ -226,13 +226,13 @@ void DeviceLinkTest::setUpAgainWithTheSamePortKeepsTheListener() {
     QCOMPARE(first.link.availablePorts(), (QStringList{hub->devicePath(), other->devicePath()}));
     QCOMPARE(first.link.serialPort(), last.link.serialPort());
 
-    DeviceCommand::queryMacAddress(first.link, first.queryNumber);
+    first.queryNumber = DeviceCommand::queryMacAddress(first.link);
     QTRY_COMPARE(last.replies, QList<QByteArray>{"AC:67:B2:1F:3C:90\n\r"});
     QVERIFY(!other->isHeldExclusively());
 
     // Also when the first pane sets up on its own, after the last one.
     first.link.initializeSerialPortForCommunication();
-    DeviceCommand::queryThrottle(first.link, first.queryNumber);
+    first.queryNumber = DeviceCommand::queryThrottle(first.link);
     QTRY_COMPARE(last.replies.size(), 2);
     QVERIFY(first.replies.isEmpty());
 }
@@ -292,7 +292,7 @@ void DeviceLinkTest::unplugAndPlugInAgainUnderTheSamePath() {
     const SerialPort *portBefore = listening.link.serialPort().get();
 
     hub->faults().silent = true;
-    DeviceCommand::sendSSID(listening.link, listening.queryNumber, QStringLiteral("My Home Net"));
+    listening.queryNumber = DeviceCommand::sendSSID(listening.link, QStringLiteral("My Home Net"));
     QTRY_COMPARE(hub->received(), QByteArray("8My$Home$Net\0", 13));
     hub->unplug();
     QTRY_COMPARE(listening.removals, 1);
@@ -313,7 +313,7 @@ void DeviceLinkTest::unplugAndPlugInAgainUnderTheSamePath() {
     QVERIFY(hub->isHeldExclusively());
     QCOMPARE(lineSpeed(*hub), speed_t(B9600));
 
-    DeviceCommand::queryThrottle(other.link, other.queryNumber);
+    other.queryNumber = DeviceCommand::queryThrottle(other.link);
     QTRY_COMPARE(listening.replies, QList<QByteArray>{"30\n\r"});
     QVERIFY(other.events.isEmpty());
 }
@@ -339,13 +339,13 @@ void DeviceLinkTest::unplugAndPlugInAgainWhileAnAlertIsUp() {
         holdModalAlertUntil([&] { return port->isOpen(); });
         pluggedInAgain = true;
     };
-    DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryThrottle(pane.link);
     QTRY_VERIFY_WITH_TIMEOUT(pluggedInAgain, 30000);
     QCOMPARE(pane.link.serialPort(), port);
     QVERIFY(port->isOpen());
     QCOMPARE(lineSpeed(*hub), speed_t(B9600));
 
-    DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryThrottle(pane.link);
     QTRY_COMPARE(pane.replies, (QList<QByteArray>{"30\n\r", "30\n\r"}));
     QCOMPARE(pane.removals, 0);
     QVERIFY(!pane.handlerReentered);
@@ -410,7 +410,7 @@ void DeviceLinkTest::heldEventsComeInOrderOnceReleased() {
     pane.link.holdEvents();
     hub->sendUnprompted("HELLO");
     QTRY_COMPARE(pane.link.waitingEventCount() > 0, true);
-    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryPowerStatus(pane.link);
     QTRY_VERIFY_WITH_TIMEOUT(!port->hasPendingRequest(), 10000);
     QVERIFY(pane.events.isEmpty());
     // A handler that runs a nested event loop gets no second event meanwhile.
@@ -495,12 +495,12 @@ void DeviceLinkTest::heldEventsGoWithTheRemovedDevice() {
     QVERIFY(pane.link.serialPort());
 
     pane.link.holdEvents();
-    DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryThrottle(pane.link);
     QTRY_VERIFY(!pane.link.hasRequestsOutstanding());
     const qsizetype answered = pane.link.waitingEventCount();
     QVERIFY(answered >= 2);
     hub->faults().silent = true;
-    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryPowerStatus(pane.link);
     QTRY_VERIFY_WITH_TIMEOUT(!pane.link.hasRequestsOutstanding(), 5000);
     QCOMPARE(pane.link.waitingEventCount(), answered + 1);
     QVERIFY(pane.events.isEmpty());
@@ -528,7 +528,7 @@ void DeviceLinkTest::deviceChosenDuringARequestWaitsForItsEnd() {
     QVERIFY(firstPort && firstPort->isOpen());
 
     first->faults().silent = true;
-    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryPowerStatus(pane.link);
     QTRY_COMPARE(first->received(), QByteArray("0"));
     HubDeviceChoice::shared().choose(second->devicePath());
     manager->announceArrival(third->devicePath());
@@ -539,7 +539,7 @@ void DeviceLinkTest::deviceChosenDuringARequestWaitsForItsEnd() {
     QTRY_VERIFY(pane.link.serialPort() && pane.link.serialPort()->path() == second->devicePath());
     QVERIFY(pane.link.serialPort()->isOpen());
     QVERIFY(!firstPort->isOpen());
-    DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryThrottle(pane.link);
     QTRY_COMPARE(pane.replies, QList<QByteArray>{"30\n\r"});
     QCOMPARE(pane.events.constFirst(), QStringLiteral("timeout"));
     HubDeviceChoice::shared().choose(QString());
