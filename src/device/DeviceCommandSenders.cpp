@@ -86,8 +86,7 @@ QString DeviceCommand::sendSSID(DeviceLink &link, const QString &ssid) {
 }
 
 QString DeviceCommand::sendNetworkPassword(DeviceLink &link, const QString &password) {
-    return queueTextSetting(link, setNetworkPassword, textPayload(password),
-                     DeviceRequest::Secret::Payload);
+    return queueTextSetting(link, setNetworkPassword, textPayload(password), DeviceRequest::Secret::Payload);
 }
 
 QString DeviceCommand::sendSecurityType(DeviceLink &link, int securityCode) {
@@ -121,8 +120,8 @@ QString DeviceCommand::queryThrottle(DeviceLink &link) {
 }
 
 DeviceCommand::QuerySent DeviceCommand::sendTemperatureUnit(DeviceLink &link, int unitCode) {
-    return QuerySent{queryText(setTemperatureUnit),
-                     link.sendBytes(commandByte(setTemperatureUnit)) && link.sendBytes(codePayload(unitCode))};
+    return QuerySent{queryText(setTemperatureUnit), link.sendBytes(commandByte(setTemperatureUnit)) &&
+                                                        link.sendBytes(codePayload(unitCode))};
 }
 
 DeviceCommand::QuerySent DeviceCommand::queryTemperatureUnit(DeviceLink &link) {

@@ -11,7 +11,8 @@ namespace {
 constexpr qint64 progressStepMs = 250;
 } // namespace
 
-FirmwareProgressDisplay::FirmwareProgressDisplay(QProgressBar &bar, QLabel &status, const FirmwareUpdateFlow &flow)
+FirmwareProgressDisplay::FirmwareProgressDisplay(QProgressBar &bar, QLabel &status,
+                                                 const FirmwareUpdateFlow &flow)
     : bar(bar)
     , status(status)
     , flow(flow) {}

@@ -33,10 +33,12 @@ FirmwareUpdatePreparation::Outcome problem(const QString &text) {
 } // namespace
 
 FirmwareUpdatePreparation::Outcome FirmwareUpdatePreparation::prepare(const DeviceLink &link) {
-    if (!Dialogs::current().askYesNo(translated(secondUpdateQuestion).arg(QStringLiteral(GRILLORA_DOWNLOAD_SITE)),
-                          QString(), Dialogs::DefaultAnswer::No))
+    if (!Dialogs::current().askYesNo(
+            translated(secondUpdateQuestion).arg(QStringLiteral(GRILLORA_DOWNLOAD_SITE)), QString(),
+            Dialogs::DefaultAnswer::No))
         return {};
-    const QString chosen = Dialogs::current().chooseFile(translated(firmwareFileCaption), FirmwareFile::chooserFolder());
+    const QString chosen =
+        Dialogs::current().chooseFile(translated(firmwareFileCaption), FirmwareFile::chooserFolder());
     if (chosen.isNull())
         return {};
     // Read and checked before the hub is touched: a file that yields nothing would otherwise leave the hub

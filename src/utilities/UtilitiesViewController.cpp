@@ -5,32 +5,17 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
-#include "FirmwareUpdatePreparation.h"
-#include "FirmwareVersionCheck.h"
 #include "HubLineCheck.h"
 #include "PaneAlerts.h"
-#include "SerialPortManager.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
 #include "UtilitiesAnswers.h"
+#include "UtilitiesControls.h"
 #include "ui_UtilitiesViewController.h"
 
 #include <QCoreApplication>
-#include <QLabel>
-#include <QProgressBar>
 #include <QWidget>
-
-namespace {
-const char *const firstUpdateQuestion =
-    QT_TRANSLATE_NOOP("UtilitiesViewController", "Does the Grillora screen display 'PC Connected...' ?");
-
-const char *const enteringBootloaderProblem =
-    QT_TRANSLATE_NOOP("UtilitiesViewController", "Encountered problem with entering bootloader");
-const char *const uploadingDataProblem =
-    QT_TRANSLATE_NOOP("UtilitiesViewController", "Encountered problem with uploading data");
-const char *const finalSequenceProblem =
-    QT_TRANSLATE_NOOP("UtilitiesViewController", "Problem encountered during final bootloader sequence");
-} // namespace
+#include <optional>
 
 std::shared_ptr<UtilitiesViewController> UtilitiesViewController::create() {
     return createPane<UtilitiesViewController>();
@@ -38,14 +23,15 @@ std::shared_ptr<UtilitiesViewController> UtilitiesViewController::create() {
 
 UtilitiesViewController::UtilitiesViewController()
     : busy(ui.view(), ui->loginProgressIndicator)
-    , entry([this] { return versionCheckOrUpdateRuns(); }, [this](bool keeps) { Q_EMIT keepsItsTabChanged(keeps); })
+    , entry([this] { return firmware.runs(); }, [this](bool keeps) { Q_EMIT keepsItsTabChanged(keeps); })
     , link(*this)
-    , firmwareUpdate(link, &entry)
-    , versionCheck(link, entry)
-    , progressDisplay(*ui->firmwareUploadProgress, *ui->firmwareUploadStatus, firmwareUpdate) {
-    progressDisplay.hide();
-    connect(&versionCheck, &FirmwareVersionCheckFlow::compared, this, &UtilitiesViewController::versionCompared);
-    connectFirmwareUpdate();
+    , firmware(link, entry, busy, *ui->buttonUpdateFirmware, *ui->firmwareUploadProgress,
+               *ui->firmwareUploadStatus) {
+    // After the presenter's own handling: the comparison's alert, or the update's questions.
+    connect(&firmware.versionCheck(), &FirmwareVersionCheckFlow::compared, this,
+            [this] { latestText = QString(); });
+    connect(&firmware.update(), &FirmwareUpdateFlow::portHoldChanged, this,
+            &UtilitiesViewController::portHoldChanged);
     connectButtons();
 }
 
@@ -55,39 +41,18 @@ QWidget *UtilitiesViewController::view() const {
     return ui.view();
 }
 
-bool UtilitiesViewController::isUploadingFirmware() const {
-    return firmwareUpdate.isUploading();
-}
-
 // Every button here needs the hub: without an open port each says why at once, before any check or
 // question of its own.
 void UtilitiesViewController::connectButtons() {
-    const auto onClick = [this](QPushButton *button, void (UtilitiesViewController::*action)(QObject *)) {
-        connect(button, &QPushButton::clicked, this, [this, button, action] {
+    for (const auto &[button, action] : UtilitiesControls::buttonActions(ui.operator->())) {
+        connect(button, &QPushButton::clicked, this, [this, button = button, action = action] {
             entry.run([this, button, action] {
                 if (HubLineCheck::showsNotOpen(link))
                     return;
                 (this->*action)(button);
             });
         });
-    };
-    onClick(ui->buttonPowerStatus, &UtilitiesViewController::buttonPowerStatus);
-    onClick(ui->buttonADC, &UtilitiesViewController::buttonADC);
-    onClick(ui->buttonNetworkConnectivityStatus, &UtilitiesViewController::buttonNetworkConnectivityStatus);
-    onClick(ui->buttonMacAddress, &UtilitiesViewController::buttonMacAddress);
-    onClick(ui->buttonFirmwareVersion, &UtilitiesViewController::buttonFirmwareVersion);
-    onClick(ui->wifiFirmwareQuery, &UtilitiesViewController::wifiFirmwareQuery);
-    onClick(ui->buttonGetSSID, &UtilitiesViewController::buttonGetSSID);
-    onClick(ui->buttonGetNetworkPassword, &UtilitiesViewController::buttonGetNetworkPassword);
-    onClick(ui->buttonGetThrottle, &UtilitiesViewController::buttonGetThrottle);
-    onClick(ui->buttonGetTemperatureUnit, &UtilitiesViewController::buttonGetTemperatureUnit);
-    onClick(ui->buttonSetSSID, &UtilitiesViewController::buttonSetSSID);
-    onClick(ui->buttonSetPassword, &UtilitiesViewController::buttonSetPassword);
-    onClick(ui->buttonSetThrottle, &UtilitiesViewController::buttonSetThrottle);
-    onClick(ui->buttonSetTemperatureUnit, &UtilitiesViewController::buttonSetTemperatureUnit);
-    onClick(ui->resetDevice, &UtilitiesViewController::resetDevice);
-    onClick(ui->resetModem, &UtilitiesViewController::resetModem);
-    onClick(ui->buttonUpdateFirmware, &UtilitiesViewController::buttonUpdateFirmware);
+    }
 }
 
 void UtilitiesViewController::awakeFromNib() {
@@ -98,12 +63,7 @@ void UtilitiesViewController::awakeFromNib() {
 }
 
 void UtilitiesViewController::setUpTemperatureDisplayPopupButton() {
-    ui->temperatureDisplayUnitButton->clear();
-    tempDisplayDictionary = UtilitiesAnswers::temperatureDisplayDictionary();
-    const QStringList titles = tempDisplayDictionary.keys();
-    ui->temperatureDisplayUnitButton->addItems(titles);
-    ui->temperatureDisplayUnitButton->setCurrentIndex(
-        ui->temperatureDisplayUnitButton->findText(titles.at(1)));
+    tempDisplayDictionary = UtilitiesControls::fillTemperatureUnits(*ui->temperatureDisplayUnitButton);
 }
 
 // Status queries.
@@ -157,24 +117,24 @@ void UtilitiesViewController::buttonGetTemperatureUnit(QObject * /*sender*/) {
 
 void UtilitiesViewController::buttonSetSSID(QObject *sender) {
     const QString ssid = ui->setSSID->text();
-    const QString problem = SettingsChecks::ssidProblem(ssid);
-    if (!problem.isNull()) {
-        displayAlertWithMessage(problem);
-        return;
-    }
-    displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::sendSSID(link, ssid);
+    if (passesCheck(SettingsChecks::ssidProblem(ssid), sender))
+        currentQueryNumber = DeviceCommand::sendSSID(link, ssid);
 }
 
 void UtilitiesViewController::buttonSetPassword(QObject *sender) {
     const QString password = ui->setPassword->text();
-    const QString problem = SettingsChecks::passwordProblem(password);
+    if (passesCheck(SettingsChecks::passwordProblem(password), sender))
+        currentQueryNumber = DeviceCommand::sendNetworkPassword(link, password);
+}
+
+// A refused value shows its "ERROR" alert; an accepted one makes the pane busy before it is sent.
+bool UtilitiesViewController::passesCheck(const QString &problem, QObject *sender) {
     if (!problem.isNull()) {
         displayAlertWithMessage(problem);
-        return;
+        return false;
     }
     displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::sendNetworkPassword(link, password);
+    return true;
 }
 
 void UtilitiesViewController::buttonSetThrottle(QObject *sender) {
@@ -199,16 +159,18 @@ void UtilitiesViewController::buttonSetTemperatureUnit(QObject * /*sender*/) {
 }
 
 void UtilitiesViewController::resetDevice(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    DeviceCommand::resetHub(link);
-    showAlert(tr("Finished Resetting Device"), tr("Success"));
-    hideAndStopProgressIndicator(sender);
+    reset(sender, DeviceCommand::resetHub, tr("Finished Resetting Device"));
 }
 
 void UtilitiesViewController::resetModem(QObject *sender) {
+    reset(sender, DeviceCommand::resetHubModem, tr("Finished Resetting Modem"));
+}
+
+// The hub restarts without answering: the alert comes at once.
+void UtilitiesViewController::reset(QObject *sender, void (*send)(DeviceLink &), const QString &alertTitle) {
     displayAndStartProgressIndicator(sender);
-    DeviceCommand::resetHubModem(link);
-    showAlert(tr("Finished Resetting Modem"), tr("Success"));
+    send(link);
+    showAlert(alertTitle, tr("Success"));
     hideAndStopProgressIndicator(sender);
 }
 
@@ -224,7 +186,7 @@ void UtilitiesViewController::didReceiveData(const QByteArray &chunk, ChunkSecre
 void UtilitiesViewController::handleChunk(const QByteArray &chunk, ChunkSecrecy secrecy) {
     const QString answer = AnswerDecoding::decodeUtf8(chunk);
     latestText = answer;
-    if (firmwareUpdate.takeAnswer(answer))
+    if (firmware.update().takeAnswer(answer))
         return;
     switch (ChunkRouting::displayFor(currentQueryNumber)) {
     case ChunkRouting::Display::TemperatureUnit:
@@ -270,7 +232,7 @@ void UtilitiesViewController::requestDidTimeOut() {
 // The link has let go of the port already; an upload under way fails at once, before the device may
 // come back under the same path.
 void UtilitiesViewController::deviceWasRemoved() {
-    entry.run([this] { firmwareUpdate.deviceWentAway(); });
+    entry.run([this] { firmware.update().deviceWentAway(); });
 }
 
 // Displays.
@@ -296,20 +258,22 @@ void UtilitiesViewController::accumulate(AnswerAccumulation::Accumulator &accumu
 }
 
 void UtilitiesViewController::displayFirmwareVersion(const QString &answer) {
-    if (versionCheck.awaitsHubVersion()) {
-        checkFirmwareVersion(answer);
+    if (firmware.versionCheck().awaitsHubVersion()) {
+        firmware.checkVersion(answer);
         return;
     }
-    if (!UtilitiesAnswers::showsFirmwareVersion(answer))
-        return;
-    showAlert(answer, tr("Device Firmware Version"));
-    latestText = QString();
+    showVersion(UtilitiesAnswers::showsFirmwareVersion(answer), answer, tr("Device Firmware Version"));
 }
 
 void UtilitiesViewController::displayWifiFirmwareVersion(const QString &answer) {
-    if (!UtilitiesAnswers::showsWifiFirmwareVersion(answer))
+    showVersion(UtilitiesAnswers::showsWifiFirmwareVersion(answer), answer, tr("Wifi Firmware Version"));
+}
+
+// A version long enough to show is shown once: the pane no longer keeps it as its latest text.
+void UtilitiesViewController::showVersion(bool shows, const QString &answer, const QString &alertMessage) {
+    if (!shows)
         return;
-    showAlert(answer, tr("Wifi Firmware Version"));
+    showAlert(answer, alertMessage);
     latestText = QString();
 }
 
@@ -327,118 +291,29 @@ void UtilitiesViewController::displayTemperatureUnitSetAlert(const QString &answ
     showAlert(answer, QString());
 }
 
-// The firmware version check (FirmwareVersionCheckFlow).
-
-void UtilitiesViewController::checkFirmwareVersion(const QString &answer) {
-    entry.keepTab(true);
-    // One check at a time: a second would share the pauses and the answer of the first.
-    ui->buttonUpdateFirmware->setEnabled(false);
-    versionCheck.start(answer);
-}
-
-void UtilitiesViewController::versionCompared(bool hubIsUpToDate) {
-    ui->buttonUpdateFirmware->setEnabled(true);
-    if (hubIsUpToDate) {
-        busy.stopAfterAlert(
-            QCoreApplication::translate("FirmwareVersionCheck",
-                                        FirmwareVersionCheck::latestVersionTitle.toUtf8().constData()),
-            QCoreApplication::translate("FirmwareVersionCheck",
-                                        FirmwareVersionCheck::latestVersionMessage.toUtf8().constData()));
-    } else {
-        beginUpdate();
-    }
-    latestText = QString();
-}
-
-bool UtilitiesViewController::versionCheckOrUpdateRuns() const {
-    return versionCheck.isRunning() || firmwareUpdate.holdsPort();
-}
-
 // The firmware update.
 
-void UtilitiesViewController::buttonUpdateFirmware(QObject *sender) {
-    if (Dialogs::current().askYesNo(tr(firstUpdateQuestion), QString())) {
-        displayAndStartProgressIndicator(sender);
-        versionCheck.awaitHubVersion(true);
-        currentQueryNumber = DeviceCommand::queryFirmwareVersion(link).queryNumber;
-        return;
-    }
-    versionCheck.awaitHubVersion(false);
-    displayAndStartProgressIndicator(sender);
-    beginUpdate();
+void UtilitiesViewController::buttonUpdateFirmware(QObject * /*sender*/) {
+    if (const std::optional<QString> queryNumber = firmware.askAndStart())
+        currentQueryNumber = *queryNumber;
 }
 
 void UtilitiesViewController::beginUpdate() {
-    entry.keepTab(true);
-    const FirmwareUpdatePreparation::Outcome outcome = FirmwareUpdatePreparation::prepare(link);
-    switch (outcome.kind) {
-    case FirmwareUpdatePreparation::Outcome::Kind::Declined:
-        return hideAndStopProgressIndicator(nullptr);
-    case FirmwareUpdatePreparation::Outcome::Kind::Problem:
-        return busy.stopAfterError(outcome.problem);
-    case FirmwareUpdatePreparation::Outcome::Kind::Ready:
-        break;
-    }
-    filename = outcome.filename;
-    firmwareUpdate.begin(outcome.lines);
-    UpdateFirmwareResetAndEnterBootloader();
+    firmware.beginUpdate();
 }
 
 // The update's steps, as the flow takes them: "7" "b", then "u" once the bootloader prompted ">", then
 // the upload once it answered "U".
 void UtilitiesViewController::UpdateFirmwareResetAndEnterBootloader() {
-    firmwareUpdate.enterBootloader();
+    firmware.update().enterBootloader();
 }
 
 void UtilitiesViewController::UpdateFirmwareWrite() {
-    firmwareUpdate.requestUploadStart();
+    firmware.update().requestUploadStart();
 }
 
 void UtilitiesViewController::UpdateFirmwareWrite2() {
-    firmwareUpdate.startUpload();
-}
-
-// The update's signals reach the pane inside its entry (the flow runs the upload's events through it).
-void UtilitiesViewController::connectFirmwareUpdate() {
-    connect(&firmwareUpdate, &FirmwareUpdateFlow::portHoldChanged, this, &UtilitiesViewController::portHoldChanged);
-    connect(&firmwareUpdate, &FirmwareUpdateFlow::failed, this, &UtilitiesViewController::showProblem);
-    connect(&firmwareUpdate, &FirmwareUpdateFlow::handshakeAbandoned, this,
-            &UtilitiesViewController::handshakeAbandoned);
-    connect(&firmwareUpdate, &FirmwareUpdateFlow::uploadStarted, this, &UtilitiesViewController::uploadStarted);
-    connect(&firmwareUpdate, &FirmwareUpdateFlow::progressed, this,
-            [this](int linesSent, int lineCount) { progressDisplay.progressed(linesSent, lineCount); });
-    connect(&firmwareUpdate, &FirmwareUpdateFlow::finished, this, &UtilitiesViewController::uploadFinished);
-}
-
-void UtilitiesViewController::showProblem(FirmwareUpdateFlow::Problem problem) {
-    switch (problem) {
-    case FirmwareUpdateFlow::Problem::EnteringBootloader:
-        return showAlert(tr(enteringBootloaderProblem), tr("Error"));
-    case FirmwareUpdateFlow::Problem::UploadingData:
-        return showAlert(tr(uploadingDataProblem), tr("Error"));
-    case FirmwareUpdateFlow::Problem::NotInBootloader:
-        return showAlert(tr("Failed to enter bootloader mode"), tr("Error"));
-    case FirmwareUpdateFlow::Problem::UploadNotStarted:
-        return showAlert(tr("Failed to upload data"), tr("Error"));
-    case FirmwareUpdateFlow::Problem::FinalSequence:
-        return busy.stopAfterAlert(tr(finalSequenceProblem), tr("Error"));
-    }
-}
-
-// The count takes the turning indicator's place: its animation would redraw the pane many times a second
-// for the whole upload. The pane is lit, so that the count can be read; its locked controls show that it
-// is busy.
-void UtilitiesViewController::uploadStarted() {
-    progressDisplay.show(firmwareUpdate.lineCount());
-    busy.stop();
-}
-
-void UtilitiesViewController::uploadFinished(bool completed) {
-    if (completed)
-        busy.stopAfterAlert(tr("Finished Updating Firmware"), tr("Success"));
-    else
-        busy.stopAfterAlert(tr(finalSequenceProblem), tr("Error"));
-    progressDisplay.hide();
+    firmware.update().startUpload();
 }
 
 // While the update holds the port the pane and the setup window's other tabs are locked, and the pane
@@ -454,44 +329,8 @@ void UtilitiesViewController::portHoldChanged(bool held) {
     Q_EMIT firmwareUpdateRunningChanged(held);
 }
 
-// Unplugged while the bootloader's answer was awaited; the pane lights up before the alert.
-void UtilitiesViewController::handshakeAbandoned(FirmwareUpdateFlow::Problem problem) {
-    busy.stop();
-    // The program quits, and the user agreed to leave the update: no alert over the closed windows.
-    if (SerialPortManager::shared().programIsEnding())
-        return;
-    showProblem(problem);
-}
-
-bool UtilitiesViewController::isUpdatingFirmware() const {
-    return firmwareUpdate.holdsPort();
-}
-
 void UtilitiesViewController::setControlsEnabled(bool enabled) {
-    const QList<QWidget *> controls = {
-        ui->buttonPowerStatus,
-        ui->buttonADC,
-        ui->buttonNetworkConnectivityStatus,
-        ui->buttonMacAddress,
-        ui->buttonFirmwareVersion,
-        ui->wifiFirmwareQuery,
-        ui->buttonGetSSID,
-        ui->buttonGetNetworkPassword,
-        ui->buttonGetThrottle,
-        ui->buttonGetTemperatureUnit,
-        ui->setSSID,
-        ui->buttonSetSSID,
-        ui->setPassword,
-        ui->buttonSetPassword,
-        ui->setThrottleTextField,
-        ui->buttonSetThrottle,
-        ui->temperatureDisplayUnitButton,
-        ui->buttonSetTemperatureUnit,
-        ui->resetDevice,
-        ui->resetModem,
-        ui->buttonUpdateFirmware,
-    };
-    for (QWidget *control : controls)
+    for (QWidget *control : UtilitiesControls::lockedDuringUpdate(ui.operator->()))
         control->setEnabled(enabled);
 }
 

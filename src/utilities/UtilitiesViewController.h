@@ -3,9 +3,8 @@
 #include "AnswerAccumulation.h"
 #include "DeviceLink.h"
 #include "DeviceLinkListener.h"
-#include "FirmwareProgressDisplay.h"
 #include "FirmwareUpdateFlow.h"
-#include "FirmwareVersionCheckFlow.h"
+#include "FirmwareUpdatePresenter.h"
 #include "PaneBusy.h"
 #include "PaneEntry.h"
 #include "PaneForm.h"
@@ -58,10 +57,10 @@ public:
     const QString &lastReceivedString() const { return latestText; }
     // The stage of the bootloader exchange (FirmwareUpdateFlow::stageText): null, "1" (awaiting ">"), "2"
     // (awaiting "U"), "3" (uploading or done).
-    QString bootloaderSequence() const { return FirmwareUpdateFlow::stageText(firmwareUpdate.stage()); }
-    bool isUploadingFirmware() const;
+    QString bootloaderSequence() const { return FirmwareUpdateFlow::stageText(firmware.update().stage()); }
+    bool isUploadingFirmware() const { return firmware.update().isUploading(); }
     // From the bootloader entry to the upload's end or failure: the port is held, the controls locked.
-    bool isUpdatingFirmware() const;
+    bool isUpdatingFirmware() const { return firmware.update().holdsPort(); }
     // The version check or the update runs: the setup window keeps this pane's tab selected.
     bool keepsItsTab() const { return entry.keepsTab(); }
     const DeviceLink &deviceLink() const { return link; }
@@ -113,7 +112,9 @@ private:
     void deviceWasRemoved() override;
     void handleChunk(const QByteArray &chunk, ChunkSecrecy secrecy);
     void handleReply(const QByteArray &reply);
-    bool versionCheckOrUpdateRuns() const;
+    bool passesCheck(const QString &problem, QObject *sender);
+    void reset(QObject *sender, void (*send)(DeviceLink &), const QString &alertTitle);
+    void showVersion(bool shows, const QString &answer, const QString &alertMessage);
 
     void displayADC(const QString &answer, ChunkSecrecy secrecy);
     void displayNetworkConnectivity(const QString &answer, ChunkSecrecy secrecy);
@@ -125,14 +126,7 @@ private:
     void displayTemperatureUnit(const QString &answer);
     void displayTemperatureUnitSetAlert(const QString &answer);
 
-    void checkFirmwareVersion(const QString &answer);
-    void versionCompared(bool hubIsUpToDate);
-    void connectFirmwareUpdate();
-    void showProblem(FirmwareUpdateFlow::Problem problem);
-    void uploadStarted();
-    void uploadFinished(bool completed);
     void portHoldChanged(bool held);
-    void handshakeAbandoned(FirmwareUpdateFlow::Problem problem);
     void setControlsEnabled(bool enabled);
     void connectButtons();
 
@@ -140,14 +134,11 @@ private:
     PaneBusy busy;
     PaneEntry entry;
     DeviceLink link;
-    FirmwareUpdateFlow firmwareUpdate;
-    FirmwareVersionCheckFlow versionCheck;
-    FirmwareProgressDisplay progressDisplay;
+    FirmwareUpdatePresenter firmware;
 
     QString currentQueryNumber;
     QString latestText;
     AnswerAccumulation::Accumulator adcNumber;
     AnswerAccumulation::Accumulator connectivityStatus;
     QMap<QString, int> tempDisplayDictionary;
-    QString filename;
 };
