@@ -12,10 +12,11 @@ class FirmwareUpload;
 class PaneEntry;
 
 // The firmware update's exchange with the hub, from the bootloader entry to the upload's end, through
-// the pane's link. The pane asks the questions and shows what the flow tells it (failed, uploadStarted,
-// progressed, finished); this flow keeps the stage, takes the bootloader's answers, sends its commands,
-// holds the port and the link's events during the upload, and runs the upload. The pane owns the flow;
-// the upload's events reach the flow through the pane's entry (PaneEntry), which holds the pane meanwhile.
+// the pane's link. The pane (FirmwareUpdatePresenter) asks the questions and shows what the flow tells it
+// (failed, uploadStarted, progressed, finished); this flow keeps the stage, takes the bootloader's answers,
+// sends its commands, holds the port and the link's events during the upload, and runs the upload. The pane
+// owns the flow; the upload's events reach the flow through the pane's entry (PaneEntry), which holds the
+// pane meanwhile.
 //
 // From the bootloader entry to the upload's end (or a failure that ends the exchange) the flow holds the
 // link's port exclusively (portHoldChanged). A failed send ends the hold, and so does a wrong answer of

@@ -32,7 +32,8 @@ class UtilitiesViewController;
 // pane keeps its tab (keepsItsTab): the setup window lets no other tab be selected.
 //
 // The firmware conversation is the flows': the version check (FirmwareVersionCheckFlow) and the update
-// (FirmwareUpdateFlow), which takes the hub's chunks while the bootloader's answer is awaited. While an
+// (FirmwareUpdateFlow), which takes the hub's chunks while the bootloader's answer is awaited; the pane
+// shows them through its FirmwareUpdatePresenter and forwards its firmware operations to them. While an
 // upload runs, and during the version check's two pauses, the link holds the hub's chunks, replies and
 // time-outs, and they are handled afterwards, in order. From the bootloader entry to the upload's last
 // line (or its failure) the update holds the hub's port exclusively and the pane's controls are locked.

@@ -88,8 +88,8 @@ void CommandsOnWireTest::bytesOnTheWire_data() {
         "1 ADC number", [](Pane &p) { p.queryNumber = queryADCNumber(p.link).queryNumber; }, "1", "1", none,
         "ADC 0512\n\r");
     row(
-        "2 from utilities", [](Pane &p) { p.queryNumber = queryNetworkConnectivity(p.link).queryNumber; }, "2", "2", none,
-        "CONNECTED\n\r");
+        "2 from utilities", [](Pane &p) { p.queryNumber = queryNetworkConnectivity(p.link).queryNumber; },
+        "2", "2", none, "CONNECTED\n\r");
     row(
         "2 from Wi-Fi", [](Pane &p) { p.queryNumber = checkNetworkConnection(p.link); }, "2", "2",
         "CONNECTED\n\r", "CONNECTED\n\r");
@@ -97,11 +97,12 @@ void CommandsOnWireTest::bytesOnTheWire_data() {
         "3 MAC address", [](Pane &p) { p.queryNumber = queryMacAddress(p.link); }, "3", "3",
         "AC:67:B2:1F:3C:90\n\r", "AC:67:B2:1F:3C:90\n\r");
     row(
-        "4 firmware version", [](Pane &p) { p.queryNumber = queryFirmwareVersion(p.link).queryNumber; }, "4", "4", none,
-        "10.5\n\r");
+        "4 firmware version", [](Pane &p) { p.queryNumber = queryFirmwareVersion(p.link).queryNumber; }, "4",
+        "4", none, "10.5\n\r");
     row(
-        "5 Wi-Fi firmware version", [](Pane &p) { p.queryNumber = queryWifiFirmwareVersion(p.link).queryNumber; }, "5",
-        "5", none, "WIFI FW 2.4.1\n\r");
+        "5 Wi-Fi firmware version",
+        [](Pane &p) { p.queryNumber = queryWifiFirmwareVersion(p.link).queryNumber; }, "5", "5", none,
+        "WIFI FW 2.4.1\n\r");
     row(
         "6 reset modem", [](Pane &p) { resetHubModem(p.link); }, "6", unchanged, none, "MODEM RESET\n\r");
     row(
@@ -148,14 +149,15 @@ void CommandsOnWireTest::bytesOnTheWire_data() {
     row(
         "f throttle", [](Pane &p) { p.queryNumber = queryThrottle(p.link); }, "f", "f", "30\n\r", "30\n\r");
     row(
-        "g Celsius", [](Pane &p) { p.queryNumber = sendTemperatureUnit(p.link, celsiusCode).queryNumber; }, "g\x01", "g",
-        none, "OK\n\r");
+        "g Celsius", [](Pane &p) { p.queryNumber = sendTemperatureUnit(p.link, celsiusCode).queryNumber; },
+        "g\x01", "g", none, "OK\n\r");
     row(
-        "g Fahrenheit", [](Pane &p) { p.queryNumber = sendTemperatureUnit(p.link, fahrenheitCode).queryNumber; },
+        "g Fahrenheit",
+        [](Pane &p) { p.queryNumber = sendTemperatureUnit(p.link, fahrenheitCode).queryNumber; },
         QByteArray("g\0", 2), "g", none, "OK\n\r");
     row(
-        "h temperature unit", [](Pane &p) { p.queryNumber = queryTemperatureUnit(p.link).queryNumber; }, "h", "h", none,
-        "0\n\r");
+        "h temperature unit", [](Pane &p) { p.queryNumber = queryTemperatureUnit(p.link).queryNumber; }, "h",
+        "h", none, "0\n\r");
 }
 
 void CommandsOnWireTest::bytesOnTheWire() {
@@ -212,7 +214,8 @@ void CommandsOnWireTest::throttleReadBack() {
 }
 
 void CommandsOnWireTest::temperatureUnitReadBack() {
-    pane->queryNumber = DeviceCommand::sendTemperatureUnit(pane->link, DeviceCommand::celsiusCode).queryNumber;
+    pane->queryNumber =
+        DeviceCommand::sendTemperatureUnit(pane->link, DeviceCommand::celsiusCode).queryNumber;
     QTRY_COMPARE(pane->receivedData(), QByteArray("OK\n\r"));
     QCOMPARE(hub->settings().temperatureUnit, 1);
     pane->queryNumber = DeviceCommand::queryTemperatureUnit(pane->link).queryNumber;
