@@ -174,10 +174,8 @@ void UtilitiesViewController::reset(QObject *sender, void (*send)(DeviceLink &),
     hideAndStopProgressIndicator(sender);
 }
 
-// The link's events. Each goes through the queue, so that one is handled at a time and none while held.
-
-// The link hands over every event one at a time and holds them during the version check's pauses and
-// an upload (DeviceLink::holdEvents).
+// The link's events: the link hands them over one at a time, and holds them during the version check's
+// pauses and an upload (DeviceLink::holdEvents).
 void UtilitiesViewController::didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) {
     entry.run([this, &chunk, secrecy] { handleChunk(chunk, secrecy); });
 }
