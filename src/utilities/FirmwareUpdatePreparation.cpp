@@ -1,5 +1,6 @@
 #include "FirmwareUpdatePreparation.h"
 
+#include "BuildSettings.h"
 #include "DeviceLink.h"
 #include "Dialogs.h"
 #include "FirmwareFile.h"
@@ -33,9 +34,8 @@ FirmwareUpdatePreparation::Outcome problem(const QString &text) {
 } // namespace
 
 FirmwareUpdatePreparation::Outcome FirmwareUpdatePreparation::prepare(const DeviceLink &link) {
-    if (!Dialogs::current().askYesNo(
-            translated(secondUpdateQuestion).arg(QStringLiteral(GRILLORA_DOWNLOAD_SITE)), QString(),
-            Dialogs::DefaultAnswer::No))
+    if (!Dialogs::current().askYesNo(translated(secondUpdateQuestion).arg(BuildSettings::downloadSite()),
+                                     QString(), Dialogs::DefaultAnswer::No))
         return {};
     const QString chosen =
         Dialogs::current().chooseFile(translated(firmwareFileCaption), FirmwareFile::chooserFolder());
