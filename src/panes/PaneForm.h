@@ -25,10 +25,3 @@ private:
     std::unique_ptr<QWidget> paneView;
     std::unique_ptr<Form> form;
 };
-
-// A new pane, made and then woken up with its awakeFromNib, for a pane not yet built on Pane.
-template <typename Pane> std::shared_ptr<Pane> createPane() {
-    auto pane = std::make_shared<Pane>();
-    pane->awakeFromNib();
-    return pane;
-}

@@ -5,8 +5,6 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
-#include "HubLineCheck.h"
-#include "PaneAlerts.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
 #include "UtilitiesAnswers.h"
@@ -17,16 +15,12 @@
 #include <QWidget>
 #include <optional>
 
-std::shared_ptr<UtilitiesViewController> UtilitiesViewController::create() {
-    return createPane<UtilitiesViewController>();
-}
-
 UtilitiesViewController::UtilitiesViewController()
-    : busy(ui.view(), ui->loginProgressIndicator)
-    , entry([this] { return firmware.runs(); }, [this](bool keeps) { Q_EMIT keepsItsTabChanged(keeps); })
-    , link(*this)
+    : DevicePane(&Ui::UtilitiesViewController::loginProgressIndicator)
     , firmware(link, entry, busy, *ui->buttonUpdateFirmware, *ui->firmwareUploadProgress,
                *ui->firmwareUploadStatus) {
+    entry.keepTabWhile([this] { return firmware.runs(); },
+                       [this](bool keeps) { Q_EMIT keepsItsTabChanged(keeps); });
     // After the presenter's own handling: the comparison's alert, or the update's questions.
     connect(&firmware.versionCheck(), &FirmwareVersionCheckFlow::compared, this,
             [this] { latestText = QString(); });
@@ -37,28 +31,14 @@ UtilitiesViewController::UtilitiesViewController()
 
 UtilitiesViewController::~UtilitiesViewController() = default;
 
-QWidget *UtilitiesViewController::view() const {
-    return ui.view();
-}
-
-// Every button here needs the hub: without an open port each says why at once, before any check or
-// question of its own.
+// Every button here needs the hub (DevicePane::onHubPress).
 void UtilitiesViewController::connectButtons() {
-    for (const auto &[button, action] : UtilitiesControls::buttonActions(ui.operator->())) {
-        connect(button, &QPushButton::clicked, this, [this, button = button, action = action] {
-            entry.run([this, button, action] {
-                if (HubLineCheck::showsNotOpen(link))
-                    return;
-                (this->*action)(button);
-            });
-        });
-    }
+    for (const auto &[button, action] : UtilitiesControls::buttonActions(ui.operator->()))
+        onHubPress(button, action);
 }
 
 void UtilitiesViewController::awakeFromNib() {
-    entry.setPane(weak_from_this());
-    link.holdPaneWhileHandling(weak_from_this());
-    link.initializeSerialPortForCommunication();
+    setUpLink();
     setUpTemperatureDisplayPopupButton();
 }
 
@@ -127,16 +107,6 @@ void UtilitiesViewController::buttonSetPassword(QObject *sender) {
         currentQueryNumber = DeviceCommand::sendNetworkPassword(link, password);
 }
 
-// A refused value shows its "ERROR" alert; an accepted one makes the pane busy before it is sent.
-bool UtilitiesViewController::passesCheck(const QString &problem, QObject *sender) {
-    if (!problem.isNull()) {
-        displayAlertWithMessage(problem);
-        return false;
-    }
-    displayAndStartProgressIndicator(sender);
-    return true;
-}
-
 void UtilitiesViewController::buttonSetThrottle(QObject *sender) {
     // Also a refused value is the last command: later chunks no longer reach the previous query's display.
     currentQueryNumber = DeviceCommand::queryText(DeviceCommand::setThrottle);
@@ -177,7 +147,7 @@ void UtilitiesViewController::reset(QObject *sender, void (*send)(DeviceLink &),
 // The link's events: the link hands them over one at a time, and holds them during the version check's
 // pauses and an upload (DeviceLink::holdEvents).
 void UtilitiesViewController::didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) {
-    entry.run([this, &chunk, secrecy] { handleChunk(chunk, secrecy); });
+    entered([this, &chunk, secrecy] { handleChunk(chunk, secrecy); });
 }
 
 // The chunk that started the upload is routed like the others, once the upload has ended.
@@ -205,7 +175,7 @@ void UtilitiesViewController::handleChunk(const QByteArray &chunk, ChunkSecrecy 
 }
 
 void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
-    entry.run([this, &reply] { handleReply(reply); });
+    entered([this, &reply] { handleReply(reply); });
 }
 
 void UtilitiesViewController::handleReply(const QByteArray &reply) {
@@ -221,7 +191,7 @@ void UtilitiesViewController::handleReply(const QByteArray &reply) {
 
 // Unlike the Wifi pane's, this pane's time-out lights the pane before its alert, as its answers do.
 void UtilitiesViewController::requestDidTimeOut() {
-    entry.run([this] {
+    entered([this] {
         busy.stop();
         displayAlertWithMessage(tr("Please try again"));
     });
@@ -230,7 +200,7 @@ void UtilitiesViewController::requestDidTimeOut() {
 // The link has let go of the port already; an upload under way fails at once, before the device may
 // come back under the same path.
 void UtilitiesViewController::deviceWasRemoved() {
-    entry.run([this] { firmware.update().deviceWentAway(); });
+    entered([this] { firmware.update().deviceWentAway(); });
 }
 
 // Displays.
@@ -330,18 +300,4 @@ void UtilitiesViewController::portHoldChanged(bool held) {
 void UtilitiesViewController::setControlsEnabled(bool enabled) {
     for (QWidget *control : UtilitiesControls::lockedDuringUpdate(ui.operator->()))
         control->setEnabled(enabled);
-}
-
-// Progress display and the error alert, as every pane has them (PaneBusy, PaneAlerts).
-
-void UtilitiesViewController::displayAndStartProgressIndicator(QObject * /*sender*/) {
-    busy.start();
-}
-
-void UtilitiesViewController::hideAndStopProgressIndicator(QObject * /*sender*/) {
-    busy.stop();
-}
-
-void UtilitiesViewController::displayAlertWithMessage(const QString &message) {
-    PaneAlerts::showError(message);
 }
