@@ -11,6 +11,7 @@
 #include "FirmwareVersionCheck.h"
 #include "HeldWhileRunning.h"
 #include "HubLineCheck.h"
+#include "HubSettingRules.h"
 #include "IntelHexCheck.h"
 #include "PaneAlerts.h"
 #include "SerialPort.h"
@@ -193,7 +194,7 @@ void UtilitiesViewController::buttonGetTemperatureUnit(QObject * /*sender*/) {
 
 void UtilitiesViewController::buttonSetSSID(QObject *sender) {
     const QString ssid = ui->setSSID->text();
-    const QString problem = SettingsChecks::ssidProblem(ssid);
+    const QString problem = HubSettingRules::ssidRefusal(ssid);
     if (!problem.isNull()) {
         displayAlertWithMessage(problem);
         return;
