@@ -332,7 +332,7 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
     </message>
 </context>
 <context>
-    <name>HubConnectionMenus</name>
+    <name>HubConnectionControls</name>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>

@@ -332,7 +332,7 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     </message>
 </context>
 <context>
-    <name>HubConnectionMenus</name>
+    <name>HubConnectionControls</name>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>

@@ -332,7 +332,7 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     </message>
 </context>
 <context>
-    <name>HubConnectionMenus</name>
+    <name>HubConnectionControls</name>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>

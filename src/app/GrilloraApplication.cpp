@@ -6,19 +6,20 @@
 #include "GrilloraAppDelegate.h"
 #include "LoginViewController.h"
 #include "MainWindow.h"
+#include "ProgramInfo.h"
 #include "WebServiceClient.h"
 
 #include <QApplication>
 #include <QTimer>
 
 GrilloraApplication::GrilloraApplication() {
-    QApplication::setApplicationName(applicationName);
+    QApplication::setApplicationName(ProgramInfo::applicationName);
     // The alerts' window title, in the user's language; the name above stays as the settings' key.
     QApplication::setApplicationDisplayName(
         QCoreApplication::translate("GrilloraApplication", "Grillora Setup"));
     useButtonPaddingStyle();
     // The launcher entry's name: desktops match the windows to it (on Wayland by this name alone).
-    QGuiApplication::setDesktopFileName(desktopFileName);
+    QGuiApplication::setDesktopFileName(ProgramInfo::desktopFileName);
 #ifdef Q_OS_MACOS
     // On macOS the application stays without windows until the user quits it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -18,9 +18,6 @@ class GrilloraApplication : public QObject {
     Q_OBJECT
 
 public:
-    static inline const QString applicationName = QStringLiteral("Grillora Setup");
-    static inline const QString desktopFileName = QStringLiteral("com.grillora.Setup");
-
     GrilloraApplication();
     ~GrilloraApplication() override;
 

@@ -1,6 +1,6 @@
 #include "ProgramCommandLine.h"
 
-#include "ProgramInfo.h"
+#include "BuildSettings.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -50,7 +50,7 @@ QString ProgramCommandLine::usage() {
 }
 
 QString ProgramCommandLine::versionLine() {
-    return programName + QLatin1Char(' ') + ProgramInfo::version();
+    return programName + QLatin1Char(' ') + BuildSettings::version();
 }
 
 int answerCommandLine(bool helpRequested, bool versionRequested, const QString &problem, const QString &usage,

@@ -1,9 +1,8 @@
 #include "SetupMenuViewController.h"
 
 #include "AccountInfoViewController.h"
-#include "HubConnectionMenus.h"
+#include "HubConnectionControls.h"
 #include "HubDeviceChoice.h"
-#include "HubStatusDisplay.h"
 #include "RegisterGrilloraViewController.h"
 #include "UtilitiesViewController.h"
 #include "WifiSetupViewController.h"
@@ -45,8 +44,7 @@ SetupMenuViewController::SetupMenuViewController()
     , ui(std::make_unique<Ui::SetupMenuViewController>()) {
     ui->setupUi(setupWindow.get());
     setupTabView = ui->setupTabView;
-    hubStatus = new HubStatusDisplay(ui->statusBar);
-    HubConnectionMenus::addTo(setupWindow.get());
+    HubConnectionControls::addTo(setupWindow.get());
     // Quitting closes the windows first, and the setup window's close asks during a firmware update.
     connect(ui->quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
     setupWindow->installEventFilter(this);

@@ -8,7 +8,6 @@
 #include <memory>
 
 class AccountInfoViewController;
-class HubStatusDisplay;
 class QMainWindow;
 class QSessionManager;
 class QTabWidget;
@@ -77,8 +76,6 @@ private:
     std::unique_ptr<QMainWindow> setupWindow;
     std::unique_ptr<Ui::SetupMenuViewController> ui;
     QTabWidget *setupTabView = nullptr;
-    // The status bar's line about the serial device the device panes use.
-    HubStatusDisplay *hubStatus = nullptr;
     bool tabsLocked = false;
     std::shared_ptr<AccountInfoViewController> accountInfoViewController;
     std::shared_ptr<RegisterGrilloraViewController> registerGrilloraViewController;

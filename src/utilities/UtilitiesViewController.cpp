@@ -1,6 +1,7 @@
 #include "UtilitiesViewController.h"
 
 #include "AnswerDecoding.h"
+#include "BuildSettings.h"
 #include "ChunkRouting.h"
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
@@ -481,8 +482,8 @@ void UtilitiesViewController::buttonUpdateFirmware(QObject *sender) {
 // Return alone never leads to the hub's reset: the question that does defaults to "No".
 void UtilitiesViewController::beginUpdate() {
     keepTab(true);
-    if (!Dialogs::current().askYesNo(tr(secondUpdateQuestion).arg(QStringLiteral(GRILLORA_DOWNLOAD_SITE)),
-                                     QString(), Dialogs::DefaultAnswer::No)) {
+    if (!Dialogs::current().askYesNo(tr(secondUpdateQuestion).arg(BuildSettings::downloadSite()), QString(),
+                                     Dialogs::DefaultAnswer::No)) {
         hideAndStopProgressIndicator(nullptr);
         return;
     }

@@ -1,5 +1,6 @@
 #include "WebServiceClient.h"
 
+#include "BuildSettings.h"
 #include "NetworkReachability.h"
 #include "PathSegmentEncoding.h"
 #include "ReplyDecoding.h"
@@ -34,7 +35,7 @@ WebServiceClient &WebServiceClient::shared() {
 WebServiceClient::WebServiceClient(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>()) {
-    d->baseURL = QStringLiteral("https://") + QStringLiteral(GRILLORA_SERVICE_HOST) +
+    d->baseURL = QStringLiteral("https://") + BuildSettings::serviceHost() +
                  QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/");
     connect(&d->systemAuthorities, &SystemCertificateAuthorities::loaded, this, [this]() {
         const std::vector<std::function<void()>> waiting = std::move(d->waitingForAuthorities);

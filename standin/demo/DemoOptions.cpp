@@ -1,6 +1,6 @@
 #include "DemoOptions.h"
 
-#include "ProgramInfo.h"
+#include "BuildSettings.h"
 
 #include <QCommandLineParser>
 #include <QUrl>
@@ -80,7 +80,7 @@ ParsedDemoOptions parseDemoOptions(const QStringList &arguments) {
     if (parser.isSet(versionOption)) {
         ParsedDemoOptions parsed;
         parsed.versionRequested = true;
-        parsed.message = QStringLiteral("grillora-demo ") + ProgramInfo::version();
+        parsed.message = QStringLiteral("grillora-demo ") + BuildSettings::version();
         return parsed;
     }
 

@@ -4,7 +4,7 @@
 
 #include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
-#include "HubConnectionMenus.h"
+#include "HubConnectionControls.h"
 #include "HubDeviceChoice.h"
 #include "HubTrafficLog.h"
 #include "HubTrafficViewController.h"
@@ -159,7 +159,7 @@ int main(int argc, char *argv[]) {
     });
     MessageBoxDialogs dialogs;
     Dialogs::install(&dialogs);
-    setupMenu.window()->findChild<HubConnectionMenus *>()->showAbout();
+    setupMenu.window()->findChild<HubConnectionControls *>()->showAbout();
     done = done && aboutShot;
 
     manager.useGivenDevices({});

@@ -1,7 +1,8 @@
-#include "HubConnectionMenus.h"
+#include "HubConnectionControls.h"
 
 #include "HelpMenu.h"
 #include "HubDeviceChooser.h"
+#include "HubStatusDisplay.h"
 #include "HubTrafficViewController.h"
 
 #include <QMainWindow>
@@ -18,37 +19,38 @@ QMenu *addMenu(QMenuBar *menuBar, const QString &title, const QString &name, con
 }
 } // namespace
 
-HubConnectionMenus *HubConnectionMenus::addTo(QMainWindow *window) {
-    return new HubConnectionMenus(window);
+HubConnectionControls *HubConnectionControls::addTo(QMainWindow *window) {
+    return new HubConnectionControls(window);
 }
 
-HubConnectionMenus::HubConnectionMenus(QMainWindow *window)
+HubConnectionControls::HubConnectionControls(QMainWindow *window)
     : QObject(window)
     , window(window) {
+    new HubStatusDisplay(window->statusBar());
     new HubDeviceChooser(window->statusBar());
 
     QMenu *viewMenu = addMenu(window->menuBar(), tr("&View"), tr("View"), QStringLiteral("viewMenu"));
     QAction *trafficAction = viewMenu->addAction(tr("Hub &traffic"));
     trafficAction->setObjectName(QStringLiteral("hubTrafficAction"));
-    connect(trafficAction, &QAction::triggered, this, &HubConnectionMenus::showHubTraffic);
+    connect(trafficAction, &QAction::triggered, this, &HubConnectionControls::showHubTraffic);
 
     help = HelpMenu::addTo(window);
 }
 
-HubTrafficViewController &HubConnectionMenus::trafficWindow() {
+HubTrafficViewController &HubConnectionControls::trafficWindow() {
     if (!traffic)
         traffic = std::make_unique<HubTrafficViewController>(window);
     return *traffic;
 }
 
-void HubConnectionMenus::showHubTraffic() {
+void HubConnectionControls::showHubTraffic() {
     trafficWindow().showWindow();
 }
 
-void HubConnectionMenus::showAbout() {
+void HubConnectionControls::showAbout() {
     help->showAbout();
 }
 
-void HubConnectionMenus::copyDiagnostics() {
+void HubConnectionControls::copyDiagnostics() {
     help->copyDiagnostics();
 }

@@ -1,5 +1,6 @@
 #include "HelpMenu.h"
 
+#include "DiagnosticsReport.h"
 #include "Dialogs.h"
 #include "HubDeviceChoice.h"
 #include "HubStatusText.h"
@@ -57,14 +58,14 @@ void HelpMenu::showAbout() {
 void HelpMenu::copyDiagnostics() {
     SerialPortManager &manager = SerialPortManager::shared();
     const HubDeviceChoice &choice = HubDeviceChoice::shared();
-    ProgramInfo::DiagnosticsFacts facts;
+    DiagnosticsReport::Facts facts;
     facts.qtVersion = QString::fromLatin1(qVersion());
     facts.operatingSystem = operatingSystem();
     facts.accountService = serviceInUse();
     facts.networkReachable = !WebServiceClient::isNetworkConnectionNotReachable();
     facts.hubDevice = choice.chosenPath();
     facts.hubStatusText = hubStatusText(currentHubLineState(manager, choice));
-    facts.trafficLines = HubTrafficLog::shared().lastLines(ProgramInfo::diagnosticsTrafficLines);
-    QGuiApplication::clipboard()->setText(ProgramInfo::diagnosticsText(facts));
+    facts.trafficLines = HubTrafficLog::shared().lastLines(DiagnosticsReport::trafficLines);
+    QGuiApplication::clipboard()->setText(DiagnosticsReport::text(facts));
     window->statusBar()->showMessage(tr("Diagnostics copied to the clipboard"), confirmationMs);
 }
