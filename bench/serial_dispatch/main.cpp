@@ -203,10 +203,10 @@ int main(int argc, char *argv[]) {
             std::vector<double> sample;
             if (linkTurn) {
                 link.initializeSerialPortForCommunication();
-                ok = link.serialPort() && link.serialPort()->isOpen() &&
-                     pane.run(link, requests / rounds, sample);
-                if (link.serialPort())
-                    link.serialPort()->close();
+                ok = link.isOpen() && pane.run(link, requests / rounds, sample);
+                if (const std::shared_ptr<SerialPort> port =
+                        SerialPortManager::shared().portForPath(devicePath))
+                    port->close();
             } else {
                 ok = plainExchanges(devicePath, requests / rounds, sample);
             }

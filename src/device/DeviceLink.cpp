@@ -92,6 +92,18 @@ std::chrono::nanoseconds DeviceLink::timeUntilOutputHasLeftTheWire() const {
     return port ? port->timeUntilOutputHasLeftTheWire() : std::chrono::nanoseconds(0);
 }
 
+bool DeviceLink::isOpen() const {
+    return port && port->isOpen();
+}
+
+QString DeviceLink::path() const {
+    return port ? port->path() : QString();
+}
+
+qint32 DeviceLink::speed() const {
+    return port ? port->speed() : hubSpeed;
+}
+
 void DeviceLink::setSerialPort(std::shared_ptr<SerialPort> newPort) {
     if (newPort == port)
         return;
@@ -154,7 +166,7 @@ void DeviceLink::handOverWaitingEvents() {
         if (std::exchange(removalToTell, false)) {
             // Plugged in again while a handler ran, and a set-up has opened the port afresh: the removal
             // no longer holds.
-            if (port && port->isOpen())
+            if (isOpen())
                 continue;
             const HeldWhileRunning held(paneToHold);
             pane.deviceWasRemoved();

@@ -15,8 +15,10 @@
 class SerialPort;
 class SerialPortManager;
 
-// A device pane's link to the hub. The pane owns it and passes itself as the listener: the pane whose
-// link set up a port object last gets that port's events.
+// A device pane's link to the hub, and its only door to it: the pane sends, queues requests and asks
+// whether the line is open through the link, never through the port object, which stays inside the
+// device library. The pane owns the link and passes itself as the listener: the pane whose link set up a
+// port object last gets that port's events.
 //
 // Removal: when the device goes away the link lets go of its port at once (which ends its listener role
 // and an update's exclusive use), drops every event of the device that still waits for the pane, and
@@ -84,17 +86,28 @@ public:
     // How long until the bytes written so far have left the wire (zero without a port).
     std::chrono::nanoseconds timeUntilOutputHasLeftTheWire() const;
 
+    // The held port is open (false without one).
+    bool isOpen() const;
+    // The device path of the held port; empty without one.
+    QString path() const;
+    // The held port's line speed; without a port, the speed a set-up gives it.
+    qint32 speed() const;
+
     SerialPortManager *portManager() const { return manager; }
     // The device list as it stood at the last set-up.
     const QStringList &availablePorts() const { return devicesAtSetUp; }
+
+    static constexpr qint32 hubSpeed = 9600;
+
+private:
+    // The tests' way to the port object they check.
+    friend struct DeviceLinkTestAccess;
+
     const std::shared_ptr<SerialPort> &serialPort() const { return port; }
     // The same object: nothing changes. Another: the one held before is closed and no longer listened
     // to, and the link becomes the listener of the new one.
     void setSerialPort(std::shared_ptr<SerialPort> newPort);
 
-    static constexpr qint32 hubSpeed = 9600;
-
-private:
     struct LinkEvent {
         enum class Kind { Chunk, Reply, TimeOut } kind;
         QByteArray bytes;

@@ -4,13 +4,12 @@
 #include "Dialogs.h"
 #include "HubDeviceChoice.h"
 #include "HubStatusText.h"
-#include "SerialPort.h"
 #include "SerialPortManager.h"
 
 #include <QCoreApplication>
 
 QString HubLineCheck::reasonNotOpen(const DeviceLink &link) {
-    if (link.serialPort() && link.serialPort()->isOpen())
+    if (link.isOpen())
         return QString();
     const HubLineState state = currentHubLineState(SerialPortManager::shared(), HubDeviceChoice::shared());
     // The chosen device is open for another link, not for this one (a set-up still to come).

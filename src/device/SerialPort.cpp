@@ -2,7 +2,6 @@
 
 #include "DeviceLinkListener.h"
 #include "DeviceLog.h"
-#include "HubTrafficTap.h"
 #include "NativeLine.h"
 #include "OpenFailure.h"
 
@@ -148,7 +147,7 @@ bool SerialPort::sendPieces(const QList<QByteArray> &pieces, const DeviceLinkLis
         written += piece;
     }
     if (!written.isEmpty())
-        HubTrafficTap::chunkWritten(written, ChunkSecrecy::Plain);
+        Q_EMIT chunkWritten(written, ChunkSecrecy::Plain);
     return allWritten;
 }
 
@@ -224,8 +223,9 @@ void SerialPort::startRequest(DeviceRequest request) {
         return;
     }
     const bool secretPayload = pending->request.secret == DeviceRequest::Secret::Payload;
-    HubTrafficTap::chunkWritten(pending->request.payload,
-                                secretPayload ? ChunkSecrecy::MayHoldSecret : ChunkSecrecy::Plain);
+    if (!pending->request.payload.isEmpty())
+        Q_EMIT chunkWritten(pending->request.payload,
+                            secretPayload ? ChunkSecrecy::MayHoldSecret : ChunkSecrecy::Plain);
     secretAnswers.requestWritten(pending->request);
     if (pendingReplyTestPasses()) {
         timeoutTimer.stop();
@@ -254,7 +254,8 @@ void SerialPort::readReceivedChunks() {
 
 void SerialPort::handleChunk(const QByteArray &chunk) {
     const ChunkSecrecy secrecy = secretAnswers.received(chunk);
-    HubTrafficTap::chunkRead(chunk, secrecy);
+    if (!chunk.isEmpty())
+        Q_EMIT chunkRead(chunk, secrecy);
     undelivered.push_back({ListenerEvent::Kind::Data, chunk, 0, secrecy});
     // Bytes with no request waiting for them belong to no reply: the next request starts afresh.
     if (!pending || pending->timedOut)

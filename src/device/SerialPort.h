@@ -18,7 +18,12 @@
 class DeviceLinkListener;
 
 // The port object of one serial device path, shared by the device list and every link that uses it
-// (SerialPortManager::portForPath gives back the same object while anything holds it).
+// (SerialPortManager::portForPath gives back the same object while anything holds it). Only the device
+// library reaches it: panes go through their DeviceLink.
+//
+// Traffic: every chunk written and read is emitted (chunkWritten, chunkRead) with whether it may hold a
+// secret, which the port knows from the requests it wrote; whoever makes the port connects them to the
+// traffic log (SerialPortManager does).
 //
 // Line settings: 8N1, no flow control, raw, CLOCAL, CREAD and HUPCL on, VMIN 1, VTIME 0.2 s, RTS and DTR
 // off after opening; the device's previous settings are restored on close. Opening is exclusive and
@@ -109,6 +114,11 @@ Q_SIGNALS:
     // A write reached the driver, as it happened: how many bytes it held. Each of a firmware line's
     // characters is a write of its own, though the traffic log takes the line as one.
     void wroteToLine(qsizetype bytes);
+    // What went out, as the traffic log shows it: a request's payload, a plain send, or a run of pieces
+    // sent as one; never empty. Emitted once the bytes are written, before anything that follows.
+    void chunkWritten(const QByteArray &chunk, ChunkSecrecy secrecy);
+    // A chunk as it was read from the line, before any reply or event made of it; never empty.
+    void chunkRead(const QByteArray &chunk, ChunkSecrecy secrecy);
 
 private:
     struct PendingRequest {

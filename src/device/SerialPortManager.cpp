@@ -1,6 +1,7 @@
 #include "SerialPortManager.h"
 
 #include "DeviceLog.h"
+#include "HubTrafficLog.h"
 #include "SerialPort.h"
 #include "SleepSignalWatcher.h"
 #include "UdevMonitor.h"
@@ -143,6 +144,9 @@ std::shared_ptr<SerialPort> SerialPortManager::portObjectFor(const QString &path
     auto port = std::make_shared<SerialPort>(path);
     connect(port.get(), &SerialPort::removed, this, [this, raw = port.get()] { dropFromList(raw); });
     connect(port.get(), &SerialPort::openStateChanged, this, &SerialPortManager::devicesChanged);
+    HubTrafficLog &traffic = HubTrafficLog::shared();
+    connect(port.get(), &SerialPort::chunkWritten, &traffic, &HubTrafficLog::addSent);
+    connect(port.get(), &SerialPort::chunkRead, &traffic, &HubTrafficLog::addReceived);
     portsByPath.insert(path, port);
     return port;
 }

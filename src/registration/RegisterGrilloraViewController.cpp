@@ -10,7 +10,6 @@
 #include "HubLineCheck.h"
 #include "PaneAlerts.h"
 #include "RegistrationRules.h"
-#include "SerialPort.h"
 #include "SystemLog.h"
 #include "WebServiceClient.h"
 #include "ui_RegisterGrilloraViewController.h"
@@ -43,9 +42,9 @@ void RegisterGrilloraViewController::awakeFromNib() {
 
 // Only the hub's adapter is asked, or the device the user chose as the hub.
 void RegisterGrilloraViewController::queryForMacAddress() {
-    const std::shared_ptr<SerialPort> &port = link.serialPort();
-    if (!port || !(port->path().contains(hubAdapterPathPattern, Qt::CaseSensitive) ||
-                   port->path() == HubDeviceChoice::shared().userChoice()))
+    const QString path = link.path();
+    if (path.isEmpty() || !(path.contains(hubAdapterPathPattern, Qt::CaseSensitive) ||
+                            path == HubDeviceChoice::shared().userChoice()))
         return;
     DeviceCommand::queryMacAddress(link, currentQuery);
 }

@@ -2,7 +2,6 @@
 
 #include "DeviceLink.h"
 #include "FirmwareFile.h"
-#include "SerialPort.h"
 
 namespace {
 // A timer counts whole milliseconds: wait for the next one that is not too early.
@@ -38,8 +37,7 @@ void FirmwareUpload::stop() {
 }
 
 bool FirmwareUpload::portIsOpen() const {
-    const std::shared_ptr<SerialPort> &port = link.serialPort();
-    return port && port->isOpen();
+    return link.isOpen();
 }
 
 void FirmwareUpload::sendNextLine() {

@@ -15,7 +15,6 @@
 #include "HubSettingRules.h"
 #include "IntelHexCheck.h"
 #include "PaneAlerts.h"
-#include "SerialPort.h"
 #include "SerialPortManager.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
@@ -579,11 +578,9 @@ void UtilitiesViewController::uploadProgressed(int linesSent, int lineCount) {
 // The count and the time left beside the bar, in the window's own text colour; screen readers get them
 // as the bar's value and description.
 void UtilitiesViewController::showUploadProgress(int linesSent, int lineCount) {
-    const std::shared_ptr<SerialPort> &port = link.serialPort();
     const QString text =
         FirmwareProgress::text(linesSent, lineCount,
-                               FirmwareProgress::timeLeft(firmwareUpdate.lines(), linesSent,
-                                                          port ? port->speed() : DeviceLink::hubSpeed,
+                               FirmwareProgress::timeLeft(firmwareUpdate.lines(), linesSent, link.speed(),
                                                           FirmwareUpload::pauseAfterLine));
     ui->firmwareUploadProgress->setRange(0, lineCount);
     ui->firmwareUploadProgress->setValue(linesSent);

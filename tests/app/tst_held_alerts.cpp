@@ -6,6 +6,7 @@
 #include "AccountInfoViewController.h"
 #include "AppTestSupport.h"
 #include "DeviceLink.h"
+#include "DeviceLinkTestAccess.h"
 #include "FirmwareImage.h"
 #include "GlobalVariables.h"
 #include "HubDevice.h"
@@ -84,7 +85,7 @@ bool utilitiesHoldsOpenPort(const SetupMenuViewController &setupMenu) {
     const std::shared_ptr<UtilitiesViewController> &pane = setupMenu.utilitiesPane();
     if (!pane)
         return false;
-    const std::shared_ptr<SerialPort> &port = pane->deviceLink().serialPort();
+    const std::shared_ptr<SerialPort> &port = DeviceLinkTestAccess::port(pane->deviceLink());
     return port && port->isOpen();
 }
 } // namespace
@@ -291,7 +292,8 @@ void HeldAlertsTest::everyAlertHeldLong() {
     // A hub held in its bootloader by the update leaves it with the end of a firmware.
     if (hub.inBootloader()) {
         hub.faults() = AnswerFaults();
-        QVERIFY(setupMenu.utilitiesPane()->deviceLink().serialPort()->sendBytes("u:00000001FF\r"));
+        QVERIFY(
+            DeviceLinkTestAccess::port(setupMenu.utilitiesPane()->deviceLink())->sendBytes("u:00000001FF\r"));
         QTRY_VERIFY_WITH_TIMEOUT(!hub.inBootloader(), patience);
         QTRY_COMPARE_WITH_TIMEOUT(setupMenu.utilitiesPane()->lastReceivedString(), QStringLiteral("U"),
                                   patience);

@@ -5,6 +5,7 @@
 // is remembered across two starts by the device's serial number. The chooser is reached with its
 // label's Alt+D and shows a device as udev knows it.
 
+#include "DeviceLinkTestAccess.h"
 #include "HubDeviceChoice.h"
 #include "MiddleElidedComboBox.h"
 #include "RegisterGrilloraViewController.h"
@@ -170,7 +171,8 @@ void HubDeviceChoiceTest::defaultFollowsTheRuleAndThePickIsUsed() {
     pick(second().devicePath());
     QCOMPARE(HubDeviceChoice::shared().chosenPath(), second().devicePath());
     // The pane on screen sets its link up again at once, as its tab's selection would.
-    QCOMPARE(setupMenu->registerGrilloraPane()->deviceLink().serialPort()->path(), second().devicePath());
+    QCOMPARE(DeviceLinkTestAccess::port(setupMenu->registerGrilloraPane()->deviceLink())->path(),
+             second().devicePath());
     QVERIFY(second().isHeldExclusively());
     QVERIFY(!first().isHeldExclusively());
     QTRY_COMPARE(statusLine(), openText(second().devicePath()));

@@ -4,6 +4,7 @@
 // Then a thousand presses in a row: every request reaches the hub, in the order of the presses.
 
 #include "DeviceLink.h"
+#include "DeviceLinkTestAccess.h"
 #include "HubDevice.h"
 #include "NamedControls.h"
 #include "RegisterGrilloraViewController.h"
@@ -65,7 +66,7 @@ bool press(const Pane &pane, const QString &button) {
 }
 
 bool portIsOpen(const Pane &pane) {
-    const std::shared_ptr<SerialPort> &port = pane.link->serialPort();
+    const std::shared_ptr<SerialPort> &port = DeviceLinkTestAccess::port(*pane.link);
     return port && port->isOpen();
 }
 } // namespace
@@ -242,7 +243,7 @@ void HubFaultsTest::unplugged() {
             hub.unplug();
             // The event loop runs, as under a modal alert, until the port has seen the hang-up; the pane
             // hears of the removal once the alert is gone.
-            const std::shared_ptr<SerialPort> port = pane.link->serialPort();
+            const std::shared_ptr<SerialPort> port = DeviceLinkTestAccess::port(*pane.link);
             (void)QTest::qWaitFor([&] { return !port || !port->isOpen(); }, patience);
         });
         pane = start(kind, button);
@@ -251,7 +252,7 @@ void HubFaultsTest::unplugged() {
         break;
     }
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!pane.link->serialPort(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceLinkTestAccess::port(*pane.link), patience);
     // Whatever the exchange left would have timed out by now; nothing is there to be waited for.
     QTest::qWait(pastTheTimeOutMs);
     QCOMPARE(dialogs->alerts, alerts);
@@ -307,8 +308,8 @@ void HubFaultsTest::thousandPresses() {
     QTRY_COMPARE_WITH_TIMEOUT(hub.received().size(), expected.size(), 120000);
     QCOMPARE(hub.received(), expected);
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), presses, 120000);
-    QVERIFY(!pane.link->serialPort()->hasPendingRequest());
-    QCOMPARE(pane.link->serialPort()->queuedRequestCount(), 0);
+    QVERIFY(!DeviceLinkTestAccess::port(*pane.link)->hasPendingRequest());
+    QCOMPARE(DeviceLinkTestAccess::port(*pane.link)->queuedRequestCount(), 0);
 }
 
 QTEST_MAIN(HubFaultsTest)

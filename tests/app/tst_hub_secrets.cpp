@@ -6,6 +6,7 @@
 // none of its payload: the hub receives nothing of it.
 
 #include "CapturedSystemLog.h"
+#include "DeviceLinkTestAccess.h"
 #include "HubDevice.h"
 #include "HubTrafficLog.h"
 #include "NamedControls.h"
@@ -288,7 +289,7 @@ void HubSecretsTest::passwordAnswerAfterConnectionStatus() {
 // byte cannot be written once it is under way is dropped whole by the port (tst_device_faults).
 void HubSecretsTest::failedCommandWriteSendsNoPayload() {
     utilities = UtilitiesViewController::create();
-    const std::shared_ptr<SerialPort> port = utilities->deviceLink().serialPort();
+    const std::shared_ptr<SerialPort> port = DeviceLinkTestAccess::port(utilities->deviceLink());
     QVERIFY(port && port->isOpen());
     const int throttleCode = device->hub.settings().throttleCode;
     port->close();
@@ -372,7 +373,7 @@ void HubSecretsTest::everySecretInEveryOrder() {
     if (!isWifi(secret) || both)
         utilities = UtilitiesViewController::create();
     const DeviceLink &link = utilities ? utilities->deviceLink() : wifi->deviceLink();
-    const std::shared_ptr<SerialPort> port = link.serialPort();
+    const std::shared_ptr<SerialPort> port = DeviceLinkTestAccess::port(link);
     QVERIFY(port && port->isOpen());
     if (order == Order::GatheringAroundAPasswordWithTheLineEnd)
         device->hub.settings().networkPassword = "S3cret0\n\rpw";

@@ -5,6 +5,7 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
+#include "DeviceLinkTestAccess.h"
 #include "RecordingListener.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
@@ -56,7 +57,7 @@ void CommandsOnWireTest::init() {
     SerialPortManager::shared().useGivenDevices({hub->devicePath()});
     pane = std::make_unique<Pane>();
     pane->link.initializeSerialPortForCommunication();
-    QVERIFY(pane->link.serialPort() && pane->link.serialPort()->isOpen());
+    QVERIFY(DeviceLinkTestAccess::port(pane->link) && DeviceLinkTestAccess::port(pane->link)->isOpen());
 }
 
 void CommandsOnWireTest::cleanup() {
@@ -178,7 +179,7 @@ void CommandsOnWireTest::bytesOnTheWire() {
         QTRY_COMPARE(pane->replies, QList<QByteArray>{reply});
     }
     QCOMPARE(pane->timeOuts, 0);
-    QVERIFY(!pane->link.serialPort()->hasPendingRequest());
+    QVERIFY(!DeviceLinkTestAccess::port(pane->link)->hasPendingRequest());
 }
 
 void CommandsOnWireTest::ssidReadBackWithSpaces() {

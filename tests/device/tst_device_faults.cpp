@@ -6,6 +6,7 @@
 
 #include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
+#include "DeviceLinkTestAccess.h"
 #include "HubTrafficLog.h"
 #include "RecordingListener.h"
 #include "ReplyTests.h"
@@ -151,7 +152,7 @@ void DeviceFaultsTest::unplugAtEachStageOfAnExchange() {
     QFETCH(QStringList, eventsBeforeRemoval);
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    QVERIFY(pane.link.serialPort() && pane.link.serialPort()->isOpen());
+    QVERIFY(DeviceLinkTestAccess::port(pane.link) && DeviceLinkTestAccess::port(pane.link)->isOpen());
 
     switch (stage) {
     case Stage::Idle:
@@ -170,7 +171,7 @@ void DeviceFaultsTest::unplugAtEachStageOfAnExchange() {
         hub->faults().silent = true;
         DeviceCommand::sendSSID(pane.link, pane.queryNumber, QStringLiteral("My Net"));
         DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
-        QCOMPARE(pane.link.serialPort()->queuedRequestCount(), 1);
+        QCOMPARE(DeviceLinkTestAccess::port(pane.link)->queuedRequestCount(), 1);
         break;
     case Stage::PlainSendHalfAnswered:
         hub->faults().pieceSizes = {1};
@@ -183,7 +184,7 @@ void DeviceFaultsTest::unplugAtEachStageOfAnExchange() {
 
     hub->unplug();
     QTRY_COMPARE(pane.removals, 1);
-    QVERIFY(!pane.link.serialPort());
+    QVERIFY(!DeviceLinkTestAccess::port(pane.link));
     QTest::qWait(pastTheTimeOutMs);
     QCOMPARE(pane.events, eventsBeforeRemoval + QStringList{QStringLiteral("removed")});
 
@@ -192,8 +193,8 @@ void DeviceFaultsTest::unplugAtEachStageOfAnExchange() {
     QVERIFY(hub->plugIn());
     manager->announceArrival(hub->devicePath());
     // No other pane held the old port object, so the hub comes back with a new one.
-    QTRY_VERIFY(pane.link.serialPort());
-    QVERIFY(pane.link.serialPort()->isOpen());
+    QTRY_VERIFY(DeviceLinkTestAccess::port(pane.link));
+    QVERIFY(DeviceLinkTestAccess::port(pane.link)->isOpen());
     QVERIFY(hub->isHeldExclusively());
     pane.events.clear();
     DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
@@ -222,7 +223,7 @@ void DeviceFaultsTest::failedCommandByteSendsNoPayload() {
     QFETCH(char, commandByte);
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    const std::shared_ptr<SerialPort> port = pane.link.serialPort();
+    const std::shared_ptr<SerialPort> port = DeviceLinkTestAccess::port(pane.link);
     QVERIFY(port && port->isOpen());
     HubTrafficLog::shared().clear();
 
@@ -261,13 +262,13 @@ void DeviceFaultsTest::thousandRequestsQueuedAtOnceGoOutInOrder() {
         expectedReplies.append(power ? QByteArrayLiteral("PWR OK\n\r") : QByteArrayLiteral("30\n\r"));
     }
     // One written, the others waiting behind it.
-    QVERIFY(pane.link.serialPort()->hasPendingRequest());
-    QCOMPARE(pane.link.serialPort()->queuedRequestCount(), 999);
+    QVERIFY(DeviceLinkTestAccess::port(pane.link)->hasPendingRequest());
+    QCOMPARE(DeviceLinkTestAccess::port(pane.link)->queuedRequestCount(), 999);
     QTRY_COMPARE_WITH_TIMEOUT(pane.replies.size(), 1000, longRunTimeoutMs);
     QCOMPARE(pane.replies, expectedReplies);
     QCOMPARE(hub->received(), expectedWritten);
     QCOMPARE(pane.timeOuts, 0);
-    QVERIFY(!pane.link.serialPort()->hasPendingRequest());
+    QVERIFY(!DeviceLinkTestAccess::port(pane.link)->hasPendingRequest());
 }
 
 void DeviceFaultsTest::timeOutComesWhileTheHubSendsWithoutEnd() {

@@ -3,6 +3,7 @@
 
 #include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
+#include "DeviceLinkTestAccess.h"
 #include "HubDeviceChoice.h"
 #include "RecordingListener.h"
 #include "SerialPort.h"
@@ -137,11 +138,11 @@ void DeviceLinkTest::setUpOpensTheChosenDeviceAt9600() {
     QCOMPARE(pane.link.portManager(), manager);
     SimulatedHub &chosen = userChoosesOther ? *other : *adapter;
     SimulatedHub &notChosen = userChoosesOther ? *adapter : *other;
-    QVERIFY(pane.link.serialPort());
-    QCOMPARE(pane.link.serialPort()->path(), chosen.devicePath());
+    QVERIFY(DeviceLinkTestAccess::port(pane.link));
+    QCOMPARE(DeviceLinkTestAccess::port(pane.link)->path(), chosen.devicePath());
     QVERIFY(chosen.isHeldExclusively());
     QCOMPARE(lineSpeed(chosen), speed_t(B9600));
-    QCOMPARE(pane.link.serialPort()->listener() != nullptr, true);
+    QCOMPARE(DeviceLinkTestAccess::port(pane.link)->listener() != nullptr, true);
     QVERIFY(!notChosen.isHeldExclusively());
 
     DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
@@ -164,7 +165,7 @@ void DeviceLinkTest::noDeviceMeansNoPortAndNoEvents() {
         manager->useGivenDevices({other->devicePath()});
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    QVERIFY(!pane.link.serialPort());
+    QVERIFY(!DeviceLinkTestAccess::port(pane.link));
     QCOMPARE(pane.link.availablePorts().isEmpty(), !otherDeviceListed);
     pane.link.queueRequest("0", ReplyTests::moreThan(3));
     QVERIFY(!pane.link.sendBytes("1"));
@@ -191,12 +192,12 @@ void DeviceLinkTest::listenerIsThePaneSetUpLast() {
     // Selecting another tab: the new pane takes the same port over, with the pending request.
     auto wifi = std::make_unique<Pane>();
     wifi->link.initializeSerialPortForCommunication();
-    QCOMPARE(wifi->link.serialPort(), utilities->link.serialPort());
+    QCOMPARE(DeviceLinkTestAccess::port(wifi->link), DeviceLinkTestAccess::port(utilities->link));
     QTRY_COMPARE(wifi->replies, QList<QByteArray>{"POWER OK\n\r"});
     QVERIFY(utilities->events.isEmpty());
 
     // Destroying a pane neither closes the port nor leaves it listening.
-    const std::shared_ptr<SerialPort> port = wifi->link.serialPort();
+    const std::shared_ptr<SerialPort> port = DeviceLinkTestAccess::port(wifi->link);
     utilities.reset();
     QVERIFY(port->isOpen());
     QVERIFY(port->listener() != nullptr);
@@ -224,7 +225,7 @@ void DeviceLinkTest::setUpAgainWithTheSamePortKeepsTheListener() {
     manager->announceArrival(other->devicePath());
     QVERIFY(announcements.wait(5000));
     QCOMPARE(first.link.availablePorts(), (QStringList{hub->devicePath(), other->devicePath()}));
-    QCOMPARE(first.link.serialPort(), last.link.serialPort());
+    QCOMPARE(DeviceLinkTestAccess::port(first.link), DeviceLinkTestAccess::port(last.link));
 
     DeviceCommand::queryMacAddress(first.link, first.queryNumber);
     QTRY_COMPARE(last.replies, QList<QByteArray>{"AC:67:B2:1F:3C:90\n\r"});
@@ -246,12 +247,12 @@ void DeviceLinkTest::adapterArrivingLaterIsTaken() {
     manager->useGivenDevices({other->devicePath()});
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    QVERIFY(!pane.link.serialPort());
+    QVERIFY(!DeviceLinkTestAccess::port(pane.link));
     QVERIFY(!other->isHeldExclusively());
 
     manager->announceArrival(adapter->devicePath());
-    QTRY_VERIFY(pane.link.serialPort());
-    QCOMPARE(pane.link.serialPort()->path(), adapter->devicePath());
+    QTRY_VERIFY(DeviceLinkTestAccess::port(pane.link));
+    QCOMPARE(DeviceLinkTestAccess::port(pane.link)->path(), adapter->devicePath());
     QVERIFY(adapter->isHeldExclusively());
     QCOMPARE(lineSpeed(*adapter), speed_t(B9600));
     QVERIFY(!other->isHeldExclusively());
@@ -266,17 +267,17 @@ void DeviceLinkTest::adapterArrivingLaterLeavesTheUsersChoice() {
     HubDeviceChoice::shared().choose(other->devicePath());
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    const std::shared_ptr<SerialPort> before = pane.link.serialPort();
+    const std::shared_ptr<SerialPort> before = DeviceLinkTestAccess::port(pane.link);
     QVERIFY(other->isHeldExclusively());
 
     manager->announceArrival(adapter->devicePath());
     QTest::qWait(100);
-    QCOMPARE(pane.link.serialPort(), before);
+    QCOMPARE(DeviceLinkTestAccess::port(pane.link), before);
     QVERIFY(!adapter->isHeldExclusively());
 
     HubDeviceChoice::shared().choose(QString());
     pane.link.initializeSerialPortForCommunication();
-    QCOMPARE(pane.link.serialPort()->path(), adapter->devicePath());
+    QCOMPARE(DeviceLinkTestAccess::port(pane.link)->path(), adapter->devicePath());
     QVERIFY(!before->isOpen());
     QCOMPARE(before->listener(), nullptr);
     QVERIFY(adapter->isHeldExclusively());
@@ -289,15 +290,15 @@ void DeviceLinkTest::unplugAndPlugInAgainUnderTheSamePath() {
     other.link.initializeSerialPortForCommunication();
     Pane listening;
     listening.link.initializeSerialPortForCommunication();
-    const SerialPort *portBefore = listening.link.serialPort().get();
+    const SerialPort *portBefore = DeviceLinkTestAccess::port(listening.link).get();
 
     hub->faults().silent = true;
     DeviceCommand::sendSSID(listening.link, listening.queryNumber, QStringLiteral("My Home Net"));
     QTRY_COMPARE(hub->received(), QByteArray("8My$Home$Net\0", 13));
     hub->unplug();
     QTRY_COMPARE(listening.removals, 1);
-    QVERIFY(!listening.link.serialPort());
-    QVERIFY(!other.link.serialPort()->isOpen());
+    QVERIFY(!DeviceLinkTestAccess::port(listening.link));
+    QVERIFY(!DeviceLinkTestAccess::port(other.link)->isOpen());
     QVERIFY(manager->devicePaths().isEmpty());
     QTest::qWait(2300); // past the pending request's time-out
     QCOMPARE(listening.events, QStringList{QStringLiteral("removed")});
@@ -306,9 +307,9 @@ void DeviceLinkTest::unplugAndPlugInAgainUnderTheSamePath() {
     hub->faults().silent = false;
     QVERIFY(hub->plugIn());
     manager->announceArrival(hub->devicePath());
-    QTRY_VERIFY(listening.link.serialPort());
-    QCOMPARE(listening.link.serialPort().get(), portBefore);
-    QCOMPARE(other.link.serialPort().get(), portBefore);
+    QTRY_VERIFY(DeviceLinkTestAccess::port(listening.link));
+    QCOMPARE(DeviceLinkTestAccess::port(listening.link).get(), portBefore);
+    QCOMPARE(DeviceLinkTestAccess::port(other.link).get(), portBefore);
     QVERIFY(portBefore->isOpen());
     QVERIFY(hub->isHeldExclusively());
     QCOMPARE(lineSpeed(*hub), speed_t(B9600));
@@ -325,7 +326,7 @@ void DeviceLinkTest::unplugAndPlugInAgainWhileAnAlertIsUp() {
     QVERIFY(hub);
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    const std::shared_ptr<SerialPort> port = pane.link.serialPort();
+    const std::shared_ptr<SerialPort> port = DeviceLinkTestAccess::port(pane.link);
 
     bool pluggedInAgain = false;
     pane.whenReply = [&](const QByteArray &) {
@@ -341,7 +342,7 @@ void DeviceLinkTest::unplugAndPlugInAgainWhileAnAlertIsUp() {
     };
     DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
     QTRY_VERIFY_WITH_TIMEOUT(pluggedInAgain, 30000);
-    QCOMPARE(pane.link.serialPort(), port);
+    QCOMPARE(DeviceLinkTestAccess::port(pane.link), port);
     QVERIFY(port->isOpen());
     QCOMPARE(lineSpeed(*hub), speed_t(B9600));
 
@@ -356,11 +357,11 @@ void DeviceLinkTest::removalAnnouncedByTheSystem() {
     QVERIFY(hub);
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    const std::shared_ptr<SerialPort> port = pane.link.serialPort();
+    const std::shared_ptr<SerialPort> port = DeviceLinkTestAccess::port(pane.link);
 
     manager->announceRemoval(hub->devicePath());
     QCOMPARE(pane.removals, 1);
-    QVERIFY(!pane.link.serialPort());
+    QVERIFY(!DeviceLinkTestAccess::port(pane.link));
     QVERIFY(!port->isOpen());
     QCOMPARE(port->listener(), nullptr);
     QVERIFY(manager->devicePaths().isEmpty());
@@ -401,7 +402,7 @@ void DeviceLinkTest::heldEventsComeInOrderOnceReleased() {
     QVERIFY(hub);
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    const std::shared_ptr<SerialPort> port = pane.link.serialPort();
+    const std::shared_ptr<SerialPort> port = DeviceLinkTestAccess::port(pane.link);
     QVERIFY(port && port->isOpen());
     hub->faults().silent = !hubAnswers;
 
@@ -440,7 +441,7 @@ void DeviceLinkTest::handledEventComesAgainAfterTheHoldItBegan() {
     QVERIFY(hub);
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    QVERIFY(pane.link.serialPort());
+    QVERIFY(DeviceLinkTestAccess::port(pane.link));
 
     int handled = 0;
     pane.whenData = [&](const QByteArray &) {
@@ -470,7 +471,7 @@ void DeviceLinkTest::removalIsNotHeld() {
     QVERIFY(hub);
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    QVERIFY(pane.link.serialPort());
+    QVERIFY(DeviceLinkTestAccess::port(pane.link));
 
     pane.link.holdEvents();
     hub->sendUnprompted("OK");
@@ -478,7 +479,7 @@ void DeviceLinkTest::removalIsNotHeld() {
     hub->unplug();
     QTRY_COMPARE(pane.removals, 1);
     QCOMPARE(pane.events, QStringList{QStringLiteral("removed")});
-    QVERIFY(!pane.link.serialPort());
+    QVERIFY(!DeviceLinkTestAccess::port(pane.link));
 
     pane.link.releaseHeldEvents();
     QCOMPARE(pane.events, QStringList{QStringLiteral("removed")});
@@ -492,7 +493,7 @@ void DeviceLinkTest::heldEventsGoWithTheRemovedDevice() {
     QVERIFY(hub);
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    QVERIFY(pane.link.serialPort());
+    QVERIFY(DeviceLinkTestAccess::port(pane.link));
 
     pane.link.holdEvents();
     DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
@@ -524,7 +525,7 @@ void DeviceLinkTest::deviceChosenDuringARequestWaitsForItsEnd() {
     manager->useGivenDevices({first->devicePath(), second->devicePath()});
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    const std::shared_ptr<SerialPort> firstPort = pane.link.serialPort();
+    const std::shared_ptr<SerialPort> firstPort = DeviceLinkTestAccess::port(pane.link);
     QVERIFY(firstPort && firstPort->isOpen());
 
     first->faults().silent = true;
@@ -532,12 +533,13 @@ void DeviceLinkTest::deviceChosenDuringARequestWaitsForItsEnd() {
     QTRY_COMPARE(first->received(), QByteArray("0"));
     HubDeviceChoice::shared().choose(second->devicePath());
     manager->announceArrival(third->devicePath());
-    QCOMPARE(pane.link.serialPort(), firstPort);
+    QCOMPARE(DeviceLinkTestAccess::port(pane.link), firstPort);
     QVERIFY(firstPort->isOpen());
 
     QTRY_COMPARE_WITH_TIMEOUT(pane.timeOuts, 1, 5000);
-    QTRY_VERIFY(pane.link.serialPort() && pane.link.serialPort()->path() == second->devicePath());
-    QVERIFY(pane.link.serialPort()->isOpen());
+    QTRY_VERIFY(DeviceLinkTestAccess::port(pane.link) &&
+                DeviceLinkTestAccess::port(pane.link)->path() == second->devicePath());
+    QVERIFY(DeviceLinkTestAccess::port(pane.link)->isOpen());
     QVERIFY(!firstPort->isOpen());
     DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
     QTRY_COMPARE(pane.replies, QList<QByteArray>{"30\n\r"});

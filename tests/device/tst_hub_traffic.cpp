@@ -6,6 +6,7 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
+#include "DeviceLinkTestAccess.h"
 #include "HubTrafficLog.h"
 #include "HubTrafficText.h"
 #include "RecordingListener.h"
@@ -183,7 +184,7 @@ void HubTrafficTest::secretsOfTheCommandsOnTheWire() {
         QString queryNumber;
     } pane;
     pane.link.initializeSerialPortForCommunication();
-    QVERIFY(pane.link.serialPort() && pane.link.serialPort()->isOpen());
+    QVERIFY(DeviceLinkTestAccess::port(pane.link) && DeviceLinkTestAccess::port(pane.link)->isOpen());
     HubTrafficLog &log = HubTrafficLog::shared();
     log.clear();
 
@@ -206,7 +207,7 @@ void HubTrafficTest::secretsOfTheCommandsOnTheWire() {
     QCOMPARE(pane.secrecies, QList<ChunkSecrecy>({ChunkSecrecy::Plain, ChunkSecrecy::Plain,
                                                   ChunkSecrecy::MayHoldSecret, ChunkSecrecy::Plain}));
     QCOMPARE(hub.received(), QByteArray("9S3cret pw\0b0123456789\0d0", 25));
-    pane.link.setSerialPort(nullptr);
+    DeviceLinkTestAccess::setPort(pane.link, nullptr);
     SerialPortManager::shared().useGivenDevices({});
     log.clear();
 }

@@ -3,6 +3,7 @@
 
 #include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
+#include "DeviceLinkTestAccess.h"
 #include "RecordingListener.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
@@ -91,7 +92,7 @@ void SleepWakeTest::openPortsCloseForSleepAndReopenOnWake() {
 
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    const std::shared_ptr<SerialPort> port = pane.link.serialPort();
+    const std::shared_ptr<SerialPort> port = DeviceLinkTestAccess::port(pane.link);
     QVERIFY(port && port->isOpen());
 
     QVERIFY(emitPrepareForSleep(standInName, true));
@@ -121,12 +122,12 @@ void SleepWakeTest::signalFromAnotherSenderIsIgnored() {
     SerialPortManager::shared().useGivenDevices({hub.devicePath()});
     Pane pane;
     pane.link.initializeSerialPortForCommunication();
-    QVERIFY(pane.link.serialPort()->isOpen());
+    QVERIFY(DeviceLinkTestAccess::port(pane.link)->isOpen());
 
     QVERIFY(QDBusConnection::connectToBus(busAddress, QStringLiteral("other-sender")).isConnected());
     QVERIFY(emitPrepareForSleep(QStringLiteral("other-sender"), true));
     QTest::qWait(1000);
-    QVERIFY(pane.link.serialPort()->isOpen());
+    QVERIFY(DeviceLinkTestAccess::port(pane.link)->isOpen());
     SerialPortManager::shared().useGivenDevices({});
 }
 

@@ -1,5 +1,6 @@
 #include "DeviceChunkFeeder.h"
 
+#include "HubTrafficLog.h"
 #include "PseudoTerminal.h"
 #include "SerialPort.h"
 
@@ -34,6 +35,11 @@ DeviceChunkFeeder::DeviceChunkFeeder()
 
 std::shared_ptr<SerialPort> DeviceChunkFeeder::openPort() {
     auto port = std::make_shared<SerialPort>(terminal->devicePath());
+    // The chunks reach the traffic log as the application's ports' do, hidden secrets and all.
+    QObject::connect(port.get(), &SerialPort::chunkWritten, &HubTrafficLog::shared(),
+                     &HubTrafficLog::addSent);
+    QObject::connect(port.get(), &SerialPort::chunkRead, &HubTrafficLog::shared(),
+                     &HubTrafficLog::addReceived);
     if (!port->open())
         std::abort();
     port->setSpeed(9600);

@@ -4,6 +4,7 @@
 
 #include "AppTestSupport.h"
 #include "CapturedSystemLog.h"
+#include "DeviceLinkTestAccess.h"
 #include "GlobalVariables.h"
 #include "HubDevice.h"
 #include "HubDeviceChoice.h"
@@ -110,7 +111,7 @@ void RegisterGrilloraTest::save(RegisterGrilloraViewController &pane, const QStr
 void RegisterGrilloraTest::noQueryWhenNoPathIsTheHubsAdapter() {
     QVERIFY(device->attach(QStringLiteral("dev/rfcomm0")));
     auto pane = RegisterGrilloraViewController::create();
-    QVERIFY(!pane->deviceLink().serialPort());
+    QVERIFY(!DeviceLinkTestAccess::port(pane->deviceLink()));
     QVERIFY(!device->hub.isHeldExclusively());
     QVERIFY(pane->queryNumber().isEmpty());
 
@@ -139,12 +140,12 @@ void RegisterGrilloraTest::hubPluggedInLaterIsNotAsked() {
     SerialPortManager &manager = SerialPortManager::shared();
     manager.useGivenDevices({});
     auto pane = RegisterGrilloraViewController::create();
-    QVERIFY(!pane->deviceLink().serialPort());
+    QVERIFY(!DeviceLinkTestAccess::port(pane->deviceLink()));
 
     QVERIFY(device->start());
     manager.announceArrival(device->hub.devicePath());
-    QTRY_VERIFY_WITH_TIMEOUT(pane->deviceLink().serialPort(), 10000);
-    const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
+    QTRY_VERIFY_WITH_TIMEOUT(DeviceLinkTestAccess::port(pane->deviceLink()), 10000);
+    const std::shared_ptr<SerialPort> port = DeviceLinkTestAccess::port(pane->deviceLink());
     QVERIFY(port->isOpen());
     QVERIFY(!port->hasPendingRequest());
     QVERIFY(pane->queryNumber().isEmpty());
@@ -175,7 +176,7 @@ void RegisterGrilloraTest::macAddressNotKnown() {
     QVERIFY(device->attach(QStringLiteral("dev/ttyUSB0")));
 
     auto pane = RegisterGrilloraViewController::create();
-    const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
+    const std::shared_ptr<SerialPort> port = DeviceLinkTestAccess::port(pane->deviceLink());
     QVERIFY(port && port->hasPendingRequest());
     QCOMPARE(pane->queryNumber(), QStringLiteral("3"));
     QTRY_VERIFY_WITH_TIMEOUT(!port->hasPendingRequest(), 10000);

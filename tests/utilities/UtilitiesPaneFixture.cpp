@@ -1,5 +1,6 @@
 #include "UtilitiesPaneFixture.h"
 
+#include "DeviceLinkTestAccess.h"
 #include "NamedControls.h"
 #include "SerialPort.h"
 
@@ -19,7 +20,7 @@ UtilitiesPaneFixture::UtilitiesPaneFixture() {
 }
 
 bool UtilitiesPaneFixture::isReady() const {
-    const std::shared_ptr<SerialPort> &port = pane->deviceLink().serialPort();
+    const std::shared_ptr<SerialPort> &port = DeviceLinkTestAccess::port(pane->deviceLink());
     return hub.isPluggedIn() && port && port->isOpen();
 }
 

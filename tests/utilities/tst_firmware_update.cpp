@@ -1,6 +1,7 @@
 // The firmware update against the simulated hub and its bootloader: the questions, the file, the
 // bootloader exchange, the upload's bytes, lines and pauses, the locked pane, and the failures.
 
+#include "DeviceLinkTestAccess.h"
 #include "FirmwareImage.h"
 #include "FirmwareProgress.h"
 #include "FirmwareUpload.h"
@@ -520,7 +521,7 @@ void FirmwareUpdateTest::unpluggedMidUploadEndsWithAnAlert() {
     // Nothing after the unplugging reached the hub, and the count shown is what it received.
     QCOMPARE(fixture.hub.firmwareLines().size(), linesAtUnplugging);
     QCOMPARE(fixture.uploadProgress()->value(), linesAtUnplugging);
-    QTRY_VERIFY_WITH_TIMEOUT(!fixture.pane->deviceLink().serialPort(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceLinkTestAccess::port(fixture.pane->deviceLink()), patience);
     QCOMPARE(fixture.dialogs.alerts, QList<Alert>{uploadProblem});
 }
 
@@ -530,7 +531,7 @@ void FirmwareUpdateTest::noPortMeansNoBootloader() {
     UtilitiesPaneFixture fixture;
     QVERIFY(fixture.isReady());
     fixture.hub.unplug();
-    QTRY_VERIFY_WITH_TIMEOUT(!fixture.pane->deviceLink().serialPort(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceLinkTestAccess::port(fixture.pane->deviceLink()), patience);
 
     fixture.press(QStringLiteral("Update firmware"));
 

@@ -3,6 +3,7 @@
 // the pause after a line counts from the moment it has left the wire on a line that runs at 9600 baud,
 // one version check at a time, and the hub unplugged during the bootloader's handshake.
 
+#include "DeviceLinkTestAccess.h"
 #include "FirmwareImage.h"
 #include "FirmwareProgress.h"
 #include "FirmwareUpload.h"
@@ -408,7 +409,7 @@ void FirmwareUpdatePortTest::unpluggedDuringTheHandshake() {
     QVERIFY(fixture.control(QStringLiteral("Power status"))->isEnabled());
     QVERIFY(fixture.control(QStringLiteral("Update firmware"))->isEnabled());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!fixture.pane->deviceLink().serialPort(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceLinkTestAccess::port(fixture.pane->deviceLink()), patience);
     QCOMPARE(fixture.dialogs.alerts, QList<Alert>{alert});
 }
 
@@ -441,7 +442,7 @@ void FirmwareUpdatePortTest::pluggedInAgainDuringAHandshakeAlert() {
         if (!answer.isEmpty())
             fixture.hub.unplug();
         const auto portIsOpen = [&] {
-            const std::shared_ptr<SerialPort> &port = fixture.pane->deviceLink().serialPort();
+            const std::shared_ptr<SerialPort> &port = DeviceLinkTestAccess::port(fixture.pane->deviceLink());
             return port && port->isOpen();
         };
         QVERIFY(QTest::qWaitFor([&] { return !portIsOpen(); }, patience));
@@ -457,7 +458,7 @@ void FirmwareUpdatePortTest::pluggedInAgainDuringAHandshakeAlert() {
     QTRY_VERIFY_WITH_TIMEOUT(pluggedInAgain, patience);
     QTest::qWait(200);
 
-    const std::shared_ptr<SerialPort> &port = fixture.pane->deviceLink().serialPort();
+    const std::shared_ptr<SerialPort> &port = DeviceLinkTestAccess::port(fixture.pane->deviceLink());
     QVERIFY(port && port->isOpen());
     QVERIFY(!fixture.pane->isUpdatingFirmware());
     QVERIFY(fixture.control(QStringLiteral("Power status"))->isEnabled());

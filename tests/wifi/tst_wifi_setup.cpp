@@ -4,6 +4,7 @@
 // preselects, the security types and the controls they enable, every button's checks, the bytes the hub
 // receives, the alerts and the busy state.
 
+#include "DeviceLinkTestAccess.h"
 #include "HubDevice.h"
 #include "PrivateNetworkBus.h"
 #include "ScriptedDialogs.h"
@@ -476,7 +477,7 @@ void WifiSetupTest::settingSentOrRefused() {
     if (hubReceived.isEmpty()) {
         QCOMPARE(dialogs->alerts, QList<Alert>{alert});
         QVERIFY(!pane->isBusy());
-        QVERIFY(!pane->deviceLink().serialPort()->hasPendingRequest());
+        QVERIFY(!DeviceLinkTestAccess::port(pane->deviceLink())->hasPendingRequest());
         // A check of the connection shows that nothing went out before it.
         click(*pane, "checkConnectionButton");
         QTRY_COMPARE_WITH_TIMEOUT(device->hub.received(), QByteArray("2"), 10000);
@@ -567,7 +568,7 @@ void WifiSetupTest::portThatFailedToOpenSaysWhyAtOnce() {
     QVERIFY(otherProgram.open(QIODevice::ReadWrite));
     SerialPortManager::shared().useGivenDevices({device->hub.devicePath()});
     auto pane = WifiSetupViewController::create();
-    const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
+    const std::shared_ptr<SerialPort> port = DeviceLinkTestAccess::port(pane->deviceLink());
     QVERIFY(port && !port->isOpen());
 
     field(*pane, "SSID")->setText(QStringLiteral("Kitchen"));
@@ -597,7 +598,7 @@ void WifiSetupTest::resetAlertComesAtOnce() {
     QCOMPARE(busyDuringAlerts, QList<bool>{true});
     QVERIFY(!pane->isBusy());
     QCOMPARE(pane->queryNumber(), QStringLiteral("2"));
-    QVERIFY(!pane->deviceLink().serialPort()->hasPendingRequest());
+    QVERIFY(!DeviceLinkTestAccess::port(pane->deviceLink())->hasPendingRequest());
     QTRY_COMPARE_WITH_TIMEOUT(device->hub.received(), QByteArray("27"), 10000);
 }
 
@@ -605,14 +606,14 @@ void WifiSetupTest::removalDuringAnExchangeLeavesThePaneBusy() {
     device->hub.faults().silent = true;
     auto pane = paneWithHub();
     QVERIFY(pane);
-    const std::shared_ptr<SerialPort> port = pane->deviceLink().serialPort();
+    const std::shared_ptr<SerialPort> port = DeviceLinkTestAccess::port(pane->deviceLink());
     field(*pane, "SSID")->setText(QStringLiteral("Kitchen"));
     click(*pane, "saveSSIDButton");
     QTRY_COMPARE_WITH_TIMEOUT(device->hub.received(), QByteArray("8Kitchen\0", 9), 10000);
     QVERIFY(port->hasPendingRequest());
 
     device->hub.unplug();
-    QTRY_VERIFY_WITH_TIMEOUT(!pane->deviceLink().serialPort(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceLinkTestAccess::port(pane->deviceLink()), 10000);
     // Nothing is left that could still time out.
     QVERIFY(!port->hasPendingRequest());
     QCOMPARE(port->queuedRequestCount(), 0);
