@@ -8,60 +8,59 @@
 namespace {
 using namespace DeviceCommand;
 
-void queueQuery(DeviceLink &link, QString &queryNumber, char command, ReplyTest replyTest) {
-    queryNumber = queryText(command);
+QString queueQuery(DeviceLink &link, char command, ReplyTest replyTest) {
     link.queueRequest(commandByte(command), std::move(replyTest));
+    return queryText(command);
 }
 
-bool sendQuery(DeviceLink &link, QString &queryNumber, char command) {
-    queryNumber = queryText(command);
-    return link.sendBytes(commandByte(command));
+QuerySent sendQuery(DeviceLink &link, char command) {
+    return QuerySent{queryText(command), link.sendBytes(commandByte(command))};
 }
 
 // The pieces after the command byte go only when every piece before them could be written.
-void queueTextSetting(DeviceLink &link, QString &queryNumber, char command, const QByteArray &payload,
-                      DeviceRequest::Secret secret = DeviceRequest::Secret::None) {
-    queryNumber = queryText(command);
+QString queueTextSetting(DeviceLink &link, char command, const QByteArray &payload,
+                         DeviceRequest::Secret secret = DeviceRequest::Secret::None) {
     link.queueRequest(DeviceRequest{commandByte(command), {}});
     link.queueRequest(DeviceRequest{payload, {}, secret, true});
     link.queueRequest(
         DeviceRequest{terminator(), ReplyTests::moreThan(3), DeviceRequest::Secret::None, true});
+    return queryText(command);
 }
 
-void queueCodeSetting(DeviceLink &link, QString &queryNumber, char command, int code) {
-    queryNumber = queryText(command);
+QString queueCodeSetting(DeviceLink &link, char command, int code) {
     link.queueRequest(DeviceRequest{commandByte(command), {}});
     link.queueRequest(
         DeviceRequest{codePayload(code), ReplyTests::moreThan(3), DeviceRequest::Secret::None, true});
+    return queryText(command);
 }
 } // namespace
 
-void DeviceCommand::queryPowerStatus(DeviceLink &link, QString &queryNumber) {
-    queueQuery(link, queryNumber, powerStatus, ReplyTests::moreThan(3));
+QString DeviceCommand::queryPowerStatus(DeviceLink &link) {
+    return queueQuery(link, powerStatus, ReplyTests::moreThan(3));
 }
 
-bool DeviceCommand::queryADCNumber(DeviceLink &link, QString &queryNumber) {
-    return sendQuery(link, queryNumber, adcNumber);
+DeviceCommand::QuerySent DeviceCommand::queryADCNumber(DeviceLink &link) {
+    return sendQuery(link, adcNumber);
 }
 
-bool DeviceCommand::queryNetworkConnectivity(DeviceLink &link, QString &queryNumber) {
-    return sendQuery(link, queryNumber, networkConnectivity);
+DeviceCommand::QuerySent DeviceCommand::queryNetworkConnectivity(DeviceLink &link) {
+    return sendQuery(link, networkConnectivity);
 }
 
-void DeviceCommand::checkNetworkConnection(DeviceLink &link, QString &queryNumber) {
-    queueQuery(link, queryNumber, networkConnectivity, ReplyTests::endsWithLfCr());
+QString DeviceCommand::checkNetworkConnection(DeviceLink &link) {
+    return queueQuery(link, networkConnectivity, ReplyTests::endsWithLfCr());
 }
 
-void DeviceCommand::queryMacAddress(DeviceLink &link, QString &queryNumber) {
-    queueQuery(link, queryNumber, macAddress, ReplyTests::moreThan(18));
+QString DeviceCommand::queryMacAddress(DeviceLink &link) {
+    return queueQuery(link, macAddress, ReplyTests::moreThan(18));
 }
 
-bool DeviceCommand::queryFirmwareVersion(DeviceLink &link, QString &queryNumber) {
-    return sendQuery(link, queryNumber, firmwareVersion);
+DeviceCommand::QuerySent DeviceCommand::queryFirmwareVersion(DeviceLink &link) {
+    return sendQuery(link, firmwareVersion);
 }
 
-bool DeviceCommand::queryWifiFirmwareVersion(DeviceLink &link, QString &queryNumber) {
-    return sendQuery(link, queryNumber, wifiFirmwareVersion);
+DeviceCommand::QuerySent DeviceCommand::queryWifiFirmwareVersion(DeviceLink &link) {
+    return sendQuery(link, wifiFirmwareVersion);
 }
 
 void DeviceCommand::resetHubModem(DeviceLink &link) {
@@ -82,46 +81,49 @@ bool DeviceCommand::beginFirmwareUpload(DeviceLink &link) {
     return link.sendBytes(commandByte(DeviceCommand::startFirmwareUpload));
 }
 
-void DeviceCommand::sendSSID(DeviceLink &link, QString &queryNumber, const QString &ssid) {
-    queueTextSetting(link, queryNumber, setSSID, textPayload(replaceSSIDSpacesWithDollarSign(ssid)));
+QString DeviceCommand::sendSSID(DeviceLink &link, const QString &ssid) {
+    return queueTextSetting(link, setSSID, textPayload(replaceSSIDSpacesWithDollarSign(ssid)));
 }
 
-void DeviceCommand::sendNetworkPassword(DeviceLink &link, QString &queryNumber, const QString &password) {
-    queueTextSetting(link, queryNumber, setNetworkPassword, textPayload(password),
-                     DeviceRequest::Secret::Payload);
+QString DeviceCommand::sendNetworkPassword(DeviceLink &link, const QString &password) {
+    return queueTextSetting(link, setNetworkPassword, textPayload(password), DeviceRequest::Secret::Payload);
 }
 
-void DeviceCommand::sendSecurityType(DeviceLink &link, QString &queryNumber, int securityCode) {
-    queueCodeSetting(link, queryNumber, setSecurityType, securityCode);
+QString DeviceCommand::sendSecurityType(DeviceLink &link, int securityCode) {
+    return queueCodeSetting(link, setSecurityType, securityCode);
 }
 
-void DeviceCommand::sendWEPKey(DeviceLink &link, QString &queryNumber, const QString &key) {
-    queueTextSetting(link, queryNumber, setWEPKey, textPayload(key), DeviceRequest::Secret::Payload);
+QString DeviceCommand::sendWEPKey(DeviceLink &link, const QString &key) {
+    return queueTextSetting(link, setWEPKey, textPayload(key), DeviceRequest::Secret::Payload);
 }
 
-void DeviceCommand::queryStoredSSID(DeviceLink &link, QString &queryNumber) {
+QString DeviceCommand::queryStoredSSID(DeviceLink &link) {
+    QString queryNumber;
     link.queueRequest(requestWithQueryNumber(queryNumber, queryText(getSSID), 4));
+    return queryNumber;
 }
 
-void DeviceCommand::queryStoredNetworkPassword(DeviceLink &link, QString &queryNumber) {
+QString DeviceCommand::queryStoredNetworkPassword(DeviceLink &link) {
+    QString queryNumber;
     DeviceRequest request = requestWithQueryNumber(queryNumber, queryText(getNetworkPassword), 4);
     request.secret = DeviceRequest::Secret::Answer;
     link.queueRequest(std::move(request));
+    return queryNumber;
 }
 
-void DeviceCommand::sendThrottle(DeviceLink &link, QString &queryNumber, int throttleValue) {
-    queueCodeSetting(link, queryNumber, setThrottle, throttleCode(throttleValue));
+QString DeviceCommand::sendThrottle(DeviceLink &link, int throttleValue) {
+    return queueCodeSetting(link, setThrottle, throttleCode(throttleValue));
 }
 
-void DeviceCommand::queryThrottle(DeviceLink &link, QString &queryNumber) {
-    queueQuery(link, queryNumber, getThrottle, ReplyTests::moreThan(3));
+QString DeviceCommand::queryThrottle(DeviceLink &link) {
+    return queueQuery(link, getThrottle, ReplyTests::moreThan(3));
 }
 
-bool DeviceCommand::sendTemperatureUnit(DeviceLink &link, QString &queryNumber, int unitCode) {
-    queryNumber = queryText(setTemperatureUnit);
-    return link.sendBytes(commandByte(setTemperatureUnit)) && link.sendBytes(codePayload(unitCode));
+DeviceCommand::QuerySent DeviceCommand::sendTemperatureUnit(DeviceLink &link, int unitCode) {
+    return QuerySent{queryText(setTemperatureUnit), link.sendBytes(commandByte(setTemperatureUnit)) &&
+                                                        link.sendBytes(codePayload(unitCode))};
 }
 
-bool DeviceCommand::queryTemperatureUnit(DeviceLink &link, QString &queryNumber) {
-    return sendQuery(link, queryNumber, getTemperatureUnit);
+DeviceCommand::QuerySent DeviceCommand::queryTemperatureUnit(DeviceLink &link) {
+    return sendQuery(link, getTemperatureUnit);
 }

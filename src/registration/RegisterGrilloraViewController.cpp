@@ -46,7 +46,7 @@ void RegisterGrilloraViewController::queryForMacAddress() {
     if (path.isEmpty() || !(path.contains(hubAdapterPathPattern, Qt::CaseSensitive) ||
                             path == HubDeviceChoice::shared().userChoice()))
         return;
-    DeviceCommand::queryMacAddress(link, currentQuery);
+    currentQuery = DeviceCommand::queryMacAddress(link);
 }
 
 void RegisterGrilloraViewController::didReceiveReply(const QByteArray &reply) {

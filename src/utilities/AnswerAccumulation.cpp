@@ -2,19 +2,18 @@
 
 #include "HubTrafficText.h"
 
-AnswerAccumulation::Step AnswerAccumulation::accumulate(Accumulator &accumulator, QString &receivedString,
+AnswerAccumulation::Step AnswerAccumulation::accumulate(Accumulator &accumulator, const QString &chunk,
                                                         ChunkSecrecy secrecy) {
     const bool chunkHoldsSecret = secrecy == ChunkSecrecy::MayHoldSecret;
     if (!accumulator.text) {
         // A chunk that is no text leaves the accumulator empty, so the next chunk is taken as the first.
-        if (!receivedString.isNull())
-            accumulator = Accumulator{receivedString, chunkHoldsSecret};
-        receivedString = QString();
-        return Step{false, accumulator.text.value_or(QString()), chunkHoldsSecret};
+        if (!chunk.isNull())
+            accumulator = Accumulator{chunk, chunkHoldsSecret};
+        return Step{false, accumulator.text.value_or(QString()), chunkHoldsSecret, true};
     }
-    accumulator.text->append(receivedString);
+    accumulator.text->append(chunk);
     accumulator.holdsSecret = accumulator.holdsSecret || chunkHoldsSecret;
-    if (receivedString.contains(logOnlyMark))
+    if (chunk.contains(logOnlyMark))
         return Step{false, *accumulator.text, accumulator.holdsSecret};
     const Step alert{true, *accumulator.text, accumulator.holdsSecret};
     accumulator = Accumulator{};

@@ -17,11 +17,13 @@ struct Accumulator {
 };
 
 // What the pane does with one chunk: write "The string is <text>" to the system log, or show an alert
-// titled with everything gathered.
+// titled with everything gathered. takesChunk: the chunk began the gathering (or was no text and began
+// nothing), so the pane no longer keeps it as its latest text.
 struct Step {
     bool showsAlert = false;
     QString text;
     bool holdsSecret = false;
+    bool takesChunk = false;
     bool operator==(const Step &other) const {
         return showsAlert == other.showsAlert && text == other.text && holdsSecret == other.holdsSecret;
     }
@@ -31,12 +33,11 @@ struct Step {
 inline const QString logOnlyMark = QStringLiteral("0\n\r");
 
 // One chunk (null when it was not UTF-8 text, which adds nothing):
-// - an empty accumulator takes the chunk and only logs it (receivedString is then cleared);
+// - an empty accumulator takes the chunk and only logs it (takesChunk);
 // - else the chunk is appended; a chunk holding "0\n\r" only logs the whole, any other one brings the
 //   alert with the whole and empties the accumulator.
 // A chunk that may hold a secret marks the accumulator until it is emptied.
-Step accumulate(Accumulator &accumulator, QString &receivedString,
-                ChunkSecrecy secrecy = ChunkSecrecy::Plain);
+Step accumulate(Accumulator &accumulator, const QString &chunk, ChunkSecrecy secrecy = ChunkSecrecy::Plain);
 
 // The system log line of a step that shows no alert: "The string is <text>", or, when the text may hold
 // a secret, "The string is (hidden, N bytes)" with the length of its UTF-8 bytes.

@@ -2,7 +2,9 @@
 
 #include "DeviceCommandSenders.h"
 #include "DeviceLink.h"
+#include "FirmwareProgress.h"
 #include "FirmwareUpload.h"
+#include "PaneEntry.h"
 
 #include <utility>
 
@@ -42,18 +44,26 @@ FirmwareUpdateFlow::Step FirmwareUpdateFlow::stepFor(Stage stage, const QString 
     return Step::None;
 }
 
-FirmwareUpdateFlow::FirmwareUpdateFlow(DeviceLink &link, QObject *parent)
+FirmwareUpdateFlow::FirmwareUpdateFlow(DeviceLink &link, PaneEntry *entry, QObject *parent)
     : QObject(parent)
     , link(link)
+    , entry(entry)
     , firmwareUpload(std::make_unique<FirmwareUpload>(link)) {
-    connect(firmwareUpload.get(), &FirmwareUpload::progressed, this, &FirmwareUpdateFlow::progressed);
-    connect(firmwareUpload.get(), &FirmwareUpload::finished, this, &FirmwareUpdateFlow::finished);
+    connect(firmwareUpload.get(), &FirmwareUpload::progressed, this, [this](int linesSent, int lineCount) {
+        entered([this, linesSent, lineCount] { Q_EMIT progressed(linesSent, lineCount); });
+    });
+    connect(firmwareUpload.get(), &FirmwareUpload::finished, this,
+            [this](bool completed) { entered([this, completed] { uploadEnded(completed); }); });
 }
 
 FirmwareUpdateFlow::~FirmwareUpdateFlow() = default;
 
 bool FirmwareUpdateFlow::isUploading() const {
     return firmwareUpload->isRunning();
+}
+
+std::chrono::milliseconds FirmwareUpdateFlow::timeLeft(int linesSent) const {
+    return FirmwareProgress::timeLeft(firmwareLines, linesSent, link.speed(), FirmwareUpload::pauseAfterLine);
 }
 
 void FirmwareUpdateFlow::begin(const QStringList &lines) {
@@ -64,6 +74,7 @@ void FirmwareUpdateFlow::begin(const QStringList &lines) {
 bool FirmwareUpdateFlow::enterBootloader() {
     if (!holdPort() || !DeviceCommand::enterBootloader(link)) {
         letGoOfPort();
+        Q_EMIT failed(Problem::EnteringBootloader);
         return false;
     }
     return true;
@@ -73,6 +84,7 @@ bool FirmwareUpdateFlow::requestUploadStart() {
     currentStage = Stage::AwaitingUploadStart;
     if (!holdPort() || !DeviceCommand::beginFirmwareUpload(link)) {
         letGoOfPort();
+        Q_EMIT failed(Problem::UploadingData);
         return false;
     }
     return true;
@@ -83,8 +95,67 @@ bool FirmwareUpdateFlow::enterUploadStage() {
     return holdPort();
 }
 
-void FirmwareUpdateFlow::upload() {
+void FirmwareUpdateFlow::startUpload() {
+    if (!enterUploadStage()) {
+        Q_EMIT failed(Problem::FinalSequence);
+        return;
+    }
+    Q_EMIT uploadStarted();
+    link.holdEvents();
     firmwareUpload->start(firmwareLines);
+}
+
+bool FirmwareUpdateFlow::takeAnswer(const QString &answer) {
+    if (!awaitsAnswer(currentStage))
+        return false;
+    switch (stepFor(currentStage, answer)) {
+    case Step::SendUploadStart:
+        requestUploadStart();
+        break;
+    case Step::StartUpload:
+        startUpload();
+        break;
+    // The stage stays, and a right answer later takes the port again; until then the pane and its window
+    // are free, whatever the hub sent.
+    case Step::NotInBootloader:
+        letGoOfPort();
+        Q_EMIT failed(Problem::NotInBootloader);
+        break;
+    case Step::UploadNotStarted:
+        letGoOfPort();
+        Q_EMIT failed(Problem::UploadNotStarted);
+        break;
+    case Step::None:
+        break;
+    }
+    if (!isUploading())
+        return false;
+    link.holdCurrentEventToo();
+    return true;
+}
+
+// Unplugged while the bootloader's answer was awaited: nothing more can come, so the exchange ends here
+// and the next update starts afresh. During the upload the next line notices.
+void FirmwareUpdateFlow::deviceWentAway() {
+    if (awaitsAnswer(currentStage)) {
+        Q_EMIT handshakeAbandoned(abandon() == Stage::AwaitingPrompt ? Problem::EnteringBootloader
+                                                                     : Problem::UploadingData);
+    } else if (isUploading()) {
+        abandon();
+    }
+}
+
+void FirmwareUpdateFlow::uploadEnded(bool completed) {
+    letGoOfPort();
+    Q_EMIT finished(completed);
+    link.releaseHeldEvents();
+}
+
+void FirmwareUpdateFlow::entered(const std::function<void()> &code) {
+    if (entry)
+        entry->run(code);
+    else
+        code();
 }
 
 // From "7" "b" to the last line the port carries the update's bytes alone. Held already: true while the

@@ -3,14 +3,20 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 class DeviceLink;
 class FirmwareUpload;
+class PaneEntry;
 
 // The firmware update's exchange with the hub, from the bootloader entry to the upload's end, through
-// the pane's link. The pane asks the questions, shows the alerts and the progress; this flow keeps the
-// stage, sends the bootloader's commands, holds the port and runs the upload.
+// the pane's link. The pane (FirmwareUpdatePresenter) asks the questions and shows what the flow tells it
+// (failed, uploadStarted, progressed, finished); this flow keeps the stage, takes the bootloader's answers,
+// sends its commands, holds the port and the link's events during the upload, and runs the upload. The pane
+// owns the flow; the upload's events reach the flow through the pane's entry (PaneEntry), which holds the
+// pane meanwhile.
 //
 // From the bootloader entry to the upload's end (or a failure that ends the exchange) the flow holds the
 // link's port exclusively (portHoldChanged). A failed send ends the hold, and so does a wrong answer of
@@ -34,13 +40,22 @@ public:
         NotInBootloader,  // anything else while ">" was awaited
         UploadNotStarted, // anything else while "U" was awaited
     };
+    // What went wrong, for the pane's alert.
+    enum class Problem {
+        EnteringBootloader, // the port could not be taken or "7" "b" not sent; or unplugged awaiting ">"
+        UploadingData,      // "u" could not be sent; or unplugged awaiting "U"
+        NotInBootloader,    // the answer to "7" "b" was not ">"
+        UploadNotStarted,   // the answer to "u" was not "U"
+        FinalSequence,      // the port went away before the upload, or the upload failed
+    };
 
     // The stage as the pane's bootloaderSequence tells it: null, "1", "2", "3".
     static QString stageText(Stage stage);
     static Step stepFor(Stage stage, const QString &answer);
     static bool awaitsAnswer(Stage stage);
 
-    explicit FirmwareUpdateFlow(DeviceLink &link, QObject *parent = nullptr);
+    // Without an entry the upload's events reach the flow as they come.
+    explicit FirmwareUpdateFlow(DeviceLink &link, PaneEntry *entry = nullptr, QObject *parent = nullptr);
     ~FirmwareUpdateFlow() override;
 
     Stage stage() const { return currentStage; }
@@ -48,19 +63,29 @@ public:
     bool isUploading() const;
     int lineCount() const { return int(firmwareLines.size()); }
     const QStringList &lines() const { return firmwareLines; }
+    // How long the upload still takes once linesSent lines have gone, at the port's speed.
+    std::chrono::milliseconds timeLeft(int linesSent) const;
 
     // A new exchange that will upload these lines: the stage becomes AwaitingPrompt.
     void begin(const QStringList &lines);
     // The port is taken and "7" "b" sent. False, with the port let go of, when the port could not be
-    // taken or a send failed.
+    // taken or a send failed (failed(EnteringBootloader)).
     bool enterBootloader();
     // The stage becomes AwaitingUploadStart and "u" is sent. False, with the port let go of, when the
-    // port is not held (nor could be taken) or the send failed.
+    // port is not held (nor could be taken) or the send failed (failed(UploadingData)).
     bool requestUploadStart();
     // The stage becomes Uploading. False when the port is no longer held (it went away).
     bool enterUploadStage();
-    // Sends the lines; progressed and finished follow.
-    void upload();
+    // The stage becomes Uploading, uploadStarted, the link's events are held and the lines go out;
+    // progressed and finished follow. failed(FinalSequence) when the port is no longer held.
+    void startUpload();
+    // A chunk's text while the bootloader's answer is awaited leads to its step (stepFor); a wrong answer
+    // lets go of the port (failed). True when the upload has begun with it: the link then hands the
+    // chunk over again once the upload has ended, and the pane leaves it until then.
+    bool takeAnswer(const QString &answer);
+    // The device went away: an answer awaited ends the exchange (abandon, handshakeAbandoned with the
+    // problem of its stage); an upload under way fails at once.
+    void deviceWentAway();
     // The hold ends (nothing when none): after the upload, or a failure.
     void letGoOfPort();
     // The device went away while an answer was awaited: the exchange ends, the stage becomes Idle and
@@ -71,13 +96,20 @@ public:
 Q_SIGNALS:
     // The port was taken (true) or let go of (false).
     void portHoldChanged(bool held);
+    void failed(FirmwareUpdateFlow::Problem problem);
+    void handshakeAbandoned(FirmwareUpdateFlow::Problem problem);
+    void uploadStarted();
     void progressed(int linesSent, int lineCount);
+    // After the port has been let go of; the link's events are released once the pane has shown it.
     void finished(bool completed);
 
 private:
     bool holdPort();
+    void uploadEnded(bool completed);
+    void entered(const std::function<void()> &code);
 
     DeviceLink &link;
+    PaneEntry *entry;
     std::unique_ptr<FirmwareUpload> firmwareUpload;
     Stage currentStage = Stage::Idle;
     QStringList firmwareLines;

@@ -1,60 +1,22 @@
 #include "UtilitiesViewController.h"
 
 #include "AnswerDecoding.h"
-#include "BuildSettings.h"
 #include "ChunkRouting.h"
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
-#include "FirmwareFile.h"
-#include "FirmwareProgress.h"
-#include "FirmwareUpload.h"
-#include "FirmwareVersionCheck.h"
-#include "HeldWhileRunning.h"
 #include "HubLineCheck.h"
 #include "HubSettingRules.h"
-#include "IntelHexCheck.h"
 #include "PaneAlerts.h"
-#include "SerialPortManager.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
 #include "UtilitiesAnswers.h"
-#include "WebServiceClient.h"
+#include "UtilitiesControls.h"
 #include "ui_UtilitiesViewController.h"
 
 #include <QCoreApplication>
-#include <QLabel>
-#include <QProgressBar>
 #include <QWidget>
-#include <chrono>
-#include <utility>
-
-namespace {
-// Before the version check reads the hub's answer, and before it compares it with the latest release.
-constexpr std::chrono::milliseconds versionCheckPauseTime{500};
-// The shortest time between two steps of the upload's progress on screen.
-constexpr qint64 progressStepMs = 250;
-
-const char *const firstUpdateQuestion =
-    QT_TRANSLATE_NOOP("UtilitiesViewController", "Does the Grillora screen display 'PC Connected...' ?");
-// %1: the maker's download site.
-const char *const secondUpdateQuestion = QT_TRANSLATE_NOOP(
-    "UtilitiesViewController",
-    "You must have downloaded the update file(grillora.hex) from %1"
-    " downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?");
-const char *const firmwareFileCaption =
-    QT_TRANSLATE_NOOP("UtilitiesViewController", "Choose the firmware file (grillora.hex)");
-
-const char *const enteringBootloaderProblem =
-    QT_TRANSLATE_NOOP("UtilitiesViewController", "Encountered problem with entering bootloader");
-const char *const uploadingDataProblem =
-    QT_TRANSLATE_NOOP("UtilitiesViewController", "Encountered problem with uploading data");
-const char *const finalSequenceProblem =
-    QT_TRANSLATE_NOOP("UtilitiesViewController", "Problem encountered during final bootloader sequence");
-const char *const hubStillAnsweringMessage = QT_TRANSLATE_NOOP(
-    "UtilitiesViewController",
-    "The hub has not answered an earlier request yet. Wait for its answer, then update the firmware again.");
-} // namespace
+#include <optional>
 
 std::shared_ptr<UtilitiesViewController> UtilitiesViewController::create() {
     return createPane<UtilitiesViewController>();
@@ -62,28 +24,15 @@ std::shared_ptr<UtilitiesViewController> UtilitiesViewController::create() {
 
 UtilitiesViewController::UtilitiesViewController()
     : busy(ui.view(), ui->loginProgressIndicator)
+    , entry([this] { return firmware.runs(); }, [this](bool keeps) { Q_EMIT keepsItsTabChanged(keeps); })
     , link(*this)
-    , firmwareUpdate(link) {
-    ui->firmwareUploadProgress->hide();
-    ui->firmwareUploadStatus->hide();
-    versionCheckPause.setSingleShot(true);
-    versionCheckPause.setTimerType(Qt::PreciseTimer);
-    versionCheckPause.setInterval(versionCheckPauseTime);
-    connect(&versionCheckPause, &QTimer::timeout, this, [this] {
-        entered([this] {
-            const std::function<void()> step = std::move(afterVersionCheckPause);
-            afterVersionCheckPause = nullptr;
-            letGoWhenDone();
-            step();
-        });
-    });
-    connect(&firmwareUpdate, &FirmwareUpdateFlow::portHoldChanged, this,
-            [this](bool held) { entered([this, held] { portHoldChanged(held); }); });
-    connect(&firmwareUpdate, &FirmwareUpdateFlow::progressed, this, [this](int linesSent, int lineCount) {
-        entered([this, linesSent, lineCount] { uploadProgressed(linesSent, lineCount); });
-    });
-    connect(&firmwareUpdate, &FirmwareUpdateFlow::finished, this,
-            [this](bool completed) { entered([this, completed] { uploadFinished(completed); }); });
+    , firmware(link, entry, busy, *ui->buttonUpdateFirmware, *ui->firmwareUploadProgress,
+               *ui->firmwareUploadStatus) {
+    // After the presenter's own handling: the comparison's alert, or the update's questions.
+    connect(&firmware.versionCheck(), &FirmwareVersionCheckFlow::compared, this,
+            [this] { latestText = QString(); });
+    connect(&firmware.update(), &FirmwareUpdateFlow::portHoldChanged, this,
+            &UtilitiesViewController::portHoldChanged);
     connectButtons();
 }
 
@@ -93,125 +42,100 @@ QWidget *UtilitiesViewController::view() const {
     return ui.view();
 }
 
-bool UtilitiesViewController::isUploadingFirmware() const {
-    return firmwareUpdate.isUploading();
-}
-
 // Every button here needs the hub: without an open port each says why at once, before any check or
 // question of its own.
 void UtilitiesViewController::connectButtons() {
-    const auto onClick = [this](QPushButton *button, void (UtilitiesViewController::*action)(QObject *)) {
-        connect(button, &QPushButton::clicked, this, [this, button, action] {
-            entered([this, button, action] {
+    for (const auto &[button, action] : UtilitiesControls::buttonActions(ui.operator->())) {
+        connect(button, &QPushButton::clicked, this, [this, button = button, action = action] {
+            entry.run([this, button, action] {
                 if (HubLineCheck::showsNotOpen(link))
                     return;
                 (this->*action)(button);
             });
         });
-    };
-    onClick(ui->buttonPowerStatus, &UtilitiesViewController::buttonPowerStatus);
-    onClick(ui->buttonADC, &UtilitiesViewController::buttonADC);
-    onClick(ui->buttonNetworkConnectivityStatus, &UtilitiesViewController::buttonNetworkConnectivityStatus);
-    onClick(ui->buttonMacAddress, &UtilitiesViewController::buttonMacAddress);
-    onClick(ui->buttonFirmwareVersion, &UtilitiesViewController::buttonFirmwareVersion);
-    onClick(ui->wifiFirmwareQuery, &UtilitiesViewController::wifiFirmwareQuery);
-    onClick(ui->buttonGetSSID, &UtilitiesViewController::buttonGetSSID);
-    onClick(ui->buttonGetNetworkPassword, &UtilitiesViewController::buttonGetNetworkPassword);
-    onClick(ui->buttonGetThrottle, &UtilitiesViewController::buttonGetThrottle);
-    onClick(ui->buttonGetTemperatureUnit, &UtilitiesViewController::buttonGetTemperatureUnit);
-    onClick(ui->buttonSetSSID, &UtilitiesViewController::buttonSetSSID);
-    onClick(ui->buttonSetPassword, &UtilitiesViewController::buttonSetPassword);
-    onClick(ui->buttonSetThrottle, &UtilitiesViewController::buttonSetThrottle);
-    onClick(ui->buttonSetTemperatureUnit, &UtilitiesViewController::buttonSetTemperatureUnit);
-    onClick(ui->resetDevice, &UtilitiesViewController::resetDevice);
-    onClick(ui->resetModem, &UtilitiesViewController::resetModem);
-    onClick(ui->buttonUpdateFirmware, &UtilitiesViewController::buttonUpdateFirmware);
+    }
 }
 
 void UtilitiesViewController::awakeFromNib() {
+    entry.setPane(weak_from_this());
     link.holdPaneWhileHandling(weak_from_this());
     link.initializeSerialPortForCommunication();
     setUpTemperatureDisplayPopupButton();
 }
 
 void UtilitiesViewController::setUpTemperatureDisplayPopupButton() {
-    ui->temperatureDisplayUnitButton->clear();
-    tempDisplayDictionary = UtilitiesAnswers::temperatureDisplayDictionary();
-    const QStringList titles = tempDisplayDictionary.keys();
-    ui->temperatureDisplayUnitButton->addItems(titles);
-    ui->temperatureDisplayUnitButton->setCurrentIndex(
-        ui->temperatureDisplayUnitButton->findText(titles.at(1)));
+    tempDisplayDictionary = UtilitiesControls::fillTemperatureUnits(*ui->temperatureDisplayUnitButton);
 }
 
 // Status queries.
 
 void UtilitiesViewController::buttonPowerStatus(QObject *sender) {
     displayAndStartProgressIndicator(sender);
-    DeviceCommand::queryPowerStatus(link, currentQueryNumber);
+    currentQueryNumber = DeviceCommand::queryPowerStatus(link);
 }
 
 void UtilitiesViewController::buttonADC(QObject * /*sender*/) {
-    DeviceCommand::queryADCNumber(link, currentQueryNumber);
+    currentQueryNumber = DeviceCommand::queryADCNumber(link).queryNumber;
 }
 
 void UtilitiesViewController::buttonNetworkConnectivityStatus(QObject * /*sender*/) {
-    DeviceCommand::queryNetworkConnectivity(link, currentQueryNumber);
+    currentQueryNumber = DeviceCommand::queryNetworkConnectivity(link).queryNumber;
 }
 
 void UtilitiesViewController::buttonMacAddress(QObject *sender) {
     displayAndStartProgressIndicator(sender);
-    DeviceCommand::queryMacAddress(link, currentQueryNumber);
+    currentQueryNumber = DeviceCommand::queryMacAddress(link);
 }
 
 void UtilitiesViewController::buttonFirmwareVersion(QObject * /*sender*/) {
-    DeviceCommand::queryFirmwareVersion(link, currentQueryNumber);
+    currentQueryNumber = DeviceCommand::queryFirmwareVersion(link).queryNumber;
 }
 
 void UtilitiesViewController::wifiFirmwareQuery(QObject * /*sender*/) {
-    DeviceCommand::queryWifiFirmwareVersion(link, currentQueryNumber);
+    currentQueryNumber = DeviceCommand::queryWifiFirmwareVersion(link).queryNumber;
 }
 
 void UtilitiesViewController::buttonGetSSID(QObject *sender) {
     displayAndStartProgressIndicator(sender);
-    DeviceCommand::queryStoredSSID(link, currentQueryNumber);
+    currentQueryNumber = DeviceCommand::queryStoredSSID(link);
 }
 
 void UtilitiesViewController::buttonGetNetworkPassword(QObject *sender) {
     displayAndStartProgressIndicator(sender);
-    DeviceCommand::queryStoredNetworkPassword(link, currentQueryNumber);
+    currentQueryNumber = DeviceCommand::queryStoredNetworkPassword(link);
 }
 
 void UtilitiesViewController::buttonGetThrottle(QObject *sender) {
     displayAndStartProgressIndicator(sender);
-    DeviceCommand::queryThrottle(link, currentQueryNumber);
+    currentQueryNumber = DeviceCommand::queryThrottle(link);
 }
 
 void UtilitiesViewController::buttonGetTemperatureUnit(QObject * /*sender*/) {
-    DeviceCommand::queryTemperatureUnit(link, currentQueryNumber);
+    currentQueryNumber = DeviceCommand::queryTemperatureUnit(link).queryNumber;
 }
 
 // Settings and resets.
 
 void UtilitiesViewController::buttonSetSSID(QObject *sender) {
     const QString ssid = ui->setSSID->text();
-    const QString problem = HubSettingRules::ssidRefusal(ssid);
-    if (!problem.isNull()) {
-        displayAlertWithMessage(problem);
-        return;
-    }
-    displayAndStartProgressIndicator(sender);
-    DeviceCommand::sendSSID(link, currentQueryNumber, ssid);
+    if (passesCheck(HubSettingRules::ssidRefusal(ssid), sender))
+        currentQueryNumber = DeviceCommand::sendSSID(link, ssid);
 }
 
 void UtilitiesViewController::buttonSetPassword(QObject *sender) {
     const QString password = ui->setPassword->text();
-    const QString problem = SettingsChecks::passwordProblem(password);
+    if (passesCheck(SettingsChecks::passwordProblem(password), sender))
+        currentQueryNumber = DeviceCommand::sendNetworkPassword(link, password);
+}
+
+// A refused value shows its "ERROR" alert; an accepted one makes the pane busy before it is sent.
+bool UtilitiesViewController::passesCheck(const QString &problem, QObject *sender) {
     if (!problem.isNull()) {
         displayAlertWithMessage(problem);
-        return;
+        return false;
     }
     displayAndStartProgressIndicator(sender);
-    DeviceCommand::sendNetworkPassword(link, currentQueryNumber, password);
+    return true;
 }
 
 void UtilitiesViewController::buttonSetThrottle(QObject *sender) {
@@ -226,83 +150,79 @@ void UtilitiesViewController::buttonSetThrottle(QObject *sender) {
         return;
     }
     displayAndStartProgressIndicator(sender);
-    DeviceCommand::sendThrottle(link, currentQueryNumber, throttle);
+    currentQueryNumber = DeviceCommand::sendThrottle(link, throttle);
 }
 
 void UtilitiesViewController::buttonSetTemperatureUnit(QObject * /*sender*/) {
     const int code = UtilitiesAnswers::temperatureUnitCode(tempDisplayDictionary,
                                                            ui->temperatureDisplayUnitButton->currentText());
-    DeviceCommand::sendTemperatureUnit(link, currentQueryNumber, code);
+    currentQueryNumber = DeviceCommand::sendTemperatureUnit(link, code).queryNumber;
 }
 
 void UtilitiesViewController::resetDevice(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    DeviceCommand::resetHub(link);
-    showAlert(tr("Finished Resetting Device"), tr("Success"));
-    hideAndStopProgressIndicator(sender);
+    reset(sender, DeviceCommand::resetHub, tr("Finished Resetting Device"));
 }
 
 void UtilitiesViewController::resetModem(QObject *sender) {
+    reset(sender, DeviceCommand::resetHubModem, tr("Finished Resetting Modem"));
+}
+
+// The hub restarts without answering: the alert comes at once.
+void UtilitiesViewController::reset(QObject *sender, void (*send)(DeviceLink &), const QString &alertTitle) {
     displayAndStartProgressIndicator(sender);
-    DeviceCommand::resetHubModem(link);
-    showAlert(tr("Finished Resetting Modem"), tr("Success"));
+    send(link);
+    showAlert(alertTitle, tr("Success"));
     hideAndStopProgressIndicator(sender);
 }
 
-// The link's events. Each goes through the queue, so that one is handled at a time and none while held.
-
-// The link hands over every event one at a time and holds them during the version check's pauses and
-// an upload (DeviceLink::holdEvents).
+// The link's events: the link hands them over one at a time, and holds them during the version check's
+// pauses and an upload (DeviceLink::holdEvents).
 void UtilitiesViewController::didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) {
-    entered([this, &chunk, secrecy] { handleChunk(chunk, secrecy); });
+    entry.run([this, &chunk, secrecy] { handleChunk(chunk, secrecy); });
 }
 
+// The chunk that started the upload is routed like the others, once the upload has ended.
 void UtilitiesViewController::handleChunk(const QByteArray &chunk, ChunkSecrecy secrecy) {
-    receivedString = AnswerDecoding::decodeUtf8(chunk);
-    receivedSecrecy = secrecy;
-    if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage())) {
-        judgeBootloaderAnswer();
-        // The upload has begun: the chunk that started it is routed like the others, once it has ended.
-        if (isUploadingFirmware()) {
-            link.holdCurrentEventToo();
-            return;
-        }
-    }
+    const QString answer = AnswerDecoding::decodeUtf8(chunk);
+    latestText = answer;
+    if (firmware.update().takeAnswer(answer))
+        return;
     switch (ChunkRouting::displayFor(currentQueryNumber)) {
     case ChunkRouting::Display::TemperatureUnit:
-        return displayTemperatureUnit();
+        return displayTemperatureUnit(answer);
     case ChunkRouting::Display::TemperatureUnitSetAlert:
-        return displayTemperatureUnitSetAlert();
+        return displayTemperatureUnitSetAlert(answer);
     case ChunkRouting::Display::ADCNumber:
-        return displayADC();
+        return displayADC(answer, secrecy);
     case ChunkRouting::Display::NetworkConnectivity:
-        return displayNetworkConnectivity();
+        return displayNetworkConnectivity(answer, secrecy);
     case ChunkRouting::Display::FirmwareVersion:
-        return displayFirmwareVersion();
+        return displayFirmwareVersion(answer);
     case ChunkRouting::Display::WifiFirmwareVersion:
-        return displayWifiFirmwareVersion();
+        return displayWifiFirmwareVersion(answer);
     case ChunkRouting::Display::Nothing:
         return;
     }
 }
 
 void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
-    entered([this, &reply] { handleReply(reply); });
+    entry.run([this, &reply] { handleReply(reply); });
 }
 
 void UtilitiesViewController::handleReply(const QByteArray &reply) {
-    receivedString = AnswerDecoding::replyText(currentQueryNumber, reply);
+    const QString answer = AnswerDecoding::replyText(currentQueryNumber, reply);
+    latestText = answer;
     busy.stop();
     if (currentQueryNumber == DeviceCommand::queryText(DeviceCommand::getThrottle)) {
-        displayThrottle();
+        displayThrottle(answer);
         return;
     }
-    showAlert(receivedString, tr("Success"));
+    showAlert(answer, tr("Success"));
 }
 
 // Unlike the Wifi pane's, this pane's time-out lights the pane before its alert, as its answers do.
 void UtilitiesViewController::requestDidTimeOut() {
-    entered([this] {
+    entry.run([this] {
         busy.stop();
         displayAlertWithMessage(tr("Please try again"));
     });
@@ -311,28 +231,24 @@ void UtilitiesViewController::requestDidTimeOut() {
 // The link has let go of the port already; an upload under way fails at once, before the device may
 // come back under the same path.
 void UtilitiesViewController::deviceWasRemoved() {
-    entered([this] {
-        if (FirmwareUpdateFlow::awaitsAnswer(firmwareUpdate.stage()))
-            abandonBootloaderHandshake();
-        else if (isUploadingFirmware())
-            firmwareUpdate.abandon();
-    });
+    entry.run([this] { firmware.update().deviceWentAway(); });
 }
 
 // Displays.
 
-void UtilitiesViewController::displayADC() {
-    accumulate(adcNumber, tr("ADC version number"));
+void UtilitiesViewController::displayADC(const QString &answer, ChunkSecrecy secrecy) {
+    accumulate(adcNumber, answer, secrecy, tr("ADC version number"));
 }
 
-void UtilitiesViewController::displayNetworkConnectivity() {
-    accumulate(connectivityStatus, tr("Grillora is Connected to your WIFI Network"));
+void UtilitiesViewController::displayNetworkConnectivity(const QString &answer, ChunkSecrecy secrecy) {
+    accumulate(connectivityStatus, answer, secrecy, tr("Grillora is Connected to your WIFI Network"));
 }
 
-void UtilitiesViewController::accumulate(AnswerAccumulation::Accumulator &accumulator,
-                                         const QString &alertMessage) {
-    const AnswerAccumulation::Step step =
-        AnswerAccumulation::accumulate(accumulator, receivedString, receivedSecrecy);
+void UtilitiesViewController::accumulate(AnswerAccumulation::Accumulator &accumulator, const QString &answer,
+                                         ChunkSecrecy secrecy, const QString &alertMessage) {
+    const AnswerAccumulation::Step step = AnswerAccumulation::accumulate(accumulator, answer, secrecy);
+    if (step.takesChunk)
+        latestText = QString();
     if (!step.showsAlert) {
         SystemLog::write(AnswerAccumulation::logLine(step));
         return;
@@ -340,264 +256,63 @@ void UtilitiesViewController::accumulate(AnswerAccumulation::Accumulator &accumu
     showAlert(step.text, alertMessage);
 }
 
-void UtilitiesViewController::displayFirmwareVersion() {
-    if (readVersion) {
-        checkFirmwareVersion();
+void UtilitiesViewController::displayFirmwareVersion(const QString &answer) {
+    if (firmware.versionCheck().awaitsHubVersion()) {
+        firmware.checkVersion(answer);
         return;
     }
-    if (!UtilitiesAnswers::showsFirmwareVersion(receivedString))
+    showVersion(UtilitiesAnswers::showsFirmwareVersion(answer), answer, tr("Device Firmware Version"));
+}
+
+void UtilitiesViewController::displayWifiFirmwareVersion(const QString &answer) {
+    showVersion(UtilitiesAnswers::showsWifiFirmwareVersion(answer), answer, tr("Wifi Firmware Version"));
+}
+
+// A version long enough to show is shown once: the pane no longer keeps it as its latest text.
+void UtilitiesViewController::showVersion(bool shows, const QString &answer, const QString &alertMessage) {
+    if (!shows)
         return;
-    showAlert(receivedString, tr("Device Firmware Version"));
-    receivedString = QString();
+    showAlert(answer, alertMessage);
+    latestText = QString();
 }
 
-void UtilitiesViewController::displayWifiFirmwareVersion() {
-    if (!UtilitiesAnswers::showsWifiFirmwareVersion(receivedString))
+void UtilitiesViewController::displayThrottle(const QString &answer) {
+    showAlert(AnswerDecoding::throttleDisplayText(answer), tr("Throttle is displayed"));
+}
+
+void UtilitiesViewController::displayTemperatureUnit(const QString &answer) {
+    showAlert(UtilitiesAnswers::temperatureUnitTitle(answer), QString());
+}
+
+void UtilitiesViewController::displayTemperatureUnitSetAlert(const QString &answer) {
+    if (!UtilitiesAnswers::confirmsTemperatureUnit(answer))
         return;
-    showAlert(receivedString, tr("Wifi Firmware Version"));
-    receivedString = QString();
-}
-
-void UtilitiesViewController::displayThrottle() {
-    showAlert(AnswerDecoding::throttleDisplayText(receivedString), tr("Throttle is displayed"));
-}
-
-void UtilitiesViewController::displayTemperatureUnit() {
-    showAlert(UtilitiesAnswers::temperatureUnitTitle(receivedString), QString());
-}
-
-void UtilitiesViewController::displayTemperatureUnitSetAlert() {
-    if (!UtilitiesAnswers::confirmsTemperatureUnit(receivedString))
-        return;
-    showAlert(receivedString, QString());
-}
-
-// The firmware version check. Its pauses hold the link's events, so no chunk replaces the hub's answer
-// before it has been read, and chunks that arrive during a pause are handled after it, in order.
-
-void UtilitiesViewController::checkFirmwareVersion() {
-    keepTab(true);
-    // One check at a time: a second would share the pauses and the answer of the first.
-    ui->buttonUpdateFirmware->setEnabled(false);
-    link.holdEvents();
-    pauseThen([this] {
-        const double version = FirmwareVersionCheck::hubVersion(receivedString);
-        const long long major = FirmwareVersionCheck::majorVersion(version);
-        readVersion = false;
-        fetchLatestFirmware(version, major);
-        link.releaseHeldEvents();
-    });
-}
-
-void UtilitiesViewController::fetchLatestFirmware(double version, long long major) {
-    WebServiceClient &client = WebServiceClient::shared();
-    const QString url = client.serviceURL(WebServiceClient::getLatestFirmwareEndpoint,
-                                          {FirmwareVersionCheck::majorVersionSegment(major)});
-    awaitingLatestFirmware = true;
-    client.fetchText(url, weak_from_this().lock(),
-                     [this, version, major](const std::optional<QString> &body) {
-                         entered([this, version, major, &body] {
-                             awaitingLatestFirmware = false;
-                             data = body.value_or(QString());
-                             const QString slice = FirmwareVersionCheck::latestVersionSlice(data, major);
-                             link.holdEvents();
-                             pauseThen([this, version, slice] {
-                                 // What arrived during the pause comes first, before the update may take the
-                                 // hub into its bootloader and judge every chunk as the bootloader's answer.
-                                 link.releaseHeldEvents();
-                                 compareWithLatestFirmware(version, slice);
-                             });
-                         });
-                     });
-}
-
-void UtilitiesViewController::compareWithLatestFirmware(double version, const QString &slice) {
-    ui->buttonUpdateFirmware->setEnabled(true);
-    const double latest = FirmwareVersionCheck::latestVersion(slice);
-    if (FirmwareVersionCheck::isLatestVersion(version, latest)) {
-        busy.stopAfterAlert(
-            QCoreApplication::translate("FirmwareVersionCheck",
-                                        FirmwareVersionCheck::latestVersionTitle.toUtf8().constData()),
-            QCoreApplication::translate("FirmwareVersionCheck",
-                                        FirmwareVersionCheck::latestVersionMessage.toUtf8().constData()));
-    } else {
-        beginUpdate();
-    }
-    receivedString = QString();
-}
-
-void UtilitiesViewController::pauseThen(std::function<void()> step) {
-    afterVersionCheckPause = std::move(step);
-    keepAliveUntilDone();
-    versionCheckPause.start();
-}
-
-void UtilitiesViewController::keepAliveUntilDone() {
-    keptAlive = weak_from_this().lock();
-}
-
-void UtilitiesViewController::entered(const std::function<void()> &code) {
-    const HeldWhileRunning held(weak_from_this());
-    ++enteredDepth;
-    code();
-    if (--enteredDepth == 0)
-        keepTab(versionCheckOrUpdateRuns());
-}
-
-void UtilitiesViewController::keepTab(bool keeps) {
-    if (keepingItsTab == keeps)
-        return;
-    keepingItsTab = keeps;
-    Q_EMIT keepsItsTabChanged(keeps);
-}
-
-bool UtilitiesViewController::versionCheckOrUpdateRuns() const {
-    return versionCheckPause.isActive() || awaitingLatestFirmware || firmwareUpdate.holdsPort();
-}
-
-// Dropped from the event loop: this may be the last owner, and the code that calls this holds the pane
-// until it has returned (entered).
-void UtilitiesViewController::letGoWhenDone() {
-    if (!keptAlive)
-        return;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [pane = std::exchange(keptAlive, nullptr)] {}, Qt::QueuedConnection);
+    showAlert(answer, QString());
 }
 
 // The firmware update.
 
-void UtilitiesViewController::buttonUpdateFirmware(QObject *sender) {
-    if (Dialogs::current().askYesNo(tr(firstUpdateQuestion), QString())) {
-        displayAndStartProgressIndicator(sender);
-        readVersion = true;
-        DeviceCommand::queryFirmwareVersion(link, currentQueryNumber);
-        return;
-    }
-    readVersion = false;
-    displayAndStartProgressIndicator(sender);
-    beginUpdate();
+void UtilitiesViewController::buttonUpdateFirmware(QObject * /*sender*/) {
+    if (const std::optional<QString> queryNumber = firmware.askAndStart())
+        currentQueryNumber = *queryNumber;
 }
 
-// Return alone never leads to the hub's reset: the question that does defaults to "No".
 void UtilitiesViewController::beginUpdate() {
-    keepTab(true);
-    if (!Dialogs::current().askYesNo(tr(secondUpdateQuestion).arg(BuildSettings::downloadSite()), QString(),
-                                     Dialogs::DefaultAnswer::No)) {
-        hideAndStopProgressIndicator(nullptr);
-        return;
-    }
-    const QString chosen =
-        Dialogs::current().chooseFile(tr(firmwareFileCaption), FirmwareFile::chooserFolder());
-    if (chosen.isNull()) {
-        hideAndStopProgressIndicator(nullptr);
-        return;
-    }
-    // Read and checked before the hub is touched: a file that yields nothing would otherwise leave the hub
-    // in its bootloader with nothing loaded.
-    const FirmwareFile::Reading reading = FirmwareFile::read(chosen);
-    if (!reading.problem.isNull()) {
-        busy.stopAfterError(reading.problem);
-        return;
-    }
-    // Another form the bootloader may take can still be sent, once the user has been warned.
-    const QString hexProblem = IntelHexCheck::firstProblem(reading.lines);
-    if (!hexProblem.isNull() &&
-        !Dialogs::current().askYesNo(hexProblem, tr("Do you want to send it to the hub anyway?"),
-                                     Dialogs::DefaultAnswer::No)) {
-        hideAndStopProgressIndicator(nullptr);
-        return;
-    }
-    // An answer or a time-out still to come would land between the bootloader's lines.
-    if (link.hasRequestsOutstanding()) {
-        busy.stopAfterError(tr(hubStillAnsweringMessage));
-        return;
-    }
-    filename = chosen;
-    firmwareUpdate.begin(reading.lines);
-    UpdateFirmwareResetAndEnterBootloader();
+    firmware.beginUpdate();
 }
 
 // The update's steps, as the flow takes them: "7" "b", then "u" once the bootloader prompted ">", then
 // the upload once it answered "U".
 void UtilitiesViewController::UpdateFirmwareResetAndEnterBootloader() {
-    if (!firmwareUpdate.enterBootloader())
-        showAlert(tr(enteringBootloaderProblem), tr("Error"));
-}
-
-void UtilitiesViewController::judgeBootloaderAnswer() {
-    switch (FirmwareUpdateFlow::stepFor(firmwareUpdate.stage(), receivedString)) {
-    case FirmwareUpdateFlow::Step::SendUploadStart:
-        return UpdateFirmwareWrite();
-    case FirmwareUpdateFlow::Step::StartUpload:
-        return UpdateFirmwareWrite2();
-    // The stage stays, and a right answer later takes the port again; until then the pane and its window
-    // are free, whatever the hub sent.
-    case FirmwareUpdateFlow::Step::NotInBootloader:
-        firmwareUpdate.letGoOfPort();
-        return showAlert(tr("Failed to enter bootloader mode"), tr("Error"));
-    case FirmwareUpdateFlow::Step::UploadNotStarted:
-        firmwareUpdate.letGoOfPort();
-        return showAlert(tr("Failed to upload data"), tr("Error"));
-    case FirmwareUpdateFlow::Step::None:
-        return;
-    }
+    firmware.update().enterBootloader();
 }
 
 void UtilitiesViewController::UpdateFirmwareWrite() {
-    if (!firmwareUpdate.requestUploadStart())
-        showAlert(tr(uploadingDataProblem), tr("Error"));
+    firmware.update().requestUploadStart();
 }
 
 void UtilitiesViewController::UpdateFirmwareWrite2() {
-    if (!firmwareUpdate.enterUploadStage()) {
-        busy.stopAfterAlert(tr(finalSequenceProblem), tr("Error"));
-        return;
-    }
-    showUploadProgress(0, firmwareUpdate.lineCount());
-    ui->firmwareUploadProgress->show();
-    ui->firmwareUploadStatus->show();
-    sinceProgressShown.invalidate();
-    // The count takes the turning indicator's place: its animation would redraw the pane many times a
-    // second for the whole upload. The pane is lit, so that the count can be read; its locked controls
-    // show that it is busy.
-    busy.stop();
-    link.holdEvents();
-    firmwareUpdate.upload();
-}
-
-// A progress bar repaints at once, and inside the dimmed pane that redraws the whole pane: a few steps a
-// second are all the eye needs, and the last one always shows.
-void UtilitiesViewController::uploadProgressed(int linesSent, int lineCount) {
-    if (linesSent < lineCount && sinceProgressShown.isValid() &&
-        sinceProgressShown.elapsed() < progressStepMs)
-        return;
-    sinceProgressShown.start();
-    showUploadProgress(linesSent, lineCount);
-}
-
-// The count and the time left beside the bar, in the window's own text colour; screen readers get them
-// as the bar's value and description.
-void UtilitiesViewController::showUploadProgress(int linesSent, int lineCount) {
-    const QString text =
-        FirmwareProgress::text(linesSent, lineCount,
-                               FirmwareProgress::timeLeft(firmwareUpdate.lines(), linesSent, link.speed(),
-                                                          FirmwareUpload::pauseAfterLine));
-    ui->firmwareUploadProgress->setRange(0, lineCount);
-    ui->firmwareUploadProgress->setValue(linesSent);
-    ui->firmwareUploadProgress->setFormat(text);
-    ui->firmwareUploadProgress->setAccessibleDescription(text);
-    ui->firmwareUploadStatus->setText(text);
-}
-
-void UtilitiesViewController::uploadFinished(bool completed) {
-    firmwareUpdate.letGoOfPort();
-    if (completed)
-        busy.stopAfterAlert(tr("Finished Updating Firmware"), tr("Success"));
-    else
-        busy.stopAfterAlert(tr(finalSequenceProblem), tr("Error"));
-    ui->firmwareUploadProgress->hide();
-    ui->firmwareUploadStatus->hide();
-    link.releaseHeldEvents();
+    firmware.update().startUpload();
 }
 
 // While the update holds the port the pane and the setup window's other tabs are locked, and the pane
@@ -605,56 +320,16 @@ void UtilitiesViewController::uploadFinished(bool completed) {
 void UtilitiesViewController::portHoldChanged(bool held) {
     setControlsEnabled(!held);
     if (held) {
-        keepTab(true);
-        keepAliveUntilDone();
+        entry.keepTab(true);
+        entry.keepAliveUntilDone();
     } else {
-        letGoWhenDone();
+        entry.letGoWhenDone();
     }
     Q_EMIT firmwareUpdateRunningChanged(held);
 }
 
-// Unplugged while the bootloader's answer was awaited: nothing more can come, so the exchange ends here
-// and the next update starts afresh. During the upload the next line notices.
-void UtilitiesViewController::abandonBootloaderHandshake() {
-    const FirmwareUpdateFlow::Stage stage = firmwareUpdate.abandon();
-    busy.stop();
-    // The program quits, and the user agreed to leave the update: no alert over the closed windows.
-    if (SerialPortManager::shared().programIsEnding())
-        return;
-    showAlert(tr(stage == FirmwareUpdateFlow::Stage::AwaitingPrompt ? enteringBootloaderProblem
-                                                                    : uploadingDataProblem),
-              tr("Error"));
-}
-
-bool UtilitiesViewController::isUpdatingFirmware() const {
-    return firmwareUpdate.holdsPort();
-}
-
 void UtilitiesViewController::setControlsEnabled(bool enabled) {
-    const QList<QWidget *> controls = {
-        ui->buttonPowerStatus,
-        ui->buttonADC,
-        ui->buttonNetworkConnectivityStatus,
-        ui->buttonMacAddress,
-        ui->buttonFirmwareVersion,
-        ui->wifiFirmwareQuery,
-        ui->buttonGetSSID,
-        ui->buttonGetNetworkPassword,
-        ui->buttonGetThrottle,
-        ui->buttonGetTemperatureUnit,
-        ui->setSSID,
-        ui->buttonSetSSID,
-        ui->setPassword,
-        ui->buttonSetPassword,
-        ui->setThrottleTextField,
-        ui->buttonSetThrottle,
-        ui->temperatureDisplayUnitButton,
-        ui->buttonSetTemperatureUnit,
-        ui->resetDevice,
-        ui->resetModem,
-        ui->buttonUpdateFirmware,
-    };
-    for (QWidget *control : controls)
+    for (QWidget *control : UtilitiesControls::lockedDuringUpdate(ui.operator->()))
         control->setEnabled(enabled);
 }
 

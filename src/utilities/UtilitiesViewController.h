@@ -4,16 +4,15 @@
 #include "DeviceLink.h"
 #include "DeviceLinkListener.h"
 #include "FirmwareUpdateFlow.h"
+#include "FirmwareUpdatePresenter.h"
 #include "PaneBusy.h"
+#include "PaneEntry.h"
 #include "PaneForm.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
 #include <QString>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -26,16 +25,18 @@ class UtilitiesViewController;
 // and the firmware update. Every answer of the hub is told apart by queryNumber, the command sent last.
 //
 // The setup window makes a new pane with create() every time its tab is selected and holds it through a
-// shared pointer. Every way into the pane's code (its buttons, the link's events, its timers, the update's
-// signals) holds the pane until that code has returned, and the hold is let go of from the event loop, so
-// an alert's nested event loop never frees the pane under the code that shows it. From the version
-// check's first pause (or the update's second question) to the update's last alert the pane keeps its
-// tab (keepsItsTab): the setup window lets no other tab be selected.
+// shared pointer. Every way into the pane's code (its buttons, the link's events, its flows' timers and
+// signals) runs through its entry (PaneEntry), which holds the pane until that code has returned; the
+// version check's pauses and the update's hold of the port keep the pane alive through the same entry.
+// From the version check's first pause (or the update's second question) to the update's last alert the
+// pane keeps its tab (keepsItsTab): the setup window lets no other tab be selected.
 //
-// While a firmware upload runs, and during the version check's two pauses, the link holds the hub's
-// chunks, replies and time-outs, and they are handled afterwards, in order. From the bootloader entry to
-// the upload's last line (or its failure) the update (FirmwareUpdateFlow) holds the hub's port
-// exclusively and the pane's controls are locked.
+// The firmware conversation is the flows': the version check (FirmwareVersionCheckFlow) and the update
+// (FirmwareUpdateFlow), which takes the hub's chunks while the bootloader's answer is awaited; the pane
+// shows them through its FirmwareUpdatePresenter and forwards its firmware operations to them. While an
+// upload runs, and during the version check's two pauses, the link holds the hub's chunks, replies and
+// time-outs, and they are handled afterwards, in order. From the bootloader entry to the upload's last
+// line (or its failure) the update holds the hub's port exclusively and the pane's controls are locked.
 class UtilitiesViewController : public QObject,
                                 public std::enable_shared_from_this<UtilitiesViewController>,
                                 private DeviceLinkListener {
@@ -54,15 +55,15 @@ public:
 
     const QString &queryNumber() const { return currentQueryNumber; }
     // The text of the latest chunk or reply (null when it was not UTF-8 text, or once shown).
-    const QString &lastReceivedString() const { return receivedString; }
+    const QString &lastReceivedString() const { return latestText; }
     // The stage of the bootloader exchange (FirmwareUpdateFlow::stageText): null, "1" (awaiting ">"), "2"
     // (awaiting "U"), "3" (uploading or done).
-    QString bootloaderSequence() const { return FirmwareUpdateFlow::stageText(firmwareUpdate.stage()); }
-    bool isUploadingFirmware() const;
+    QString bootloaderSequence() const { return FirmwareUpdateFlow::stageText(firmware.update().stage()); }
+    bool isUploadingFirmware() const { return firmware.update().isUploading(); }
     // From the bootloader entry to the upload's end or failure: the port is held, the controls locked.
-    bool isUpdatingFirmware() const;
+    bool isUpdatingFirmware() const { return firmware.update().holdsPort(); }
     // The version check or the update runs: the setup window keeps this pane's tab selected.
-    bool keepsItsTab() const { return keepingItsTab; }
+    bool keepsItsTab() const { return entry.keepsTab(); }
     const DeviceLink &deviceLink() const { return link; }
     DeviceLink &deviceLink() { return link; }
 
@@ -112,59 +113,33 @@ private:
     void deviceWasRemoved() override;
     void handleChunk(const QByteArray &chunk, ChunkSecrecy secrecy);
     void handleReply(const QByteArray &reply);
+    bool passesCheck(const QString &problem, QObject *sender);
+    void reset(QObject *sender, void (*send)(DeviceLink &), const QString &alertTitle);
+    void showVersion(bool shows, const QString &answer, const QString &alertMessage);
 
-    // Runs one way into the pane's code (see the class comment); the outermost one, when it returns,
-    // also tells whether the pane still keeps its tab.
-    void entered(const std::function<void()> &code);
-    void keepTab(bool keeps);
-    bool versionCheckOrUpdateRuns() const;
-    void pauseThen(std::function<void()> step);
-    void keepAliveUntilDone();
-    void letGoWhenDone();
+    void displayADC(const QString &answer, ChunkSecrecy secrecy);
+    void displayNetworkConnectivity(const QString &answer, ChunkSecrecy secrecy);
+    void accumulate(AnswerAccumulation::Accumulator &accumulator, const QString &answer, ChunkSecrecy secrecy,
+                    const QString &alertMessage);
+    void displayFirmwareVersion(const QString &answer);
+    void displayWifiFirmwareVersion(const QString &answer);
+    void displayThrottle(const QString &answer);
+    void displayTemperatureUnit(const QString &answer);
+    void displayTemperatureUnitSetAlert(const QString &answer);
 
-    void judgeBootloaderAnswer();
-    void displayADC();
-    void displayNetworkConnectivity();
-    void accumulate(AnswerAccumulation::Accumulator &accumulator, const QString &alertMessage);
-    void displayFirmwareVersion();
-    void displayWifiFirmwareVersion();
-    void displayThrottle();
-    void displayTemperatureUnit();
-    void displayTemperatureUnitSetAlert();
-
-    void checkFirmwareVersion();
-    void fetchLatestFirmware(double version, long long major);
-    void compareWithLatestFirmware(double version, const QString &slice);
-    void uploadProgressed(int linesSent, int lineCount);
-    void showUploadProgress(int linesSent, int lineCount);
-    void uploadFinished(bool completed);
     void portHoldChanged(bool held);
-    void abandonBootloaderHandshake();
     void setControlsEnabled(bool enabled);
     void connectButtons();
 
     PaneForm<Ui::UtilitiesViewController> ui;
     PaneBusy busy;
+    PaneEntry entry;
     DeviceLink link;
-    FirmwareUpdateFlow firmwareUpdate;
-    QTimer versionCheckPause;
-    std::function<void()> afterVersionCheckPause;
+    FirmwareUpdatePresenter firmware;
 
     QString currentQueryNumber;
-    QString receivedString;
-    // Whether the latest chunk may hold a secret (another request's answer routed here by queryNumber).
-    ChunkSecrecy receivedSecrecy = ChunkSecrecy::Plain;
+    QString latestText;
     AnswerAccumulation::Accumulator adcNumber;
     AnswerAccumulation::Accumulator connectivityStatus;
-    bool readVersion = false;
     QMap<QString, int> tempDisplayDictionary;
-    QString data;
-    QString filename;
-    QElapsedTimer sinceProgressShown;
-
-    // Set during the version check's pauses and an upload, so that replacing the pane cuts neither short.
-    std::shared_ptr<UtilitiesViewController> keptAlive;
-    int enteredDepth = 0;
-    bool keepingItsTab = false;
-    bool awaitingLatestFirmware = false;
 };

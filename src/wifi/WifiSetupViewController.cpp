@@ -137,14 +137,14 @@ void WifiSetupViewController::saveSSIDButton(QObject *sender) {
     const QString ssid = ui->SSID->text();
     if (!passesCheck(HubSettingRules::ssidRefusal(ssid), sender))
         return;
-    DeviceCommand::sendSSID(link, currentQuery, ssid);
+    currentQuery = DeviceCommand::sendSSID(link, ssid);
 }
 
 void WifiSetupViewController::savePasswordButton(QObject *sender) {
     const QString networkPassword = ui->password->text();
     if (!passesCheck(WifiSettingsChecks::passwordRefusal(networkPassword), sender))
         return;
-    DeviceCommand::sendNetworkPassword(link, currentQuery, networkPassword);
+    currentQuery = DeviceCommand::sendNetworkPassword(link, networkPassword);
 }
 
 void WifiSetupViewController::saveSecurityTypeButton(QObject *sender) {
@@ -152,29 +152,29 @@ void WifiSetupViewController::saveSecurityTypeButton(QObject *sender) {
             WifiSettingsChecks::securityTypeRefusal(ui->securityTypeButton->currentData().toString()),
             sender))
         return;
-    DeviceCommand::sendSecurityType(link, currentQuery, chosenSecurityKey.value_or(0));
+    currentQuery = DeviceCommand::sendSecurityType(link, chosenSecurityKey.value_or(0));
 }
 
 void WifiSetupViewController::buttonSaveKey(QObject *sender) {
     const QString key = ui->wepKeyField->text();
     if (!passesCheck(WifiSettingsChecks::wepKeyRefusal(key), sender))
         return;
-    DeviceCommand::sendWEPKey(link, currentQuery, key);
+    currentQuery = DeviceCommand::sendWEPKey(link, key);
 }
 
 void WifiSetupViewController::buttonCheckSSID(QObject *sender) {
     displayAndStartProgressIndicator(sender);
-    DeviceCommand::queryStoredSSID(link, currentQuery);
+    currentQuery = DeviceCommand::queryStoredSSID(link);
 }
 
 void WifiSetupViewController::buttonCheckPassword(QObject *sender) {
     displayAndStartProgressIndicator(sender);
-    DeviceCommand::queryStoredNetworkPassword(link, currentQuery);
+    currentQuery = DeviceCommand::queryStoredNetworkPassword(link);
 }
 
 void WifiSetupViewController::buttonCheckNetworkConnection(QObject *sender) {
     displayAndStartProgressIndicator(sender);
-    DeviceCommand::checkNetworkConnection(link, currentQuery);
+    currentQuery = DeviceCommand::checkNetworkConnection(link);
 }
 
 // The hub restarts without answering: the alert comes at once.

@@ -136,10 +136,10 @@ int main(int argc, char *argv[]) {
     {
         PaneWithLink pane;
         pane.link.initializeSerialPortForCommunication();
-        DeviceCommand::sendSSID(pane.link, pane.queryNumber, QStringLiteral("Home Network"));
-        DeviceCommand::sendNetworkPassword(pane.link, pane.queryNumber, QStringLiteral("smoke signals"));
-        DeviceCommand::queryStoredSSID(pane.link, pane.queryNumber);
-        DeviceCommand::queryStoredNetworkPassword(pane.link, pane.queryNumber);
+        pane.queryNumber = DeviceCommand::sendSSID(pane.link, QStringLiteral("Home Network"));
+        pane.queryNumber = DeviceCommand::sendNetworkPassword(pane.link, QStringLiteral("smoke signals"));
+        pane.queryNumber = DeviceCommand::queryStoredSSID(pane.link);
+        pane.queryNumber = DeviceCommand::queryStoredNetworkPassword(pane.link);
         if (!QTest::qWaitFor([] { return HubTrafficLog::shared().lineCount() >= 12; }, 10000))
             return fail("the simulated hub did not answer") ? 0 : 1;
     }

@@ -83,26 +83,27 @@ void CommandsOnWireTest::bytesOnTheWire_data() {
     const QByteArray none;
 
     row(
-        "0 power status", [](Pane &p) { queryPowerStatus(p.link, p.queryNumber); }, "0", "0", "POWER OK\n\r",
+        "0 power status", [](Pane &p) { p.queryNumber = queryPowerStatus(p.link); }, "0", "0", "POWER OK\n\r",
         "POWER OK\n\r");
     row(
-        "1 ADC number", [](Pane &p) { queryADCNumber(p.link, p.queryNumber); }, "1", "1", none,
+        "1 ADC number", [](Pane &p) { p.queryNumber = queryADCNumber(p.link).queryNumber; }, "1", "1", none,
         "ADC 0512\n\r");
     row(
-        "2 from utilities", [](Pane &p) { queryNetworkConnectivity(p.link, p.queryNumber); }, "2", "2", none,
-        "CONNECTED\n\r");
+        "2 from utilities", [](Pane &p) { p.queryNumber = queryNetworkConnectivity(p.link).queryNumber; },
+        "2", "2", none, "CONNECTED\n\r");
     row(
-        "2 from Wi-Fi", [](Pane &p) { checkNetworkConnection(p.link, p.queryNumber); }, "2", "2",
+        "2 from Wi-Fi", [](Pane &p) { p.queryNumber = checkNetworkConnection(p.link); }, "2", "2",
         "CONNECTED\n\r", "CONNECTED\n\r");
     row(
-        "3 MAC address", [](Pane &p) { queryMacAddress(p.link, p.queryNumber); }, "3", "3",
+        "3 MAC address", [](Pane &p) { p.queryNumber = queryMacAddress(p.link); }, "3", "3",
         "AC:67:B2:1F:3C:90\n\r", "AC:67:B2:1F:3C:90\n\r");
     row(
-        "4 firmware version", [](Pane &p) { queryFirmwareVersion(p.link, p.queryNumber); }, "4", "4", none,
-        "10.5\n\r");
+        "4 firmware version", [](Pane &p) { p.queryNumber = queryFirmwareVersion(p.link).queryNumber; }, "4",
+        "4", none, "10.5\n\r");
     row(
-        "5 Wi-Fi firmware version", [](Pane &p) { queryWifiFirmwareVersion(p.link, p.queryNumber); }, "5",
-        "5", none, "WIFI FW 2.4.1\n\r");
+        "5 Wi-Fi firmware version",
+        [](Pane &p) { p.queryNumber = queryWifiFirmwareVersion(p.link).queryNumber; }, "5", "5", none,
+        "WIFI FW 2.4.1\n\r");
     row(
         "6 reset modem", [](Pane &p) { resetHubModem(p.link); }, "6", unchanged, none, "MODEM RESET\n\r");
     row(
@@ -110,53 +111,54 @@ void CommandsOnWireTest::bytesOnTheWire_data() {
     row(
         "7 then b: bootloader", [](Pane &p) { enterBootloader(p.link); }, "7b", unchanged, none, ">");
     row(
-        "8 My Home Net", [](Pane &p) { sendSSID(p.link, p.queryNumber, QStringLiteral("My Home Net")); },
+        "8 My Home Net", [](Pane &p) { p.queryNumber = sendSSID(p.link, QStringLiteral("My Home Net")); },
         QByteArray("8My$Home$Net\0", 13), "8", "SSID SAVED\n\r", "SSID SAVED\n\r");
     row(
-        "8 UTF-8 name", [](Pane &p) { sendSSID(p.link, p.queryNumber, QStringLiteral("Caf\u00e9 5G")); },
+        "8 UTF-8 name", [](Pane &p) { p.queryNumber = sendSSID(p.link, QStringLiteral("Caf\u00e9 5G")); },
         QByteArray("8Caf\xC3\xA9$5G\0", 10), "8", "SSID SAVED\n\r", "SSID SAVED\n\r");
     row(
         "9 password with spaces",
-        [](Pane &p) { sendNetworkPassword(p.link, p.queryNumber, QStringLiteral("open $esame 1")); },
+        [](Pane &p) { p.queryNumber = sendNetworkPassword(p.link, QStringLiteral("open $esame 1")); },
         QByteArray("9open $esame 1\0", 15), "9", "PASSWORD SAVED\n\r", "PASSWORD SAVED\n\r");
     row(
-        "9 empty password", [](Pane &p) { sendNetworkPassword(p.link, p.queryNumber, QString()); },
+        "9 empty password", [](Pane &p) { p.queryNumber = sendNetworkPassword(p.link, QString()); },
         QByteArray("9\0", 2), "9", "PASSWORD SAVED\n\r", "PASSWORD SAVED\n\r");
     row(
-        "a WEP-64", [](Pane &p) { sendSecurityType(p.link, p.queryNumber, 8); }, "a\x08", "a",
+        "a WEP-64", [](Pane &p) { p.queryNumber = sendSecurityType(p.link, 8); }, "a\x08", "a",
         "SECURITY SAVED\n\r", "SECURITY SAVED\n\r");
     row(
-        "a Open", [](Pane &p) { sendSecurityType(p.link, p.queryNumber, 0); }, QByteArray("a\0", 2), "a",
+        "a Open", [](Pane &p) { p.queryNumber = sendSecurityType(p.link, 0); }, QByteArray("a\0", 2), "a",
         "SECURITY SAVED\n\r", "SECURITY SAVED\n\r");
     row(
-        "b WEP key", [](Pane &p) { sendWEPKey(p.link, p.queryNumber, QStringLiteral("AB CD 12")); },
+        "b WEP key", [](Pane &p) { p.queryNumber = sendWEPKey(p.link, QStringLiteral("AB CD 12")); },
         QByteArray("bAB CD 12\0", 10), "b", "KEY SAVED\n\r", "KEY SAVED\n\r");
     row(
-        "c stored SSID", [](Pane &p) { queryStoredSSID(p.link, p.queryNumber); }, "c", "c", "Home$Net\n\n\r",
+        "c stored SSID", [](Pane &p) { p.queryNumber = queryStoredSSID(p.link); }, "c", "c", "Home$Net\n\n\r",
         "Home$Net\n\n\r");
     row(
-        "d stored password", [](Pane &p) { queryStoredNetworkPassword(p.link, p.queryNumber); }, "d", "d",
+        "d stored password", [](Pane &p) { p.queryNumber = queryStoredNetworkPassword(p.link); }, "d", "d",
         "pa$$ word\n\n\r", "pa$$ word\n\n\r");
     row(
-        "e throttle 21", [](Pane &p) { sendThrottle(p.link, p.queryNumber, 21); }, "e\x0E", "e",
+        "e throttle 21", [](Pane &p) { p.queryNumber = sendThrottle(p.link, 21); }, "e\x0E", "e",
         "THROTTLE SAVED\n\r", "THROTTLE SAVED\n\r");
     row(
-        "e throttle 52", [](Pane &p) { sendThrottle(p.link, p.queryNumber, 52); }, "e\x22", "e",
+        "e throttle 52", [](Pane &p) { p.queryNumber = sendThrottle(p.link, 52); }, "e\x22", "e",
         "THROTTLE SAVED\n\r", "THROTTLE SAVED\n\r");
     row(
-        "e throttle 90", [](Pane &p) { sendThrottle(p.link, p.queryNumber, 90); }, "e\x3C", "e",
+        "e throttle 90", [](Pane &p) { p.queryNumber = sendThrottle(p.link, 90); }, "e\x3C", "e",
         "THROTTLE SAVED\n\r", "THROTTLE SAVED\n\r");
     row(
-        "f throttle", [](Pane &p) { queryThrottle(p.link, p.queryNumber); }, "f", "f", "30\n\r", "30\n\r");
+        "f throttle", [](Pane &p) { p.queryNumber = queryThrottle(p.link); }, "f", "f", "30\n\r", "30\n\r");
     row(
-        "g Celsius", [](Pane &p) { sendTemperatureUnit(p.link, p.queryNumber, celsiusCode); }, "g\x01", "g",
-        none, "OK\n\r");
+        "g Celsius", [](Pane &p) { p.queryNumber = sendTemperatureUnit(p.link, celsiusCode).queryNumber; },
+        "g\x01", "g", none, "OK\n\r");
     row(
-        "g Fahrenheit", [](Pane &p) { sendTemperatureUnit(p.link, p.queryNumber, fahrenheitCode); },
+        "g Fahrenheit",
+        [](Pane &p) { p.queryNumber = sendTemperatureUnit(p.link, fahrenheitCode).queryNumber; },
         QByteArray("g\0", 2), "g", none, "OK\n\r");
     row(
-        "h temperature unit", [](Pane &p) { queryTemperatureUnit(p.link, p.queryNumber); }, "h", "h", none,
-        "0\n\r");
+        "h temperature unit", [](Pane &p) { p.queryNumber = queryTemperatureUnit(p.link).queryNumber; }, "h",
+        "h", none, "0\n\r");
 }
 
 void CommandsOnWireTest::bytesOnTheWire() {
@@ -183,11 +185,11 @@ void CommandsOnWireTest::bytesOnTheWire() {
 }
 
 void CommandsOnWireTest::ssidReadBackWithSpaces() {
-    DeviceCommand::sendSSID(pane->link, pane->queryNumber, QStringLiteral("My Home Net"));
+    pane->queryNumber = DeviceCommand::sendSSID(pane->link, QStringLiteral("My Home Net"));
     QTRY_COMPARE(pane->replies.size(), 1);
     QCOMPARE(hub->settings().ssid, QByteArray("My$Home$Net"));
 
-    DeviceCommand::queryStoredSSID(pane->link, pane->queryNumber);
+    pane->queryNumber = DeviceCommand::queryStoredSSID(pane->link);
     QTRY_COMPARE(pane->replies.size(), 2);
     QCOMPARE(pane->replies.last(), QByteArray("My$Home$Net\n\n\r"));
     const QString shown =
@@ -206,17 +208,18 @@ void CommandsOnWireTest::throttleReadBack_data() {
 void CommandsOnWireTest::throttleReadBack() {
     QFETCH(int, value);
     QFETCH(QString, shown);
-    DeviceCommand::sendThrottle(pane->link, pane->queryNumber, value);
-    DeviceCommand::queryThrottle(pane->link, pane->queryNumber);
+    pane->queryNumber = DeviceCommand::sendThrottle(pane->link, value);
+    pane->queryNumber = DeviceCommand::queryThrottle(pane->link);
     QTRY_COMPARE(pane->replies.size(), 2);
     QCOMPARE(AnswerDecoding::throttleDisplayText(AnswerDecoding::decodeUtf8(pane->replies.last())), shown);
 }
 
 void CommandsOnWireTest::temperatureUnitReadBack() {
-    DeviceCommand::sendTemperatureUnit(pane->link, pane->queryNumber, DeviceCommand::celsiusCode);
+    pane->queryNumber =
+        DeviceCommand::sendTemperatureUnit(pane->link, DeviceCommand::celsiusCode).queryNumber;
     QTRY_COMPARE(pane->receivedData(), QByteArray("OK\n\r"));
     QCOMPARE(hub->settings().temperatureUnit, 1);
-    DeviceCommand::queryTemperatureUnit(pane->link, pane->queryNumber);
+    pane->queryNumber = DeviceCommand::queryTemperatureUnit(pane->link).queryNumber;
     QTRY_COMPARE(pane->receivedData(), QByteArray("OK\n\r1\n\r"));
 }
 
@@ -234,13 +237,13 @@ void CommandsOnWireTest::bootloaderExchange() {
     QCOMPARE(hub->received(), "7bu" + firmware);
 
     // Back in its firmware, the hub answers commands again.
-    DeviceCommand::queryFirmwareVersion(pane->link, pane->queryNumber);
+    pane->queryNumber = DeviceCommand::queryFirmwareVersion(pane->link).queryNumber;
     QTRY_COMPARE(pane->chunks.last(), QByteArray("10.5\n\r"));
 }
 
 void CommandsOnWireTest::answersThatAreNotUtf8() {
     hub->faults().notUtf8 = true;
-    DeviceCommand::queryMacAddress(pane->link, pane->queryNumber);
+    pane->queryNumber = DeviceCommand::queryMacAddress(pane->link);
     QTRY_COMPARE(pane->replies.size(), 1);
     const QByteArray reply = pane->replies.first();
     QCOMPARE(reply, QByteArray("\xFF"
@@ -256,7 +259,7 @@ void CommandsOnWireTest::answersThatAreNotUtf8() {
     QTRY_COMPARE(pane->chunks.size(), 3);
     QVERIFY(AnswerDecoding::decodeUtf8(pane->chunks.at(1)).isNull());
     QVERIFY(AnswerDecoding::decodeUtf8(pane->chunks.at(2)).isNull());
-    DeviceCommand::queryPowerStatus(pane->link, pane->queryNumber);
+    pane->queryNumber = DeviceCommand::queryPowerStatus(pane->link);
     QTRY_COMPARE(pane->replies.size(), 2);
     QCOMPARE(AnswerDecoding::decodeUtf8(pane->replies.last()), QStringLiteral("POWER OK\n\r"));
 }

@@ -67,19 +67,20 @@ private:
 
 enum class Command { NetworkName, NetworkPassword, SecurityType, WEPKey, Throttle };
 
-void send(Command command, DeviceLink &link, QString &queryNumber) {
+QString send(Command command, DeviceLink &link) {
     switch (command) {
     case Command::NetworkName:
-        return DeviceCommand::sendSSID(link, queryNumber, QStringLiteral("7b 3e"));
+        return DeviceCommand::sendSSID(link, QStringLiteral("7b 3e"));
     case Command::NetworkPassword:
-        return DeviceCommand::sendNetworkPassword(link, queryNumber, QStringLiteral("S3cret-pw"));
+        return DeviceCommand::sendNetworkPassword(link, QStringLiteral("S3cret-pw"));
     case Command::SecurityType:
-        return DeviceCommand::sendSecurityType(link, queryNumber, 4);
+        return DeviceCommand::sendSecurityType(link, 4);
     case Command::WEPKey:
-        return DeviceCommand::sendWEPKey(link, queryNumber, QStringLiteral("3e0123"));
+        return DeviceCommand::sendWEPKey(link, QStringLiteral("3e0123"));
     case Command::Throttle:
-        return DeviceCommand::sendThrottle(link, queryNumber, 51);
+        return DeviceCommand::sendThrottle(link, 51);
     }
+    return QString();
 }
 
 enum class Stage { Idle, RequestWritten, AnswerHalfReceived, RequestsQueuedBehind, PlainSendHalfAnswered };
@@ -159,24 +160,26 @@ void DeviceFaultsTest::unplugAtEachStageOfAnExchange() {
         break;
     case Stage::RequestWritten:
         hub->faults().silent = true;
-        DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+        pane.queryNumber = DeviceCommand::queryThrottle(pane.link);
         break;
     case Stage::AnswerHalfReceived:
         hub->faults().pieceSizes = {2};
         hub->faults().pieceGap = std::chrono::minutes(1);
-        DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+        pane.queryNumber = DeviceCommand::queryThrottle(pane.link);
         QTRY_COMPARE(pane.chunks, QList<QByteArray>{"30"});
         break;
     case Stage::RequestsQueuedBehind:
         hub->faults().silent = true;
-        DeviceCommand::sendSSID(pane.link, pane.queryNumber, QStringLiteral("My Net"));
-        DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+        pane.queryNumber = DeviceCommand::sendSSID(pane.link, QStringLiteral("My Net"));
+        pane.queryNumber = DeviceCommand::queryThrottle(pane.link);
         QCOMPARE(DeviceLinkTestAccess::port(pane.link)->queuedRequestCount(), 1);
         break;
     case Stage::PlainSendHalfAnswered:
         hub->faults().pieceSizes = {1};
         hub->faults().pieceGap = std::chrono::minutes(1);
-        QVERIFY(DeviceCommand::queryADCNumber(pane.link, pane.queryNumber));
+        const DeviceCommand::QuerySent sent = DeviceCommand::queryADCNumber(pane.link);
+        pane.queryNumber = sent.queryNumber;
+        QVERIFY(sent.written);
         QTRY_COMPARE(pane.chunks, QList<QByteArray>{"5"});
         break;
     }
@@ -197,7 +200,7 @@ void DeviceFaultsTest::unplugAtEachStageOfAnExchange() {
     QVERIFY(DeviceLinkTestAccess::port(pane.link)->isOpen());
     QVERIFY(hub->isHeldExclusively());
     pane.events.clear();
-    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryPowerStatus(pane.link);
     QTRY_COMPARE(pane.replies, QList<QByteArray>{"PWR OK\n\r"});
     // Nothing that was queued before the removal went out afterwards.
     QCOMPARE(hub->received(), QByteArray("0"));
@@ -228,7 +231,7 @@ void DeviceFaultsTest::failedCommandByteSendsNoPayload() {
     HubTrafficLog::shared().clear();
 
     port->close();
-    send(command, pane.link, pane.queryNumber);
+    pane.queryNumber = send(command, pane.link);
     QCOMPARE(pane.queryNumber, QString(QLatin1Char(commandByte)));
     QVERIFY(port->hasPendingRequest());
     QCOMPARE(port->queuedRequestCount(), 0);
@@ -237,7 +240,7 @@ void DeviceFaultsTest::failedCommandByteSendsNoPayload() {
     QVERIFY(!port->hasPendingRequest());
 
     // The next request is the first thing the hub gets.
-    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryPowerStatus(pane.link);
     QTRY_COMPARE_WITH_TIMEOUT(pane.replies, QList<QByteArray>{"PWR OK\n\r"}, 5000);
     QCOMPARE(pane.events, QStringList({QStringLiteral("timeout"), QStringLiteral("data:PWR OK\n\r"),
                                        QStringLiteral("reply:PWR OK\n\r")}));

@@ -145,7 +145,7 @@ void DeviceLinkTest::setUpOpensTheChosenDeviceAt9600() {
     QCOMPARE(DeviceLinkTestAccess::port(pane.link)->listener() != nullptr, true);
     QVERIFY(!notChosen.isHeldExclusively());
 
-    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryPowerStatus(pane.link);
     QTRY_COMPARE(pane.replies, QList<QByteArray>{"POWER OK\n\r"});
 }
 
@@ -186,7 +186,7 @@ void DeviceLinkTest::listenerIsThePaneSetUpLast() {
 
     auto utilities = std::make_unique<Pane>();
     utilities->link.initializeSerialPortForCommunication();
-    DeviceCommand::queryPowerStatus(utilities->link, utilities->queryNumber);
+    utilities->queryNumber = DeviceCommand::queryPowerStatus(utilities->link);
     QTRY_COMPARE(hub->received(), QByteArray("0"));
 
     // Selecting another tab: the new pane takes the same port over, with the pending request.
@@ -227,13 +227,13 @@ void DeviceLinkTest::setUpAgainWithTheSamePortKeepsTheListener() {
     QCOMPARE(first.link.availablePorts(), (QStringList{hub->devicePath(), other->devicePath()}));
     QCOMPARE(DeviceLinkTestAccess::port(first.link), DeviceLinkTestAccess::port(last.link));
 
-    DeviceCommand::queryMacAddress(first.link, first.queryNumber);
+    first.queryNumber = DeviceCommand::queryMacAddress(first.link);
     QTRY_COMPARE(last.replies, QList<QByteArray>{"AC:67:B2:1F:3C:90\n\r"});
     QVERIFY(!other->isHeldExclusively());
 
     // Also when the first pane sets up on its own, after the last one.
     first.link.initializeSerialPortForCommunication();
-    DeviceCommand::queryThrottle(first.link, first.queryNumber);
+    first.queryNumber = DeviceCommand::queryThrottle(first.link);
     QTRY_COMPARE(last.replies.size(), 2);
     QVERIFY(first.replies.isEmpty());
 }
@@ -293,7 +293,7 @@ void DeviceLinkTest::unplugAndPlugInAgainUnderTheSamePath() {
     const SerialPort *portBefore = DeviceLinkTestAccess::port(listening.link).get();
 
     hub->faults().silent = true;
-    DeviceCommand::sendSSID(listening.link, listening.queryNumber, QStringLiteral("My Home Net"));
+    listening.queryNumber = DeviceCommand::sendSSID(listening.link, QStringLiteral("My Home Net"));
     QTRY_COMPARE(hub->received(), QByteArray("8My$Home$Net\0", 13));
     hub->unplug();
     QTRY_COMPARE(listening.removals, 1);
@@ -314,7 +314,7 @@ void DeviceLinkTest::unplugAndPlugInAgainUnderTheSamePath() {
     QVERIFY(hub->isHeldExclusively());
     QCOMPARE(lineSpeed(*hub), speed_t(B9600));
 
-    DeviceCommand::queryThrottle(other.link, other.queryNumber);
+    other.queryNumber = DeviceCommand::queryThrottle(other.link);
     QTRY_COMPARE(listening.replies, QList<QByteArray>{"30\n\r"});
     QVERIFY(other.events.isEmpty());
 }
@@ -340,13 +340,13 @@ void DeviceLinkTest::unplugAndPlugInAgainWhileAnAlertIsUp() {
         holdModalAlertUntil([&] { return port->isOpen(); });
         pluggedInAgain = true;
     };
-    DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryThrottle(pane.link);
     QTRY_VERIFY_WITH_TIMEOUT(pluggedInAgain, 30000);
     QCOMPARE(DeviceLinkTestAccess::port(pane.link), port);
     QVERIFY(port->isOpen());
     QCOMPARE(lineSpeed(*hub), speed_t(B9600));
 
-    DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryThrottle(pane.link);
     QTRY_COMPARE(pane.replies, (QList<QByteArray>{"30\n\r", "30\n\r"}));
     QCOMPARE(pane.removals, 0);
     QVERIFY(!pane.handlerReentered);
@@ -411,7 +411,7 @@ void DeviceLinkTest::heldEventsComeInOrderOnceReleased() {
     pane.link.holdEvents();
     hub->sendUnprompted("HELLO");
     QTRY_COMPARE(pane.link.waitingEventCount() > 0, true);
-    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryPowerStatus(pane.link);
     QTRY_VERIFY_WITH_TIMEOUT(!port->hasPendingRequest(), 10000);
     QVERIFY(pane.events.isEmpty());
     // A handler that runs a nested event loop gets no second event meanwhile.
@@ -496,12 +496,12 @@ void DeviceLinkTest::heldEventsGoWithTheRemovedDevice() {
     QVERIFY(DeviceLinkTestAccess::port(pane.link));
 
     pane.link.holdEvents();
-    DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryThrottle(pane.link);
     QTRY_VERIFY(!pane.link.hasRequestsOutstanding());
     const qsizetype answered = pane.link.waitingEventCount();
     QVERIFY(answered >= 2);
     hub->faults().silent = true;
-    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryPowerStatus(pane.link);
     QTRY_VERIFY_WITH_TIMEOUT(!pane.link.hasRequestsOutstanding(), 5000);
     QCOMPARE(pane.link.waitingEventCount(), answered + 1);
     QVERIFY(pane.events.isEmpty());
@@ -529,7 +529,7 @@ void DeviceLinkTest::deviceChosenDuringARequestWaitsForItsEnd() {
     QVERIFY(firstPort && firstPort->isOpen());
 
     first->faults().silent = true;
-    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryPowerStatus(pane.link);
     QTRY_COMPARE(first->received(), QByteArray("0"));
     HubDeviceChoice::shared().choose(second->devicePath());
     manager->announceArrival(third->devicePath());
@@ -541,7 +541,7 @@ void DeviceLinkTest::deviceChosenDuringARequestWaitsForItsEnd() {
                 DeviceLinkTestAccess::port(pane.link)->path() == second->devicePath());
     QVERIFY(DeviceLinkTestAccess::port(pane.link)->isOpen());
     QVERIFY(!firstPort->isOpen());
-    DeviceCommand::queryThrottle(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryThrottle(pane.link);
     QTRY_COMPARE(pane.replies, QList<QByteArray>{"30\n\r"});
     QCOMPARE(pane.events.constFirst(), QStringLiteral("timeout"));
     HubDeviceChoice::shared().choose(QString());

@@ -188,13 +188,13 @@ void HubTrafficTest::secretsOfTheCommandsOnTheWire() {
     HubTrafficLog &log = HubTrafficLog::shared();
     log.clear();
 
-    DeviceCommand::sendNetworkPassword(pane.link, pane.queryNumber, QStringLiteral("S3cret pw"));
+    pane.queryNumber = DeviceCommand::sendNetworkPassword(pane.link, QStringLiteral("S3cret pw"));
     QTRY_COMPARE(pane.replies.size(), 1);
-    DeviceCommand::sendWEPKey(pane.link, pane.queryNumber, QStringLiteral("0123456789"));
+    pane.queryNumber = DeviceCommand::sendWEPKey(pane.link, QStringLiteral("0123456789"));
     QTRY_COMPARE(pane.replies.size(), 2);
-    DeviceCommand::queryStoredNetworkPassword(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryStoredNetworkPassword(pane.link);
     QTRY_COMPARE(pane.replies.size(), 3);
-    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryPowerStatus(pane.link);
     QTRY_COMPARE(pane.replies.size(), 4);
 
     QStringList written;

@@ -110,7 +110,7 @@ void SleepWakeTest::openPortsCloseForSleepAndReopenOnWake() {
 
     // The pane was not told and is still the listener.
     QVERIFY(pane.events.isEmpty());
-    DeviceCommand::queryPowerStatus(pane.link, pane.queryNumber);
+    pane.queryNumber = DeviceCommand::queryPowerStatus(pane.link);
     QTRY_COMPARE(pane.replies, QList<QByteArray>{"POWER OK\n\r"});
     manager.useGivenDevices({});
 }

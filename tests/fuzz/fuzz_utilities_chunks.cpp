@@ -67,14 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Fuzz::check(UtilitiesAnswers::confirmsTemperatureUnit(chunk) == (chunk == QStringLiteral("OK\n\r")),
                     "a confirmation only for its exact answer", input.all());
 
-        QString received = chunk;
-        const AnswerAccumulation::Step step = AnswerAccumulation::accumulate(accumulator, received);
+        const AnswerAccumulation::Step step = AnswerAccumulation::accumulate(accumulator, chunk);
         if (!gathering) {
             if (!chunk.isNull()) {
                 gathering = true;
                 gathered = chunk;
             }
-            Fuzz::check(!step.showsAlert && step.text == gathered && received.isNull(),
+            Fuzz::check(!step.showsAlert && step.text == gathered && step.takesChunk,
                         "the first chunk is only logged", input.all());
             continue;
         }

@@ -170,8 +170,7 @@ void UtilitiesRulesTest::accumulation() {
     AnswerAccumulation::Accumulator accumulator;
     QList<Step> seen;
     for (qsizetype index = 0; index < chunks.size(); ++index) {
-        QString receivedString = chunks.at(index);
-        seen.append(AnswerAccumulation::accumulate(accumulator, receivedString,
+        seen.append(AnswerAccumulation::accumulate(accumulator, chunks.at(index),
                                                    secretChunks.contains(index) ? ChunkSecrecy::MayHoldSecret
                                                                                 : ChunkSecrecy::Plain));
     }

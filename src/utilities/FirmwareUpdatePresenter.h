@@ -1,0 +1,61 @@
+#pragma once
+
+#include "FirmwareProgressDisplay.h"
+#include "FirmwareUpdateFlow.h"
+#include "FirmwareVersionCheckFlow.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <optional>
+
+class DeviceLink;
+class PaneBusy;
+class PaneEntry;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The firmware conversation as the Utilities pane shows it: the pane's firmware version check and update
+// (the flows, which it owns), and what they tell the pane: the busy state, the questions before the
+// update, the alerts (texts of the pane's own) and the upload's progress. The pane owns the presenter and
+// everything it is given, so they all live as long as it does; the flows' signals reach it inside the
+// pane's entry.
+class FirmwareUpdatePresenter {
+    Q_DECLARE_TR_FUNCTIONS(UtilitiesViewController)
+
+public:
+    FirmwareUpdatePresenter(DeviceLink &link, PaneEntry &entry, PaneBusy &busy, QPushButton &updateButton,
+                            QProgressBar &progressBar, QLabel &progressStatus);
+
+    FirmwareUpdateFlow &update() { return updateFlow; }
+    const FirmwareUpdateFlow &update() const { return updateFlow; }
+    FirmwareVersionCheckFlow &versionCheck() { return checkFlow; }
+    const FirmwareVersionCheckFlow &versionCheck() const { return checkFlow; }
+
+    // The version check or the update runs: the pane keeps its tab.
+    bool runs() const { return checkFlow.isRunning() || updateFlow.holdsPort(); }
+    // The update button: the question whether the hub shows "PC Connected...". On "Yes" the pane is busy
+    // and the hub is asked for its version, whose answer the check awaits: the query number of that "4".
+    // On "No" the pane is busy and the update begins at once.
+    std::optional<QString> askAndStart();
+    // The hub's answer to "4" while the check awaits it: the pane keeps its tab, the update button is
+    // locked until the comparison, and the check begins.
+    void checkVersion(const QString &hubAnswer);
+    // The question about the update file, the file and its checks, then the bootloader entry.
+    void beginUpdate();
+
+private:
+    void versionCompared(bool hubIsUpToDate);
+    void showProblem(FirmwareUpdateFlow::Problem problem);
+    void uploadStarted();
+    void uploadFinished(bool completed);
+    void handshakeAbandoned(FirmwareUpdateFlow::Problem problem);
+
+    DeviceLink &link;
+    PaneEntry &entry;
+    PaneBusy &busy;
+    QPushButton &updateButton;
+    FirmwareUpdateFlow updateFlow;
+    FirmwareVersionCheckFlow checkFlow;
+    FirmwareProgressDisplay progressDisplay;
+};

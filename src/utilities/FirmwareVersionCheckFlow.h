@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+class DeviceLink;
+class PaneEntry;
+
+// The firmware version check before an update: the hub's answer to "4" is read after a pause, the account
+// service is asked for the latest release of its major version ("GetLatestFirmware/<major>"), and after a
+// second pause the two are compared (FirmwareVersionCheck); compared tells the pane the outcome.
+//
+// Both pauses hold the link's events, so no chunk replaces the hub's answer before it has been read, and
+// chunks that arrive during a pause are handled after it, in order. The pane owns the check; during each
+// pause the check keeps the pane alive through its entry (PaneEntry::keepAliveUntilDone), the service
+// request keeps it alive as its screen, and the pauses' ends and the reply run through the entry.
+class FirmwareVersionCheckFlow : public QObject {
+    Q_OBJECT
+
+public:
+    FirmwareVersionCheckFlow(DeviceLink &link, PaneEntry &entry, QObject *parent = nullptr);
+
+    // The update was asked for on a hub showing "PC Connected...": the next answer to "4" is the
+    // version to check.
+    void awaitHubVersion(bool awaits) { awaitingHubVersion = awaits; }
+    bool awaitsHubVersion() const { return awaitingHubVersion; }
+    // The check of the hub's answer to "4" begins: the events are held and the first pause starts.
+    void start(const QString &hubAnswer);
+    // A pause runs or the service's reply is awaited.
+    bool isRunning() const { return pause.isActive() || awaitingLatestFirmware; }
+
+Q_SIGNALS:
+    // The hub runs the latest release (true), or another version (false).
+    void compared(bool hubIsUpToDate);
+
+private:
+    void pauseThen(std::function<void()> step);
+    void fetchLatestFirmware(double version, long long major);
+
+    DeviceLink &link;
+    PaneEntry &entry;
+    QTimer pause;
+    std::function<void()> afterPause;
+    bool awaitingHubVersion = false;
+    bool awaitingLatestFirmware = false;
+};
