@@ -6,6 +6,7 @@
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
 #include "HubLineCheck.h"
+#include "HubSettingRules.h"
 #include "PaneAlerts.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
@@ -117,7 +118,7 @@ void UtilitiesViewController::buttonGetTemperatureUnit(QObject * /*sender*/) {
 
 void UtilitiesViewController::buttonSetSSID(QObject *sender) {
     const QString ssid = ui->setSSID->text();
-    if (passesCheck(SettingsChecks::ssidProblem(ssid), sender))
+    if (passesCheck(HubSettingRules::ssidRefusal(ssid), sender))
         currentQueryNumber = DeviceCommand::sendSSID(link, ssid);
 }
 

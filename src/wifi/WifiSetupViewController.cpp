@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "HeldWhileRunning.h"
 #include "HubLineCheck.h"
+#include "HubSettingRules.h"
 #include "NetworkList.h"
 #include "PaneAlerts.h"
 #include "SecurityTypes.h"
@@ -134,7 +135,7 @@ bool WifiSetupViewController::passesCheck(const QString &refusal, QObject *sende
 
 void WifiSetupViewController::saveSSIDButton(QObject *sender) {
     const QString ssid = ui->SSID->text();
-    if (!passesCheck(WifiSettingsChecks::ssidRefusal(ssid), sender))
+    if (!passesCheck(HubSettingRules::ssidRefusal(ssid), sender))
         return;
     currentQuery = DeviceCommand::sendSSID(link, ssid);
 }
