@@ -2,6 +2,8 @@
 
 #include "WhiteSpace.h"
 
+#include <algorithm>
+
 QString withoutTrailingWhiteSpace(const QString &text) {
     qsizetype end = text.size();
     while (end > 0 && isFieldWhiteSpace(text.at(end - 1)))
@@ -10,15 +12,6 @@ QString withoutTrailingWhiteSpace(const QString &text) {
 }
 
 bool textFieldContainsWhiteSpaces(const QString &text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isFieldWhiteSpace(text.at(begin)))
-        ++begin;
-    while (end > begin && isFieldWhiteSpace(text.at(end - 1)))
-        --end;
-    for (qsizetype index = begin; index < end; ++index) {
-        if (isFieldWhiteSpace(text.at(index)))
-            return true;
-    }
-    return false;
+    const QString inner = withoutFieldWhiteSpaceAtEnds(text);
+    return std::any_of(inner.cbegin(), inner.cend(), isFieldWhiteSpace);
 }

@@ -52,10 +52,6 @@ MainWindow *GrilloraApplication::mainWindow() const {
     return window.get();
 }
 
-GrilloraAppDelegate *GrilloraApplication::appDelegate() const {
-    return delegate.get();
-}
-
 LoginViewController *GrilloraApplication::loginViewController() const {
     return login.get();
 }

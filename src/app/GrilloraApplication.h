@@ -26,7 +26,6 @@ public:
     void start();
 
     MainWindow *mainWindow() const;
-    GrilloraAppDelegate *appDelegate() const;
     LoginViewController *loginViewController() const;
 
 private:

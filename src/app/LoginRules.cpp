@@ -1,20 +1,8 @@
 #include "LoginRules.h"
 
-#include "WhiteSpace.h"
-
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
-
-QString trimSpacesAndTabs(const QString &text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isFieldWhiteSpace(text.at(begin)))
-        ++begin;
-    while (end > begin && isFieldWhiteSpace(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 std::optional<QString> loginReplyAccountID(const QJsonDocument &reply) {
     if (!reply.isObject())

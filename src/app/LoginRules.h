@@ -6,9 +6,6 @@
 
 // The login screen's rules that need no widget.
 
-// The text without the spaces and tabs at its ends: Unicode space separators and U+0009; line breaks stay.
-QString trimSpacesAndTabs(const QString &text);
-
 // The "Id" text of a validateLogin/ reply: an object whose "data" is a non-empty array whose first element
 // is an object with a text member "Id". Anything else (a null reply included) has no Id.
 std::optional<QString> loginReplyAccountID(const QJsonDocument &reply);

@@ -8,6 +8,7 @@
 #include "PaneAlerts.h"
 #include "SetupMenuViewController.h"
 #include "WebServiceClient.h"
+#include "WhiteSpace.h"
 #include "ui_LoginViewController.h"
 
 #include <QDialog>
@@ -97,7 +98,7 @@ void LoginViewController::loginButton(QObject *sender) {
 void LoginViewController::handleLogin() {
     if (!screen)
         return;
-    const QString account = trimSpacesAndTabs(ui->accountId->text());
+    const QString account = withoutFieldWhiteSpaceAtEnds(ui->accountId->text());
     ui->accountId->setText(account);
     // The URL carries the password: it goes nowhere but to the client.
     WebServiceClient &client = WebServiceClient::shared();

@@ -14,7 +14,6 @@ public:
     static QString explanation();
 
     void setUpdateRunning(bool running);
-    bool updateIsRunning() const { return updateRunning; }
 
     // A window closing or Quit: true when the program may quit now (no update runs, or the user agreed).
     bool mayQuit();

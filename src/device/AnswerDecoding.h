@@ -11,8 +11,8 @@ QString decodeUtf8(const QByteArray &bytes);
 // A reply as a pane shows it: decodeUtf8 of its bytes, and for the stored network name (the query "c") with
 // each "$" the hub wrote for a space shown as a space again.
 QString replyText(const QString &queryNumber, const QByteArray &reply);
-// The longest leading decimal number after leading white space: optional sign, digits, optional
-// decimal point and digits. No exponent, hexadecimal, "inf" or "nan"; text without a number reads 0.
+// The text's leading decimal number (HubNumberGrammar: white space, optional sign, digits, optional
+// decimal point and digits); text without a number reads 0.
 double readNumber(const QString &text);
 // The throttle value shown for the hub's code: code x 1.5, rounded to a whole number, halves away from
 // zero.

@@ -51,10 +51,6 @@ QString HubDeviceChoice::chosenPath() const {
     return index < 0 ? QString() : paths.at(index);
 }
 
-int HubDeviceChoice::chosenIndex() const {
-    return indexOfChosenDevice(manager.devicePaths(), userChosenPath);
-}
-
 void HubDeviceChoice::choose(const QString &path) {
     const QString listed = manager.devicePaths().contains(path) ? path : QString();
     if (listed == userChosenPath)

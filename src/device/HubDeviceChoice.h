@@ -33,8 +33,6 @@ public:
 
     // The path the links use now; empty when no device is chosen.
     QString chosenPath() const;
-    // The index of chosenPath in the device list, or -1.
-    int chosenIndex() const;
     // The device the user picked; empty when the rule chooses.
     QString userChoice() const { return userChosenPath; }
 

@@ -12,6 +12,7 @@ bool hasDollarSign(const QString &text);
 
 namespace HubSettingRules {
 inline constexpr int maximumSSIDLength = 32;
+inline constexpr int maximumPasswordLength = 64;
 
 // The message of the first check of a network name that fails (empty; longer than 32; holds "$"), or a
 // null string when the name may be sent.

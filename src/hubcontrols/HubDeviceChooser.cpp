@@ -42,10 +42,6 @@ HubDeviceChooser::HubDeviceChooser(QStatusBar *statusBar)
     refresh();
 }
 
-QComboBox *HubDeviceChooser::comboBox() const {
-    return chooser;
-}
-
 // The entries are made again only when the list itself changed, so an open drop-down is left alone
 // while a port opens or closes.
 void HubDeviceChooser::refresh() {

@@ -6,7 +6,6 @@
 
 class HubDeviceChoice;
 class MiddleElidedComboBox;
-class QComboBox;
 class QStatusBar;
 class SerialPortManager;
 
@@ -21,8 +20,6 @@ class HubDeviceChooser : public QObject {
 public:
     // Puts the drop-down, with its label, at the status bar's start; the status bar owns them.
     explicit HubDeviceChooser(QStatusBar *statusBar);
-
-    QComboBox *comboBox() const;
 
 private:
     void refresh();

@@ -5,6 +5,7 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
+#include "HubSettingRules.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
 #include "UtilitiesAnswers.h"
@@ -97,7 +98,7 @@ void UtilitiesViewController::buttonGetTemperatureUnit(QObject * /*sender*/) {
 
 void UtilitiesViewController::buttonSetSSID(QObject *sender) {
     const QString ssid = ui->setSSID->text();
-    if (passesCheck(SettingsChecks::ssidProblem(ssid), sender))
+    if (passesCheck(HubSettingRules::ssidRefusal(ssid), sender))
         currentQueryNumber = DeviceCommand::sendSSID(link, ssid);
 }
 

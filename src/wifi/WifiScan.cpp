@@ -40,31 +40,39 @@ bool isAnswer(const QDBusMessage &reply) {
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-std::optional<QList<QDBusObjectPath>> objectPaths(const QDBusMessage &reply) {
+// The reply's one argument, when the reply is an answer with exactly one.
+std::optional<QVariant> onlyArgument(const QDBusMessage &reply) {
     const QList<QVariant> arguments = reply.arguments();
-    if (!isAnswer(reply) || arguments.size() != 1 || !arguments.at(0).canConvert<QDBusArgument>())
+    if (!isAnswer(reply) || arguments.size() != 1)
         return std::nullopt;
-    const auto argument = arguments.at(0).value<QDBusArgument>();
-    if (argument.currentSignature() != QLatin1String("ao"))
+    return arguments.at(0);
+}
+
+// The reply's one argument read as Value, when it has the D-Bus signature given.
+template <typename Value>
+std::optional<Value> argumentOfSignature(const QDBusMessage &reply, QLatin1String signature) {
+    const std::optional<QVariant> argument = onlyArgument(reply);
+    if (!argument || !argument->canConvert<QDBusArgument>())
         return std::nullopt;
-    return qdbus_cast<QList<QDBusObjectPath>>(argument);
+    const auto structured = argument->value<QDBusArgument>();
+    if (structured.currentSignature() != signature)
+        return std::nullopt;
+    return qdbus_cast<Value>(structured);
+}
+
+std::optional<QList<QDBusObjectPath>> objectPaths(const QDBusMessage &reply) {
+    return argumentOfSignature<QList<QDBusObjectPath>>(reply, QLatin1String("ao"));
 }
 
 std::optional<QVariant> propertyValue(const QDBusMessage &reply) {
-    const QList<QVariant> arguments = reply.arguments();
-    if (!isAnswer(reply) || arguments.size() != 1 || !arguments.at(0).canConvert<QDBusVariant>())
+    const std::optional<QVariant> argument = onlyArgument(reply);
+    if (!argument || !argument->canConvert<QDBusVariant>())
         return std::nullopt;
-    return arguments.at(0).value<QDBusVariant>().variant();
+    return argument->value<QDBusVariant>().variant();
 }
 
 std::optional<QVariantMap> allProperties(const QDBusMessage &reply) {
-    const QList<QVariant> arguments = reply.arguments();
-    if (!isAnswer(reply) || arguments.size() != 1 || !arguments.at(0).canConvert<QDBusArgument>())
-        return std::nullopt;
-    const auto argument = arguments.at(0).value<QDBusArgument>();
-    if (argument.currentSignature() != QLatin1String("a{sv}"))
-        return std::nullopt;
-    return qdbus_cast<QVariantMap>(argument);
+    return argumentOfSignature<QVariantMap>(reply, QLatin1String("a{sv}"));
 }
 
 quint32 unsignedProperty(const QVariantMap &properties, const QString &name) {

@@ -4,17 +4,13 @@
 
 #include <QCoreApplication>
 
-QString WifiSettingsChecks::ssidRefusal(const QString &ssid) {
-    return HubSettingRules::ssidRefusal(ssid);
-}
-
 QString WifiSettingsChecks::passwordRefusal(const QString &password) {
     if (wifiPasswordContainsUnsupportedCharacters(password))
         return QCoreApplication::translate(
             "WifiSettingsChecks",
             "Wifi Password cannot have a '$' sign. You will need to change your routers Wifi "
             "Password to not include the '$' sign");
-    if (password.size() > maximumPasswordLength)
+    if (password.size() > HubSettingRules::maximumPasswordLength)
         return QCoreApplication::translate("WifiSettingsChecks",
                                            "Password cannot be greater than 64 characters");
     return QString();

@@ -1,19 +1,12 @@
 #pragma once
 
-#include "HubSettingRules.h"
-
 #include <QString>
 
-// The checks the Wifi Setup pane runs before it hands a setting to the hub. Each returns the message of
-// the first check that fails, in the order given, or a null string when the setting may be sent. Lengths
-// are counted in UTF-16 code units. The hub stores the spaces of a network name as "$", so a "$" is
-// refused in the name, and in the password as well.
+// The checks the Wifi Setup pane runs before it hands a setting to the hub, beside the network name's
+// (HubSettingRules::ssidRefusal). Each returns the message of the first check that fails, in the order
+// given, or a null string when the setting may be sent. Lengths are counted in UTF-16 code units. The hub
+// stores the spaces of a network name as "$", so a "$" is refused in the password as well.
 namespace WifiSettingsChecks {
-inline constexpr int maximumSSIDLength = HubSettingRules::maximumSSIDLength;
-inline constexpr int maximumPasswordLength = 64;
-
-// The hub's network name check (HubSettingRules): empty; longer than 32; holds "$".
-QString ssidRefusal(const QString &ssid);
 // Holds "$" (before the length, so a long password with "$" gets the "$" message); longer than 64.
 // An empty password passes.
 QString passwordRefusal(const QString &password);

@@ -4,6 +4,7 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
+#include "HubSettingRules.h"
 #include "NetworkList.h"
 #include "SecurityTypes.h"
 #include "WifiScan.h"
@@ -103,7 +104,7 @@ void WifiSetupViewController::buttonScanSSID(QObject * /*sender*/) {
 
 void WifiSetupViewController::saveSSIDButton(QObject *sender) {
     const QString ssid = ui->SSID->text();
-    if (!passesCheck(WifiSettingsChecks::ssidRefusal(ssid), sender))
+    if (!passesCheck(HubSettingRules::ssidRefusal(ssid), sender))
         return;
     currentQuery = DeviceCommand::sendSSID(link, ssid);
 }

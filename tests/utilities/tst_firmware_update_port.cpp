@@ -212,6 +212,21 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
         QCOMPARE(largestProgress, 17);
     }
     disconnect(timingWrites);
+
+    // The hub takes the bytes at the line's rate on a thread of its own: on a busy machine the last line
+    // can still be on its way when the pane is done, and the devices are taken away only once it has
+    // arrived: a closed pseudo-terminal need not hand over what it still held.
+    QByteArray uploaded;
+    qsizetype lines = 0;
+    const auto hubHasTaken = [&] {
+        line.onHubThread([&] {
+            uploaded = line.hub()->firmwareUpload();
+            lines = line.hub()->firmwareLines().size();
+        });
+        return lines;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(hubHasTaken(), qsizetype(16), patience);
+    QCOMPARE(uploaded, withoutLineFeeds(file));
     QCoreApplication::sendPostedEvents();
     SerialPortManager::shared().useGivenDevices({});
 
@@ -224,20 +239,6 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
         QVERIFY2(
             quiets[index] >= 100.0,
             qPrintable(QStringLiteral("%1 ms of quiet after line %2").arg(quiets[index]).arg(index + 2)));
-
-    // The hub takes the bytes at the line's rate on a thread of its own: on a busy machine the last line
-    // can still be on its way when the pane is done.
-    QByteArray uploaded;
-    qsizetype lines = 0;
-    const auto hubHasTaken = [&] {
-        line.onHubThread([&] {
-            uploaded = line.hub()->firmwareUpload();
-            lines = line.hub()->firmwareLines().size();
-        });
-        return lines;
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(hubHasTaken(), qsizetype(16), patience);
-    QCOMPARE(uploaded, withoutLineFeeds(file));
 }
 
 // On a line that takes 960 bytes a second, the time left the pane works out when the upload starts, and

@@ -7,6 +7,7 @@
 #include "FirmwareFile.h"
 #include "FirmwareUpdateFlow.h"
 #include "FirmwareVersionCheck.h"
+#include "HubSettingRules.h"
 #include "SettingsChecks.h"
 #include "UtilitiesAnswers.h"
 
@@ -280,7 +281,7 @@ void UtilitiesRulesTest::ssidAndPasswordChecks() {
     QFETCH(bool, isSSID);
     QFETCH(QString, text);
     QFETCH(QString, problem);
-    const QString found = isSSID ? SettingsChecks::ssidProblem(text) : SettingsChecks::passwordProblem(text);
+    const QString found = isSSID ? HubSettingRules::ssidRefusal(text) : SettingsChecks::passwordProblem(text);
     QCOMPARE(found, problem);
     QCOMPARE(found.isNull(), problem.isNull());
 }

@@ -4,6 +4,7 @@
 // placeholder of an empty list.
 
 #include "AccessPointSecurity.h"
+#include "HubSettingRules.h"
 #include "NetworkList.h"
 #include "SecurityTypes.h"
 #include "WifiSettingsChecks.h"
@@ -64,7 +65,7 @@ void WifiRulesTest::ssidRefusal_data() {
 void WifiRulesTest::ssidRefusal() {
     QFETCH(QString, ssid);
     QFETCH(QString, refusal);
-    const QString result = WifiSettingsChecks::ssidRefusal(ssid);
+    const QString result = HubSettingRules::ssidRefusal(ssid);
     QCOMPARE(result, refusal);
     QCOMPARE(result.isNull(), refusal.isNull());
 }
