@@ -24,6 +24,8 @@ class DevicePane : public PaneController<Self, Form>, private DeviceLinkListener
 public:
     const DeviceLink &deviceLink() const { return link; }
     DeviceLink &deviceLink() { return link; }
+    // The command the pane sent last, by which it tells the hub's answers apart; empty before the first.
+    const QString &queryNumber() const { return currentQuery; }
 
 protected:
     explicit DevicePane(QProgressBar *Form::*busyIndicator = nullptr)
@@ -54,6 +56,13 @@ protected:
     void displayAndStartProgressIndicator(QObject * /*sender*/) { busy.start(); }
     void hideAndStopProgressIndicator(QObject * /*sender*/) { busy.stop(); }
 
+    // An exchange that dims the pane until the hub answers: busy on, then the query sent, which becomes the
+    // pane's last command.
+    void askHub(QObject *sender, QString (*query)(DeviceLink &)) {
+        displayAndStartProgressIndicator(sender);
+        currentQuery = query(link);
+    }
+
     // A setting's check before it is sent: with a refusal (not null) its "ERROR" alert and false, else
     // busy on and true.
     bool passesCheck(const QString &refusal, QObject *sender) {
@@ -67,4 +76,5 @@ protected:
 
     PaneBusy busy;
     DeviceLink link;
+    QString currentQuery;
 };

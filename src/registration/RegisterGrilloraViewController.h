@@ -39,12 +39,10 @@ public:
 
     // The hub's answer to "3" as text; null until one has arrived, and null when it was not UTF-8.
     QString macAddressString() const { return macAddress; }
-    QString queryNumber() const { return currentQuery; }
 
 private:
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
 
     QString macAddress;
-    QString currentQuery;
 };

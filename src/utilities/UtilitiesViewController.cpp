@@ -50,48 +50,43 @@ void UtilitiesViewController::setUpTemperatureDisplayPopupButton() {
 // Status queries.
 
 void UtilitiesViewController::buttonPowerStatus(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::queryPowerStatus(link);
+    askHub(sender, DeviceCommand::queryPowerStatus);
 }
 
 void UtilitiesViewController::buttonADC(QObject * /*sender*/) {
-    currentQueryNumber = DeviceCommand::queryADCNumber(link).queryNumber;
+    currentQuery = DeviceCommand::queryADCNumber(link).queryNumber;
 }
 
 void UtilitiesViewController::buttonNetworkConnectivityStatus(QObject * /*sender*/) {
-    currentQueryNumber = DeviceCommand::queryNetworkConnectivity(link).queryNumber;
+    currentQuery = DeviceCommand::queryNetworkConnectivity(link).queryNumber;
 }
 
 void UtilitiesViewController::buttonMacAddress(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::queryMacAddress(link);
+    askHub(sender, DeviceCommand::queryMacAddress);
 }
 
 void UtilitiesViewController::buttonFirmwareVersion(QObject * /*sender*/) {
-    currentQueryNumber = DeviceCommand::queryFirmwareVersion(link).queryNumber;
+    currentQuery = DeviceCommand::queryFirmwareVersion(link).queryNumber;
 }
 
 void UtilitiesViewController::wifiFirmwareQuery(QObject * /*sender*/) {
-    currentQueryNumber = DeviceCommand::queryWifiFirmwareVersion(link).queryNumber;
+    currentQuery = DeviceCommand::queryWifiFirmwareVersion(link).queryNumber;
 }
 
 void UtilitiesViewController::buttonGetSSID(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::queryStoredSSID(link);
+    askHub(sender, DeviceCommand::queryStoredSSID);
 }
 
 void UtilitiesViewController::buttonGetNetworkPassword(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::queryStoredNetworkPassword(link);
+    askHub(sender, DeviceCommand::queryStoredNetworkPassword);
 }
 
 void UtilitiesViewController::buttonGetThrottle(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::queryThrottle(link);
+    askHub(sender, DeviceCommand::queryThrottle);
 }
 
 void UtilitiesViewController::buttonGetTemperatureUnit(QObject * /*sender*/) {
-    currentQueryNumber = DeviceCommand::queryTemperatureUnit(link).queryNumber;
+    currentQuery = DeviceCommand::queryTemperatureUnit(link).queryNumber;
 }
 
 // Settings and resets.
@@ -99,18 +94,18 @@ void UtilitiesViewController::buttonGetTemperatureUnit(QObject * /*sender*/) {
 void UtilitiesViewController::buttonSetSSID(QObject *sender) {
     const QString ssid = ui->setSSID->text();
     if (passesCheck(HubSettingRules::ssidRefusal(ssid), sender))
-        currentQueryNumber = DeviceCommand::sendSSID(link, ssid);
+        currentQuery = DeviceCommand::sendSSID(link, ssid);
 }
 
 void UtilitiesViewController::buttonSetPassword(QObject *sender) {
     const QString password = ui->setPassword->text();
     if (passesCheck(SettingsChecks::passwordProblem(password), sender))
-        currentQueryNumber = DeviceCommand::sendNetworkPassword(link, password);
+        currentQuery = DeviceCommand::sendNetworkPassword(link, password);
 }
 
 void UtilitiesViewController::buttonSetThrottle(QObject *sender) {
     // Also a refused value is the last command: later chunks no longer reach the previous query's display.
-    currentQueryNumber = DeviceCommand::queryText(DeviceCommand::setThrottle);
+    currentQuery = DeviceCommand::queryText(DeviceCommand::setThrottle);
     const int throttle = SettingsChecks::readThrottle(ui->setThrottleTextField->text());
     if (!SettingsChecks::isAcceptedThrottle(throttle)) {
         showAlert(QCoreApplication::translate("SettingsChecks",
@@ -120,13 +115,13 @@ void UtilitiesViewController::buttonSetThrottle(QObject *sender) {
         return;
     }
     displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::sendThrottle(link, throttle);
+    currentQuery = DeviceCommand::sendThrottle(link, throttle);
 }
 
 void UtilitiesViewController::buttonSetTemperatureUnit(QObject * /*sender*/) {
     const int code = UtilitiesAnswers::temperatureUnitCode(tempDisplayDictionary,
                                                            ui->temperatureDisplayUnitButton->currentText());
-    currentQueryNumber = DeviceCommand::sendTemperatureUnit(link, code).queryNumber;
+    currentQuery = DeviceCommand::sendTemperatureUnit(link, code).queryNumber;
 }
 
 void UtilitiesViewController::resetDevice(QObject *sender) {
@@ -157,7 +152,7 @@ void UtilitiesViewController::handleChunk(const QByteArray &chunk, ChunkSecrecy 
     latestText = answer;
     if (firmware.update().takeAnswer(answer))
         return;
-    switch (ChunkRouting::displayFor(currentQueryNumber)) {
+    switch (ChunkRouting::displayFor(currentQuery)) {
     case ChunkRouting::Display::TemperatureUnit:
         return displayTemperatureUnit(answer);
     case ChunkRouting::Display::TemperatureUnitSetAlert:
@@ -180,10 +175,10 @@ void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
 }
 
 void UtilitiesViewController::handleReply(const QByteArray &reply) {
-    const QString answer = AnswerDecoding::replyText(currentQueryNumber, reply);
+    const QString answer = AnswerDecoding::replyText(currentQuery, reply);
     latestText = answer;
     busy.stop();
-    if (currentQueryNumber == DeviceCommand::queryText(DeviceCommand::getThrottle)) {
+    if (currentQuery == DeviceCommand::queryText(DeviceCommand::getThrottle)) {
         displayThrottle(answer);
         return;
     }
@@ -264,7 +259,7 @@ void UtilitiesViewController::displayTemperatureUnitSetAlert(const QString &answ
 
 void UtilitiesViewController::buttonUpdateFirmware(QObject * /*sender*/) {
     if (const std::optional<QString> queryNumber = firmware.askAndStart())
-        currentQueryNumber = *queryNumber;
+        currentQuery = *queryNumber;
 }
 
 void UtilitiesViewController::beginUpdate() {

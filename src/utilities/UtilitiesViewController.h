@@ -38,7 +38,6 @@ public:
     UtilitiesViewController();
     ~UtilitiesViewController() override;
 
-    const QString &queryNumber() const { return currentQueryNumber; }
     // The text of the latest chunk or reply (null when it was not UTF-8 text, or once shown).
     const QString &lastReceivedString() const { return latestText; }
     // The stage of the bootloader exchange (FirmwareUpdateFlow::stageText): null, "1" (awaiting ">"), "2"
@@ -111,7 +110,6 @@ private:
 
     FirmwareUpdatePresenter firmware;
 
-    QString currentQueryNumber;
     QString latestText;
     AnswerAccumulation::Accumulator adcNumber;
     AnswerAccumulation::Accumulator connectivityStatus;

@@ -132,18 +132,15 @@ void WifiSetupViewController::buttonSaveKey(QObject *sender) {
 }
 
 void WifiSetupViewController::buttonCheckSSID(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQuery = DeviceCommand::queryStoredSSID(link);
+    askHub(sender, DeviceCommand::queryStoredSSID);
 }
 
 void WifiSetupViewController::buttonCheckPassword(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQuery = DeviceCommand::queryStoredNetworkPassword(link);
+    askHub(sender, DeviceCommand::queryStoredNetworkPassword);
 }
 
 void WifiSetupViewController::buttonCheckNetworkConnection(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQuery = DeviceCommand::checkNetworkConnection(link);
+    askHub(sender, DeviceCommand::checkNetworkConnection);
 }
 
 // The hub restarts without answering: the alert comes at once.

@@ -49,7 +49,6 @@ public:
     const QList<AccessPoint> &availableNetworks() const { return scannedNetworks; }
     bool isScanning() const { return networkScan.isRunning(); }
     std::optional<int> selectedSecurityKey() const { return chosenSecurityKey; }
-    QString queryNumber() const { return currentQuery; }
     QString receivedString() const { return lastReply; }
     bool isBusy() const { return busy.isBusy(); }
     double opacity() const { return busy.opacity(); }
@@ -67,7 +66,6 @@ private:
     QList<NetworkEntry> listedNetworks;
     std::optional<int> chosenSecurityKey;
     bool securityTypeChosenByUser = false;
-    QString currentQuery;
     QString lastReply;
     WifiScan networkScan;
 };
