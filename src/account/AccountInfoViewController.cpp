@@ -7,46 +7,24 @@
 #include "Dialogs.h"
 #include "DisallowedCharacters.h"
 #include "GlobalVariables.h"
-#include "HeldWhileRunning.h"
 #include "PaneAlerts.h"
 #include "SystemLog.h"
 #include "WebServiceClient.h"
 #include "ui_AccountInfoViewController.h"
 
 #include <QLineEdit>
-#include <QWidget>
-
-std::shared_ptr<AccountInfoViewController> AccountInfoViewController::create() {
-    return createPane<AccountInfoViewController>();
-}
 
 AccountInfoViewController::AccountInfoViewController() {
     // A scroll area paints its view and what it holds in the window's colour; the fields lie on the pane's.
     ui->fieldsScrollArea->viewport()->setAutoFillBackground(false);
     ui->fieldsArea->setAutoFillBackground(false);
-    connect(ui->saveButton, &QPushButton::clicked, this, [this] {
-        const HeldWhileRunning held(weak_from_this());
-        saveButton(ui->saveButton);
-    });
-    connect(ui->helpButton1, &QPushButton::clicked, this, [this] {
-        const HeldWhileRunning held(weak_from_this());
-        helpButton1(ui->helpButton1);
-    });
-    connect(ui->helpButton2, &QPushButton::clicked, this, [this] {
-        const HeldWhileRunning held(weak_from_this());
-        helpButton2(ui->helpButton2);
-    });
-    connect(ui->helpButton3, &QPushButton::clicked, this, [this] {
-        const HeldWhileRunning held(weak_from_this());
-        helpButton3(ui->helpButton3);
-    });
+    onPress(ui->saveButton, &AccountInfoViewController::saveButton);
+    onPress(ui->helpButton1, &AccountInfoViewController::helpButton1);
+    onPress(ui->helpButton2, &AccountInfoViewController::helpButton2);
+    onPress(ui->helpButton3, &AccountInfoViewController::helpButton3);
 }
 
 AccountInfoViewController::~AccountInfoViewController() = default;
-
-QWidget *AccountInfoViewController::view() const {
-    return ui.view();
-}
 
 void AccountInfoViewController::awakeFromNib() {
     if (GlobalVariables::loginPath() == GlobalVariables::LoginPath::LoggedIn) {
@@ -72,8 +50,6 @@ void AccountInfoViewController::requestAccountInfo() {
 }
 
 void AccountInfoViewController::updateViewWithAccountInfo(const QJsonDocument &reply) {
-    if (!ui.view())
-        return;
     const QList<LoadedField> loaded = loadedAccountFields(reply);
     for (const LoadedField &field : loaded) {
         if (field.value)
@@ -100,8 +76,6 @@ void AccountInfoViewController::controlTextDidChange(QLineEdit *field) {
 
 void AccountInfoViewController::saveButton(QObject * /*sender*/) {
     if (PaneAlerts::showsNetworkNotReachable())
-        return;
-    if (!ui.view())
         return;
     const AccountFields fields = fieldTexts();
     if (const std::optional<QString> message = firstFailedSaveCheck(fields)) {
@@ -139,10 +113,8 @@ void AccountInfoViewController::updateUIWithDictionary(const QJsonDocument &repl
     if (*saved.id != unchangedAccountId)
         GlobalVariables::setGlobalAccountID(*saved.id);
     showAlert(tr("Success!"), tr("Account Information Saved Successfully. Proceed to Register Grillora"));
-    if (ui.view()) {
-        ui->accountInfoHelpLabel->hide();
-        ui->accountID->setEnabled(false);
-    }
+    ui->accountInfoHelpLabel->hide();
+    ui->accountID->setEnabled(false);
     GlobalVariables::setLoginPath(GlobalVariables::LoginPath::LoggedIn);
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "AccountFields.h"
-#include "PaneForm.h"
+#include "PaneController.h"
 
 #include <QJsonDocument>
 #include <QObject>
-#include <memory>
 
 class QLineEdit;
-class QWidget;
 
 namespace Ui {
 class AccountInfoViewController;
@@ -18,24 +16,16 @@ class AccountInfoViewController;
 // logged-in user and empty for a new account, checked and saved. Its mode is the login state's flag: "1"
 // loads the account at start; a save reads the flag when it is sent.
 //
-// The setup window makes a new pane with create() every time its tab is selected and holds it through a
-// shared pointer; a request the pane has out keeps it alive after its tab has moved on, and its reply is
-// then handled on that pane as usual.
-class AccountInfoViewController : public QObject,
-                                  public std::enable_shared_from_this<AccountInfoViewController> {
+// A pane (PaneController.h), made afresh with create() every time its tab is selected; a request the pane has
+// out keeps it alive after its tab has moved on, and its reply is then handled on that pane as usual.
+class AccountInfoViewController
+    : public PaneController<AccountInfoViewController, Ui::AccountInfoViewController> {
     Q_OBJECT
 
 public:
-    // A new pane with its view loaded from its form, started up for the current login state.
-    static std::shared_ptr<AccountInfoViewController> create();
-
-    // Only loads the form; create() also starts the pane up (awakeFromNib), which needs the shared pointer.
+    // Only loads the form; create() also starts the pane up for the current login state (awakeFromNib).
     AccountInfoViewController();
     ~AccountInfoViewController() override;
-
-    // The pane's view, which the setup window puts into its tab. The pane owns it and deletes it with
-    // itself; it is null only if something else deleted it first.
-    QWidget *view() const;
 
     void awakeFromNib();
     void requestAccountInfo();
@@ -54,6 +44,4 @@ public:
 private:
     QLineEdit *lineEdit(AccountField field) const;
     AccountFields fieldTexts() const;
-
-    PaneForm<Ui::AccountInfoViewController> ui;
 };

@@ -28,15 +28,6 @@ constexpr int utilitiesIndex = 3;
 
 const char *const tabsLockedDuringUpdate = QT_TRANSLATE_NOOP(
     "SetupMenuViewController", "Updating the hub's firmware: the other tabs open again when it has finished");
-
-// A replaced pane may live on until a request it has out is answered; its view leaves the tab at once
-// and goes with the pane.
-void takeOutOfItsTab(QWidget *paneView) {
-    if (!paneView)
-        return;
-    paneView->hide();
-    paneView->setParent(nullptr);
-}
 } // namespace
 
 SetupMenuViewController::SetupMenuViewController()
@@ -53,10 +44,10 @@ SetupMenuViewController::SetupMenuViewController()
 }
 
 SetupMenuViewController::~SetupMenuViewController() {
-    release(accountInfoViewController);
-    release(registerGrilloraViewController);
-    release(wifiSetupViewController);
-    release(utilitiesViewController);
+    accountInfoViewController.release();
+    registerGrilloraViewController.release();
+    wifiSetupViewController.release();
+    utilitiesViewController.release();
 }
 
 QMainWindow *SetupMenuViewController::window() const {
@@ -78,18 +69,18 @@ void SetupMenuViewController::awakeFromNib() {
     connect(setupTabView, &QTabWidget::currentChanged, this, [this] { tabViewDidSelectTabViewItem(); });
     connect(&HubDeviceChoice::shared(), &HubDeviceChoice::picked, this,
             &SetupMenuViewController::setUpShownPaneLinkAgain);
-    showNewPane(accountInfoViewController, accountInformationIndex);
+    accountInfoViewController.showNew(setupTabView->widget(accountInformationIndex));
 }
 
 void SetupMenuViewController::setUpShownPaneLinkAgain() {
     DeviceLink *link = nullptr;
     const int shown = setupTabView->currentIndex();
-    if (shown == registerGrilloraIndex && registerGrilloraViewController)
-        link = &registerGrilloraViewController->deviceLink();
-    else if (shown == wifiSetupIndex && wifiSetupViewController)
-        link = &wifiSetupViewController->deviceLink();
-    else if (shown == utilitiesIndex && utilitiesViewController)
-        link = &utilitiesViewController->deviceLink();
+    if (shown == registerGrilloraIndex && registerGrilloraPane())
+        link = &registerGrilloraPane()->deviceLink();
+    else if (shown == wifiSetupIndex && wifiSetupPane())
+        link = &wifiSetupPane()->deviceLink();
+    else if (shown == utilitiesIndex && utilitiesPane())
+        link = &utilitiesPane()->deviceLink();
     if (link)
         link->initializeSerialPortForCommunication();
 }
@@ -108,22 +99,22 @@ void SetupMenuViewController::tabViewDidSelectTabViewItem() {
     const QString shown = setupTabView->tabText(setupTabView->currentIndex());
     const auto isTab = [&shown](const QString &label) { return shown == tr(label.toUtf8().constData()); };
     if (isTab(accountInformationLabel))
-        showNewPane(accountInfoViewController, accountInformationIndex);
+        accountInfoViewController.showNew(setupTabView->widget(accountInformationIndex));
     else if (isTab(registerGrilloraLabel))
-        showNewPane(registerGrilloraViewController, registerGrilloraIndex);
+        registerGrilloraViewController.showNew(setupTabView->widget(registerGrilloraIndex));
     else if (isTab(wifiSetupLabel))
-        showNewPane(wifiSetupViewController, wifiSetupIndex);
+        wifiSetupViewController.showNew(setupTabView->widget(wifiSetupIndex));
     else if (isTab(utilitiesLabel)) {
-        showNewPane(utilitiesViewController, utilitiesIndex);
-        const UtilitiesViewController *pane = utilitiesViewController.get();
+        utilitiesViewController.showNew(setupTabView->widget(utilitiesIndex));
+        const UtilitiesViewController *pane = utilitiesPane().get();
         // Quitting asks while the update holds the hub's port; the tabs stay from the version check on.
         connect(pane, &UtilitiesViewController::firmwareUpdateRunningChanged, this,
                 [this, pane](bool running) {
-                    if (pane == utilitiesViewController.get())
+                    if (pane == utilitiesPane().get())
                         quitDuringUpdate.setUpdateRunning(running);
                 });
         connect(pane, &UtilitiesViewController::keepsItsTabChanged, this, [this, pane](bool keeps) {
-            if (pane == utilitiesViewController.get())
+            if (pane == utilitiesPane().get())
                 lockTabsDuringFirmwareUpdate(keeps);
         });
     }
@@ -167,39 +158,18 @@ bool SetupMenuViewController::sessionEndIsCancelled(const std::function<bool()> 
     return quitDuringUpdate.cancelsSessionEnd(allowsInteraction);
 }
 
-template <typename Pane>
-void SetupMenuViewController::showNewPane(std::shared_ptr<Pane> &field, int tabIndex) {
-    std::shared_ptr<Pane> replaced = std::exchange(field, Pane::create());
-    release(replaced);
-    placeInTab(tabIndex, field->view());
-}
-
-template <typename Pane> void SetupMenuViewController::release(std::shared_ptr<Pane> &field) {
-    if (field)
-        takeOutOfItsTab(field->view());
-    field.reset();
-}
-
-void SetupMenuViewController::placeInTab(int tabIndex, QWidget *paneView) {
-    QWidget *tab = setupTabView->widget(tabIndex);
-    if (!tab || !paneView)
-        return;
-    tab->layout()->addWidget(paneView);
-    paneView->show();
-}
-
 const std::shared_ptr<AccountInfoViewController> &SetupMenuViewController::accountInfoPane() const {
-    return accountInfoViewController;
+    return accountInfoViewController.pane();
 }
 
 const std::shared_ptr<RegisterGrilloraViewController> &SetupMenuViewController::registerGrilloraPane() const {
-    return registerGrilloraViewController;
+    return registerGrilloraViewController.pane();
 }
 
 const std::shared_ptr<WifiSetupViewController> &SetupMenuViewController::wifiSetupPane() const {
-    return wifiSetupViewController;
+    return wifiSetupViewController.pane();
 }
 
 const std::shared_ptr<UtilitiesViewController> &SetupMenuViewController::utilitiesPane() const {
-    return utilitiesViewController;
+    return utilitiesViewController.pane();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PaneInTab.h"
 #include "QuitDuringUpdate.h"
 
 #include <QObject>
@@ -11,7 +12,6 @@ class AccountInfoViewController;
 class QMainWindow;
 class QSessionManager;
 class QTabWidget;
-class QWidget;
 class RegisterGrilloraViewController;
 class UtilitiesViewController;
 class WifiSetupViewController;
@@ -69,17 +69,16 @@ private:
     // The user chose another hub device: the pane on screen sets its link up again, as its tab's
     // selection would.
     void setUpShownPaneLinkAgain();
-    template <typename Pane> void showNewPane(std::shared_ptr<Pane> &field, int tabIndex);
-    template <typename Pane> static void release(std::shared_ptr<Pane> &field);
-    void placeInTab(int tabIndex, QWidget *paneView);
 
     std::unique_ptr<QMainWindow> setupWindow;
     std::unique_ptr<Ui::SetupMenuViewController> ui;
     QTabWidget *setupTabView = nullptr;
     bool tabsLocked = false;
-    std::shared_ptr<AccountInfoViewController> accountInfoViewController;
-    std::shared_ptr<RegisterGrilloraViewController> registerGrilloraViewController;
-    std::shared_ptr<WifiSetupViewController> wifiSetupViewController;
-    std::shared_ptr<UtilitiesViewController> utilitiesViewController;
+    // Declared after the window, so that even without the destructor's releases (which keep the tabs'
+    // order) they take their views out of its tabs before it goes.
+    PaneInTab<AccountInfoViewController> accountInfoViewController;
+    PaneInTab<RegisterGrilloraViewController> registerGrilloraViewController;
+    PaneInTab<WifiSetupViewController> wifiSetupViewController;
+    PaneInTab<UtilitiesViewController> utilitiesViewController;
     QuitDuringUpdate quitDuringUpdate;
 };

@@ -5,7 +5,6 @@
 #include "DevicePathPattern.h"
 #include "Dialogs.h"
 #include "GlobalVariables.h"
-#include "HeldWhileRunning.h"
 #include "HubDeviceChoice.h"
 #include "HubLineCheck.h"
 #include "PaneAlerts.h"
@@ -14,29 +13,14 @@
 #include "WebServiceClient.h"
 #include "ui_RegisterGrilloraViewController.h"
 
-#include <QWidget>
-
-std::shared_ptr<RegisterGrilloraViewController> RegisterGrilloraViewController::create() {
-    return createPane<RegisterGrilloraViewController>();
-}
-
-RegisterGrilloraViewController::RegisterGrilloraViewController()
-    : link(*this) {
-    connect(ui->saveButton, &QPushButton::clicked, this, [this] {
-        const HeldWhileRunning held(weak_from_this());
-        saveButton(ui->saveButton);
-    });
+RegisterGrilloraViewController::RegisterGrilloraViewController() {
+    onPress(ui->saveButton, &RegisterGrilloraViewController::saveButton);
 }
 
 RegisterGrilloraViewController::~RegisterGrilloraViewController() = default;
 
-QWidget *RegisterGrilloraViewController::view() const {
-    return ui.view();
-}
-
 void RegisterGrilloraViewController::awakeFromNib() {
-    link.holdPaneWhileHandling(weak_from_this());
-    link.initializeSerialPortForCommunication();
+    setUpLink();
     queryForMacAddress();
 }
 
@@ -69,8 +53,6 @@ void RegisterGrilloraViewController::saveButton(QObject * /*sender*/) {
 
 // The name is checked first, then the account and the MAC address.
 void RegisterGrilloraViewController::registerGrillora() {
-    if (!ui.view())
-        return;
     const QString accountID = GlobalVariables::getGlobalAccountID();
     const QString name = ui->grilloraName->text();
     const QString refusal = RegistrationRules::saveRefusal(name, accountID, macAddress);

@@ -5,9 +5,7 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
-#include "HubLineCheck.h"
 #include "HubSettingRules.h"
-#include "PaneAlerts.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
 #include "UtilitiesAnswers.h"
@@ -18,16 +16,12 @@
 #include <QWidget>
 #include <optional>
 
-std::shared_ptr<UtilitiesViewController> UtilitiesViewController::create() {
-    return createPane<UtilitiesViewController>();
-}
-
 UtilitiesViewController::UtilitiesViewController()
-    : busy(ui.view(), ui->loginProgressIndicator)
-    , entry([this] { return firmware.runs(); }, [this](bool keeps) { Q_EMIT keepsItsTabChanged(keeps); })
-    , link(*this)
+    : DevicePane(&Ui::UtilitiesViewController::loginProgressIndicator)
     , firmware(link, entry, busy, *ui->buttonUpdateFirmware, *ui->firmwareUploadProgress,
                *ui->firmwareUploadStatus) {
+    entry.keepTabWhile([this] { return firmware.runs(); },
+                       [this](bool keeps) { Q_EMIT keepsItsTabChanged(keeps); });
     // After the presenter's own handling: the comparison's alert, or the update's questions.
     connect(&firmware.versionCheck(), &FirmwareVersionCheckFlow::compared, this,
             [this] { latestText = QString(); });
@@ -38,28 +32,14 @@ UtilitiesViewController::UtilitiesViewController()
 
 UtilitiesViewController::~UtilitiesViewController() = default;
 
-QWidget *UtilitiesViewController::view() const {
-    return ui.view();
-}
-
-// Every button here needs the hub: without an open port each says why at once, before any check or
-// question of its own.
+// Every button here needs the hub (DevicePane::onHubPress).
 void UtilitiesViewController::connectButtons() {
-    for (const auto &[button, action] : UtilitiesControls::buttonActions(ui.operator->())) {
-        connect(button, &QPushButton::clicked, this, [this, button = button, action = action] {
-            entry.run([this, button, action] {
-                if (HubLineCheck::showsNotOpen(link))
-                    return;
-                (this->*action)(button);
-            });
-        });
-    }
+    for (const auto &[button, action] : UtilitiesControls::buttonActions(ui.operator->()))
+        onHubPress(button, action);
 }
 
 void UtilitiesViewController::awakeFromNib() {
-    entry.setPane(weak_from_this());
-    link.holdPaneWhileHandling(weak_from_this());
-    link.initializeSerialPortForCommunication();
+    setUpLink();
     setUpTemperatureDisplayPopupButton();
 }
 
@@ -70,48 +50,43 @@ void UtilitiesViewController::setUpTemperatureDisplayPopupButton() {
 // Status queries.
 
 void UtilitiesViewController::buttonPowerStatus(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::queryPowerStatus(link);
+    askHub(sender, DeviceCommand::queryPowerStatus);
 }
 
 void UtilitiesViewController::buttonADC(QObject * /*sender*/) {
-    currentQueryNumber = DeviceCommand::queryADCNumber(link).queryNumber;
+    currentQuery = DeviceCommand::queryADCNumber(link).queryNumber;
 }
 
 void UtilitiesViewController::buttonNetworkConnectivityStatus(QObject * /*sender*/) {
-    currentQueryNumber = DeviceCommand::queryNetworkConnectivity(link).queryNumber;
+    currentQuery = DeviceCommand::queryNetworkConnectivity(link).queryNumber;
 }
 
 void UtilitiesViewController::buttonMacAddress(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::queryMacAddress(link);
+    askHub(sender, DeviceCommand::queryMacAddress);
 }
 
 void UtilitiesViewController::buttonFirmwareVersion(QObject * /*sender*/) {
-    currentQueryNumber = DeviceCommand::queryFirmwareVersion(link).queryNumber;
+    currentQuery = DeviceCommand::queryFirmwareVersion(link).queryNumber;
 }
 
 void UtilitiesViewController::wifiFirmwareQuery(QObject * /*sender*/) {
-    currentQueryNumber = DeviceCommand::queryWifiFirmwareVersion(link).queryNumber;
+    currentQuery = DeviceCommand::queryWifiFirmwareVersion(link).queryNumber;
 }
 
 void UtilitiesViewController::buttonGetSSID(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::queryStoredSSID(link);
+    askHub(sender, DeviceCommand::queryStoredSSID);
 }
 
 void UtilitiesViewController::buttonGetNetworkPassword(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::queryStoredNetworkPassword(link);
+    askHub(sender, DeviceCommand::queryStoredNetworkPassword);
 }
 
 void UtilitiesViewController::buttonGetThrottle(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::queryThrottle(link);
+    askHub(sender, DeviceCommand::queryThrottle);
 }
 
 void UtilitiesViewController::buttonGetTemperatureUnit(QObject * /*sender*/) {
-    currentQueryNumber = DeviceCommand::queryTemperatureUnit(link).queryNumber;
+    currentQuery = DeviceCommand::queryTemperatureUnit(link).queryNumber;
 }
 
 // Settings and resets.
@@ -119,28 +94,18 @@ void UtilitiesViewController::buttonGetTemperatureUnit(QObject * /*sender*/) {
 void UtilitiesViewController::buttonSetSSID(QObject *sender) {
     const QString ssid = ui->setSSID->text();
     if (passesCheck(HubSettingRules::ssidRefusal(ssid), sender))
-        currentQueryNumber = DeviceCommand::sendSSID(link, ssid);
+        currentQuery = DeviceCommand::sendSSID(link, ssid);
 }
 
 void UtilitiesViewController::buttonSetPassword(QObject *sender) {
     const QString password = ui->setPassword->text();
     if (passesCheck(SettingsChecks::passwordProblem(password), sender))
-        currentQueryNumber = DeviceCommand::sendNetworkPassword(link, password);
-}
-
-// A refused value shows its "ERROR" alert; an accepted one makes the pane busy before it is sent.
-bool UtilitiesViewController::passesCheck(const QString &problem, QObject *sender) {
-    if (!problem.isNull()) {
-        displayAlertWithMessage(problem);
-        return false;
-    }
-    displayAndStartProgressIndicator(sender);
-    return true;
+        currentQuery = DeviceCommand::sendNetworkPassword(link, password);
 }
 
 void UtilitiesViewController::buttonSetThrottle(QObject *sender) {
     // Also a refused value is the last command: later chunks no longer reach the previous query's display.
-    currentQueryNumber = DeviceCommand::queryText(DeviceCommand::setThrottle);
+    currentQuery = DeviceCommand::queryText(DeviceCommand::setThrottle);
     const int throttle = SettingsChecks::readThrottle(ui->setThrottleTextField->text());
     if (!SettingsChecks::isAcceptedThrottle(throttle)) {
         showAlert(QCoreApplication::translate("SettingsChecks",
@@ -150,13 +115,13 @@ void UtilitiesViewController::buttonSetThrottle(QObject *sender) {
         return;
     }
     displayAndStartProgressIndicator(sender);
-    currentQueryNumber = DeviceCommand::sendThrottle(link, throttle);
+    currentQuery = DeviceCommand::sendThrottle(link, throttle);
 }
 
 void UtilitiesViewController::buttonSetTemperatureUnit(QObject * /*sender*/) {
     const int code = UtilitiesAnswers::temperatureUnitCode(tempDisplayDictionary,
                                                            ui->temperatureDisplayUnitButton->currentText());
-    currentQueryNumber = DeviceCommand::sendTemperatureUnit(link, code).queryNumber;
+    currentQuery = DeviceCommand::sendTemperatureUnit(link, code).queryNumber;
 }
 
 void UtilitiesViewController::resetDevice(QObject *sender) {
@@ -178,7 +143,7 @@ void UtilitiesViewController::reset(QObject *sender, void (*send)(DeviceLink &),
 // The link's events: the link hands them over one at a time, and holds them during the version check's
 // pauses and an upload (DeviceLink::holdEvents).
 void UtilitiesViewController::didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) {
-    entry.run([this, &chunk, secrecy] { handleChunk(chunk, secrecy); });
+    entered([this, &chunk, secrecy] { handleChunk(chunk, secrecy); });
 }
 
 // The chunk that started the upload is routed like the others, once the upload has ended.
@@ -187,7 +152,7 @@ void UtilitiesViewController::handleChunk(const QByteArray &chunk, ChunkSecrecy 
     latestText = answer;
     if (firmware.update().takeAnswer(answer))
         return;
-    switch (ChunkRouting::displayFor(currentQueryNumber)) {
+    switch (ChunkRouting::displayFor(currentQuery)) {
     case ChunkRouting::Display::TemperatureUnit:
         return displayTemperatureUnit(answer);
     case ChunkRouting::Display::TemperatureUnitSetAlert:
@@ -206,14 +171,14 @@ void UtilitiesViewController::handleChunk(const QByteArray &chunk, ChunkSecrecy 
 }
 
 void UtilitiesViewController::didReceiveReply(const QByteArray &reply) {
-    entry.run([this, &reply] { handleReply(reply); });
+    entered([this, &reply] { handleReply(reply); });
 }
 
 void UtilitiesViewController::handleReply(const QByteArray &reply) {
-    const QString answer = AnswerDecoding::replyText(currentQueryNumber, reply);
+    const QString answer = AnswerDecoding::replyText(currentQuery, reply);
     latestText = answer;
     busy.stop();
-    if (currentQueryNumber == DeviceCommand::queryText(DeviceCommand::getThrottle)) {
+    if (currentQuery == DeviceCommand::queryText(DeviceCommand::getThrottle)) {
         displayThrottle(answer);
         return;
     }
@@ -222,7 +187,7 @@ void UtilitiesViewController::handleReply(const QByteArray &reply) {
 
 // Unlike the Wifi pane's, this pane's time-out lights the pane before its alert, as its answers do.
 void UtilitiesViewController::requestDidTimeOut() {
-    entry.run([this] {
+    entered([this] {
         busy.stop();
         displayAlertWithMessage(tr("Please try again"));
     });
@@ -231,7 +196,7 @@ void UtilitiesViewController::requestDidTimeOut() {
 // The link has let go of the port already; an upload under way fails at once, before the device may
 // come back under the same path.
 void UtilitiesViewController::deviceWasRemoved() {
-    entry.run([this] { firmware.update().deviceWentAway(); });
+    entered([this] { firmware.update().deviceWentAway(); });
 }
 
 // Displays.
@@ -294,7 +259,7 @@ void UtilitiesViewController::displayTemperatureUnitSetAlert(const QString &answ
 
 void UtilitiesViewController::buttonUpdateFirmware(QObject * /*sender*/) {
     if (const std::optional<QString> queryNumber = firmware.askAndStart())
-        currentQueryNumber = *queryNumber;
+        currentQuery = *queryNumber;
 }
 
 void UtilitiesViewController::beginUpdate() {
@@ -331,18 +296,4 @@ void UtilitiesViewController::portHoldChanged(bool held) {
 void UtilitiesViewController::setControlsEnabled(bool enabled) {
     for (QWidget *control : UtilitiesControls::lockedDuringUpdate(ui.operator->()))
         control->setEnabled(enabled);
-}
-
-// Progress display and the error alert, as every pane has them (PaneBusy, PaneAlerts).
-
-void UtilitiesViewController::displayAndStartProgressIndicator(QObject * /*sender*/) {
-    busy.start();
-}
-
-void UtilitiesViewController::hideAndStopProgressIndicator(QObject * /*sender*/) {
-    busy.stop();
-}
-
-void UtilitiesViewController::displayAlertWithMessage(const QString &message) {
-    PaneAlerts::showError(message);
 }

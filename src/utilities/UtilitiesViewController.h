@@ -1,21 +1,14 @@
 #pragma once
 
 #include "AnswerAccumulation.h"
-#include "DeviceLink.h"
-#include "DeviceLinkListener.h"
+#include "DevicePane.h"
 #include "FirmwareUpdateFlow.h"
 #include "FirmwareUpdatePresenter.h"
-#include "PaneBusy.h"
-#include "PaneEntry.h"
-#include "PaneForm.h"
 
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
 #include <QString>
-#include <memory>
-
-class QWidget;
 
 namespace Ui {
 class UtilitiesViewController;
@@ -24,12 +17,12 @@ class UtilitiesViewController;
 // The Utilities pane of the setup window: the hub's status values and settings, the firmware version check
 // and the firmware update. Every answer of the hub is told apart by queryNumber, the command sent last.
 //
-// The setup window makes a new pane with create() every time its tab is selected and holds it through a
-// shared pointer. Every way into the pane's code (its buttons, the link's events, its flows' timers and
-// signals) runs through its entry (PaneEntry), which holds the pane until that code has returned; the
-// version check's pauses and the update's hold of the port keep the pane alive through the same entry.
-// From the version check's first pause (or the update's second question) to the update's last alert the
-// pane keeps its tab (keepsItsTab): the setup window lets no other tab be selected.
+// A device pane (DevicePane), made afresh with create() every time its tab is selected. Every way into the
+// pane's code (its buttons, the link's events, its flows' timers and signals) runs through its entry
+// (PaneEntry), which holds the pane until that code has returned; the version check's pauses and the
+// update's hold of the port keep the pane alive through the same entry. From the version check's first
+// pause (or the update's second question) to the update's last alert the pane keeps its tab
+// (keepsItsTab): the setup window lets no other tab be selected.
 //
 // The firmware conversation is the flows': the version check (FirmwareVersionCheckFlow) and the update
 // (FirmwareUpdateFlow), which takes the hub's chunks while the bootloader's answer is awaited; the pane
@@ -37,23 +30,14 @@ class UtilitiesViewController;
 // upload runs, and during the version check's two pauses, the link holds the hub's chunks, replies and
 // time-outs, and they are handled afterwards, in order. From the bootloader entry to the upload's last
 // line (or its failure) the update holds the hub's port exclusively and the pane's controls are locked.
-class UtilitiesViewController : public QObject,
-                                public std::enable_shared_from_this<UtilitiesViewController>,
-                                private DeviceLinkListener {
+class UtilitiesViewController : public DevicePane<UtilitiesViewController, Ui::UtilitiesViewController> {
     Q_OBJECT
 
 public:
-    // A new pane with its view loaded from its form and its link set up.
-    static std::shared_ptr<UtilitiesViewController> create();
-
+    // Only loads the form; create() also sets up the link and the temperature units (awakeFromNib).
     UtilitiesViewController();
     ~UtilitiesViewController() override;
 
-    // The pane's view, which the setup window puts into its tab. The pane owns it and deletes it with
-    // itself; it is null only if something else deleted it first.
-    QWidget *view() const;
-
-    const QString &queryNumber() const { return currentQueryNumber; }
     // The text of the latest chunk or reply (null when it was not UTF-8 text, or once shown).
     const QString &lastReceivedString() const { return latestText; }
     // The stage of the bootloader exchange (FirmwareUpdateFlow::stageText): null, "1" (awaiting ">"), "2"
@@ -64,8 +48,6 @@ public:
     bool isUpdatingFirmware() const { return firmware.update().holdsPort(); }
     // The version check or the update runs: the setup window keeps this pane's tab selected.
     bool keepsItsTab() const { return entry.keepsTab(); }
-    const DeviceLink &deviceLink() const { return link; }
-    DeviceLink &deviceLink() { return link; }
 
     void awakeFromNib();
     void setUpTemperatureDisplayPopupButton();
@@ -97,10 +79,6 @@ public:
     void UpdateFirmwareWrite();
     void UpdateFirmwareWrite2();
 
-    void displayAndStartProgressIndicator(QObject *sender);
-    void hideAndStopProgressIndicator(QObject *sender);
-    void displayAlertWithMessage(const QString &message);
-
 Q_SIGNALS:
     // An update has taken the hub's port (true) or let go of it (false).
     void firmwareUpdateRunningChanged(bool running);
@@ -113,7 +91,6 @@ private:
     void deviceWasRemoved() override;
     void handleChunk(const QByteArray &chunk, ChunkSecrecy secrecy);
     void handleReply(const QByteArray &reply);
-    bool passesCheck(const QString &problem, QObject *sender);
     void reset(QObject *sender, void (*send)(DeviceLink &), const QString &alertTitle);
     void showVersion(bool shows, const QString &answer, const QString &alertMessage);
 
@@ -131,13 +108,8 @@ private:
     void setControlsEnabled(bool enabled);
     void connectButtons();
 
-    PaneForm<Ui::UtilitiesViewController> ui;
-    PaneBusy busy;
-    PaneEntry entry;
-    DeviceLink link;
     FirmwareUpdatePresenter firmware;
 
-    QString currentQueryNumber;
     QString latestText;
     AnswerAccumulation::Accumulator adcNumber;
     AnswerAccumulation::Accumulator connectivityStatus;

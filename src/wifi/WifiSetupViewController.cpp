@@ -4,11 +4,8 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
-#include "HeldWhileRunning.h"
-#include "HubLineCheck.h"
 #include "HubSettingRules.h"
 #include "NetworkList.h"
-#include "PaneAlerts.h"
 #include "SecurityTypes.h"
 #include "WifiScan.h"
 #include "WifiSettingsChecks.h"
@@ -18,32 +15,18 @@
 #include <algorithm>
 #include <utility>
 
-std::shared_ptr<WifiSetupViewController> WifiSetupViewController::create() {
-    return createPane<WifiSetupViewController>();
-}
-
 WifiSetupViewController::WifiSetupViewController()
-    : busy(ui.view(), ui->loginProgressIndicator)
-    , link(*this) {
-    // The buttons that talk to the hub say at once why they cannot, without an open port.
-    const auto onClick = [this](QPushButton *button, void (WifiSetupViewController::*action)(QObject *)) {
-        connect(button, &QPushButton::clicked, this, [this, button, action] {
-            const HeldWhileRunning held(weak_from_this());
-            if (HubLineCheck::showsNotOpen(link))
-                return;
-            (this->*action)(button);
-        });
-    };
+    : DevicePane(&Ui::WifiSetupViewController::loginProgressIndicator) {
     connect(ui->useNetworkButton, &QPushButton::clicked, this,
             [this] { buttonScanSSID(ui->useNetworkButton); });
-    onClick(ui->saveSSIDButton, &WifiSetupViewController::saveSSIDButton);
-    onClick(ui->savePasswordButton, &WifiSetupViewController::savePasswordButton);
-    onClick(ui->saveSecurityTypeButton, &WifiSetupViewController::saveSecurityTypeButton);
-    onClick(ui->saveKeyButton, &WifiSetupViewController::buttonSaveKey);
-    onClick(ui->checkSSIDButton, &WifiSetupViewController::buttonCheckSSID);
-    onClick(ui->checkPasswordButton, &WifiSetupViewController::buttonCheckPassword);
-    onClick(ui->checkConnectionButton, &WifiSetupViewController::buttonCheckNetworkConnection);
-    onClick(ui->resetDeviceButton, &WifiSetupViewController::buttonResetDevice);
+    onHubPress(ui->saveSSIDButton, &WifiSetupViewController::saveSSIDButton);
+    onHubPress(ui->savePasswordButton, &WifiSetupViewController::savePasswordButton);
+    onHubPress(ui->saveSecurityTypeButton, &WifiSetupViewController::saveSecurityTypeButton);
+    onHubPress(ui->saveKeyButton, &WifiSetupViewController::buttonSaveKey);
+    onHubPress(ui->checkSSIDButton, &WifiSetupViewController::buttonCheckSSID);
+    onHubPress(ui->checkPasswordButton, &WifiSetupViewController::buttonCheckPassword);
+    onHubPress(ui->checkConnectionButton, &WifiSetupViewController::buttonCheckNetworkConnection);
+    onHubPress(ui->resetDeviceButton, &WifiSetupViewController::buttonResetDevice);
     // Only the user's choice counts, not the filling of the list.
     connect(ui->securityTypeButton, &QComboBox::activated, this, [this] {
         securityTypeChosenByUser = true;
@@ -54,13 +37,8 @@ WifiSetupViewController::WifiSetupViewController()
 
 WifiSetupViewController::~WifiSetupViewController() = default;
 
-QWidget *WifiSetupViewController::view() const {
-    return ui.view();
-}
-
 void WifiSetupViewController::awakeFromNib() {
-    link.holdPaneWhileHandling(weak_from_this());
-    link.initializeSerialPortForCommunication();
+    setUpLink();
     loadSecurityTypeOptionsButton();
     networkScan.start();
 }
@@ -124,15 +102,6 @@ void WifiSetupViewController::buttonScanSSID(QObject * /*sender*/) {
     preselectSecurityType(ui->wifiSSIDButton->currentIndex());
 }
 
-bool WifiSetupViewController::passesCheck(const QString &refusal, QObject *sender) {
-    if (!refusal.isNull()) {
-        displayAlertWithMessage(refusal);
-        return false;
-    }
-    displayAndStartProgressIndicator(sender);
-    return true;
-}
-
 void WifiSetupViewController::saveSSIDButton(QObject *sender) {
     const QString ssid = ui->SSID->text();
     if (!passesCheck(HubSettingRules::ssidRefusal(ssid), sender))
@@ -163,18 +132,15 @@ void WifiSetupViewController::buttonSaveKey(QObject *sender) {
 }
 
 void WifiSetupViewController::buttonCheckSSID(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQuery = DeviceCommand::queryStoredSSID(link);
+    askHub(sender, DeviceCommand::queryStoredSSID);
 }
 
 void WifiSetupViewController::buttonCheckPassword(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQuery = DeviceCommand::queryStoredNetworkPassword(link);
+    askHub(sender, DeviceCommand::queryStoredNetworkPassword);
 }
 
 void WifiSetupViewController::buttonCheckNetworkConnection(QObject *sender) {
-    displayAndStartProgressIndicator(sender);
-    currentQuery = DeviceCommand::checkNetworkConnection(link);
+    askHub(sender, DeviceCommand::checkNetworkConnection);
 }
 
 // The hub restarts without answering: the alert comes at once.
@@ -197,17 +163,3 @@ void WifiSetupViewController::requestDidTimeOut() {
 
 // The link lets go of the port itself; the pane stays dimmed, as no answer will come.
 void WifiSetupViewController::deviceWasRemoved() {}
-
-// The error alert and the progress display, as every pane has them (PaneAlerts, PaneBusy).
-
-void WifiSetupViewController::displayAlertWithMessage(const QString &message) {
-    PaneAlerts::showError(message);
-}
-
-void WifiSetupViewController::displayAndStartProgressIndicator(QObject * /*sender*/) {
-    busy.start();
-}
-
-void WifiSetupViewController::hideAndStopProgressIndicator(QObject * /*sender*/) {
-    busy.stop();
-}

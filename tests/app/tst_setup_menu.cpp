@@ -82,6 +82,7 @@ private Q_SLOTS:
     void everySelectionMakesANewPane();
     void unknownLabelChangesNothing();
     void replacedPaneWithRequestOutLivesUntilAnswered();
+    void panesHeldPastTheWindowKeepTheirViews();
     void otherTabsLockedDuringAFirmwareUpdate();
     void tabsStayDuringTheVersionCheckAndTheUpload_data();
     void tabsStayDuringTheVersionCheckAndTheUpload();
@@ -204,6 +205,31 @@ void SetupMenuTest::replacedPaneWithRequestOutLivesUntilAnswered() {
     QVERIFY(paneAliveInHandler);
     QTRY_VERIFY(waitingPane.expired());
     QVERIFY(waitingView.isNull());
+}
+
+// A pane still held when the window goes (a request out, a handler running) keeps its view, which the
+// window's tabs gave back, and deletes it with itself.
+void SetupMenuTest::panesHeldPastTheWindowKeepTheirViews() {
+    auto setupMenu = std::make_unique<SetupMenuViewController>();
+    setupMenu->showWindow();
+    for (int tab : {1, 2, 3})
+        selectTab(*setupMenu, tab);
+    QList<std::shared_ptr<QObject>> held = {setupMenu->accountInfoPane(), setupMenu->registerGrilloraPane(),
+                                            setupMenu->wifiSetupPane(), setupMenu->utilitiesPane()};
+    const Panes panes = panesOf(*setupMenu);
+
+    setupMenu.reset();
+
+    for (const QPointer<QWidget> &view : panes.views) {
+        QVERIFY(view);
+        QVERIFY(!view->parent());
+        QVERIFY(!view->isVisible());
+    }
+    held.clear();
+    for (int index = 0; index < 4; ++index) {
+        QTRY_VERIFY(panes.controllers[index].expired());
+        QVERIFY(panes.views[index].isNull());
+    }
 }
 
 // While the Utilities pane updates the hub's firmware the other tabs cannot be selected, so no other pane
