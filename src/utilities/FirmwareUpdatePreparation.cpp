@@ -29,7 +29,7 @@ QString translated(const char *text) {
 }
 
 FirmwareUpdatePreparation::Outcome problem(const QString &text) {
-    return {FirmwareUpdatePreparation::Outcome::Kind::Problem, text, {}, {}};
+    return {FirmwareUpdatePreparation::Outcome::Kind::Problem, text, {}};
 }
 } // namespace
 
@@ -54,5 +54,5 @@ FirmwareUpdatePreparation::Outcome FirmwareUpdatePreparation::prepare(const Devi
     // An answer or a time-out still to come would land between the bootloader's lines.
     if (link.hasRequestsOutstanding())
         return problem(translated(hubStillAnsweringMessage));
-    return {Outcome::Kind::Ready, QString(), reading.lines, chosen};
+    return {Outcome::Kind::Ready, QString(), reading.lines};
 }

@@ -13,11 +13,10 @@ struct Outcome {
     enum class Kind {
         Declined, // a question answered "No", or no file chosen
         Problem,  // the file could not be used, or the hub still answers: the "ERROR" alert with problem
-        Ready,    // lines and filename are the update's
+        Ready,    // lines are the update's
     } kind = Kind::Declined;
     QString problem;
     QStringList lines;
-    QString filename;
 };
 
 // Return alone never leads to the hub's reset: the questions that do default to "No".
