@@ -93,6 +93,7 @@ struct StandinAccountService::Private {
     Misbehaviour misbehaviour = Misbehaviour::None;
     std::chrono::milliseconds answerDelay{std::chrono::seconds(1)};
     QByteArray fixedBody;
+    QByteArray fixedAnswer;
     int redirectStatus = 302;
     QByteArray redirectLocation;
     qsizetype answerCut = 0;
@@ -180,6 +181,10 @@ void StandinAccountService::Private::answer(QSslSocket *socket, ConnectionState 
         return;
     case Misbehaviour::NeverAnswer:
         connection->answering = true;
+        return;
+    case Misbehaviour::FixedAnswer:
+        socket->write(fixedAnswer);
+        waitForNextRequest(connection);
         return;
     case Misbehaviour::CloseMidAnswer:
         connection->answering = true;
@@ -381,6 +386,10 @@ void StandinAccountService::setAnswerDelay(std::chrono::milliseconds delay) {
 
 void StandinAccountService::setFixedBody(const QByteArray &body) {
     d->fixedBody = body;
+}
+
+void StandinAccountService::setFixedAnswer(const QByteArray &answer) {
+    d->fixedAnswer = answer;
 }
 
 void StandinAccountService::setRedirect(int status, const QByteArray &location) {

@@ -69,6 +69,8 @@ public:
         // connection idle for that long or longer is met by the close, without an answer.
         IdleCloseMeetsRequest,
         EndlessChunks, // answers 200 chunked with one-byte chunks of 1,000-byte extensions, as fast as read
+        // Answers every request with fixedAnswer as it is, head and all, and keeps the connection open.
+        FixedAnswer,
     };
 
     explicit StandinAccountService(QObject *parent = nullptr);
@@ -93,6 +95,8 @@ public:
     void misbehave(Misbehaviour misbehaviour);
     void setAnswerDelay(std::chrono::milliseconds delay);
     void setFixedBody(const QByteArray &body);
+    // What FixedAnswer sends for every request.
+    void setFixedAnswer(const QByteArray &answer);
     // 302 and no location unless set.
     void setRedirect(int status, const QByteArray &location);
     // How much of its answer CloseMidAnswer sends: the first bytes, or when negative all but the last.
