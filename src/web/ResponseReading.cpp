@@ -224,6 +224,11 @@ bool ResponseReader::readHeadLine(const QByteArray &line) {
 
 bool ResponseReader::startBody() {
     keepAlive_ = http10_ ? hasToken(connection_, "keep-alive") : !hasToken(connection_, "close");
+    // These have no body, whatever their framing fields say: the answer ends at the empty line.
+    if (status_ == 204 || status_ == 304) {
+        finish();
+        return true;
+    }
     if (transferEncoding_) {
         // Both, or a coding the client cannot read: the end of the body is not known for certain.
         if (contentLength_ || transferEncoding_->trimmed().toLower() != "chunked") {
@@ -231,10 +236,6 @@ bool ResponseReader::startBody() {
             return false;
         }
         part_ = Part::ChunkSize;
-        return true;
-    }
-    if (status_ == 204 || status_ == 304) {
-        finish();
         return true;
     }
     if (contentLength_) {

@@ -30,7 +30,8 @@ struct ResponseLimits {
 // head that is not HTTP/1.x, a Content-Length that is not one number, a Transfer-Encoding other than
 // chunked, a chunk that is not well formed, and a connection that ends before the answer does are
 // failures too.
-// Informational (1xx) heads are skipped.
+// Informational (1xx) heads are skipped; 1xx, 204 and 304 heads end at their empty line whatever
+// Transfer-Encoding or Content-Length they carry.
 class ResponseReader {
 public:
     enum class State { Reading, Complete, Failed };

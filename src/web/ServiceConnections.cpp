@@ -1,5 +1,6 @@
 #include "ServiceConnections.h"
 
+#include "CertificateHostName.h"
 #include "ReplyDecoding.h"
 #include "ResponseReading.h"
 
@@ -126,8 +127,20 @@ void ServiceConnections::get(const QUrl &url, const QSslConfiguration &tls, std:
     exchange->deadline.start(timeout);
 
     if (isNew) {
+        // Qt has checked the chain, and the host name its own way, which takes the common name even when
+        // the subject alternative names name other hosts. A certificate refused here fails the request as
+        // an untrusted one does: nothing of the request is written, nothing that came is read, and the
+        // connection is dropped from the event loop, once the socket's TLS code has left its signal.
         QObject::connect(socket, &QSslSocket::encrypted, exchange,
-                         [socket, request]() { socket->write(request); });
+                         [socket, exchange, request, end, host = url.host()]() {
+                             if (certificateMatchesHost(socket->peerCertificate(), host)) {
+                                 socket->write(request);
+                                 return;
+                             }
+                             socket->disconnect(exchange);
+                             QMetaObject::invokeMethod(
+                                 exchange, [end]() { end(std::nullopt); }, Qt::QueuedConnection);
+                         });
         socket->connectToHostEncrypted(url.host(), quint16(url.port(httpsPort)));
     } else {
         socket->write(request);

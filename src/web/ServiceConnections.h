@@ -15,6 +15,8 @@
 class QSslSocket;
 
 // The client's TLS connections to the service and the GETs sent over them, on the thread that owns it.
+// A new connection carries a request only once its certificate has passed Qt's checks and names its host
+// by the rule of CertificateHostName.h.
 // A connection whose answer ended cleanly waits for the next request to its host, for a short while; any
 // other ends with its request. A request is written once: when its connection ends before the whole answer
 // has come, it is a failed request and is not sent again, since the service may already have acted on it.

@@ -37,23 +37,33 @@ bool setRandomSerialNumber(X509 *certificate) {
            BN_to_ASN1_INTEGER(serial.get(), X509_get_serialNumber(certificate)) != nullptr;
 }
 
-bool fillAndSign(X509 *certificate, EVP_PKEY *key) {
+bool addNameEntry(X509_NAME *name, const char *field, const QByteArray &value) {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(value.constData());
+    return X509_NAME_add_entry_by_txt(name, field, MBSTRING_UTF8, bytes, int(value.size()), -1, 0) == 1;
+}
+
+// A name of its own for every certificate: a client that trusts two stand-ins looks issuers up by name.
+bool setSubjectAndIssuer(X509 *certificate, const QByteArray &commonName) {
     X509_NAME *name = X509_get_subject_name(certificate);
-    // A name of its own for every start: a client that trusts two stand-ins looks issuers up by name.
     const QByteArray uniqueName =
         "Grillora stand-in " + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-    const auto *commonName = reinterpret_cast<const unsigned char *>(uniqueName.constData());
+    const bool named = commonName.isEmpty()
+                           ? addNameEntry(name, "CN", uniqueName)
+                           : addNameEntry(name, "O", uniqueName) && addNameEntry(name, "CN", commonName);
+    return named && X509_set_issuer_name(certificate, name) == 1;
+}
+
+bool fillAndSign(X509 *certificate, EVP_PKEY *key, const CertificateIdentity &identity) {
     return X509_set_version(certificate, X509_VERSION_3) == 1 && setRandomSerialNumber(certificate) &&
            X509_gmtime_adj(X509_getm_notBefore(certificate), -oneHour) != nullptr &&
            X509_gmtime_adj(X509_getm_notAfter(certificate), thirtyDays) != nullptr &&
-           X509_set_pubkey(certificate, key) == 1 &&
-           X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, commonName, -1, -1, 0) == 1 &&
-           X509_set_issuer_name(certificate, name) == 1 &&
+           X509_set_pubkey(certificate, key) == 1 && setSubjectAndIssuer(certificate, identity.commonName) &&
            addExtension(certificate, NID_basic_constraints, "critical,CA:FALSE") &&
            addExtension(certificate, NID_key_usage, "critical,digitalSignature") &&
            addExtension(certificate, NID_ext_key_usage, "serverAuth") &&
            addExtension(certificate, NID_subject_key_identifier, "hash") &&
-           addExtension(certificate, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost") &&
+           (identity.alternativeNames.isEmpty() ||
+            addExtension(certificate, NID_subject_alt_name, identity.alternativeNames.constData())) &&
            X509_sign(certificate, key, EVP_sha256()) > 0;
 }
 
@@ -82,10 +92,10 @@ QSslKey sslKeyOf(EVP_PKEY *key) {
 }
 } // namespace
 
-std::optional<KeyAndCertificate> makeSelfSignedCertificate() {
+std::optional<KeyAndCertificate> makeSelfSignedCertificate(const CertificateIdentity &identity) {
     const KeyPointer key(EVP_EC_gen("P-256"));
     const CertificatePointer certificate(X509_new());
-    if (!key || !certificate || !fillAndSign(certificate.get(), key.get()))
+    if (!key || !certificate || !fillAndSign(certificate.get(), key.get(), identity))
         return std::nullopt;
 
     KeyAndCertificate made{sslKeyOf(key.get()),

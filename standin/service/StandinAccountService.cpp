@@ -93,6 +93,9 @@ struct StandinAccountService::Private {
     Misbehaviour misbehaviour = Misbehaviour::None;
     std::chrono::milliseconds answerDelay{std::chrono::seconds(1)};
     QByteArray fixedBody;
+    QByteArray fixedAnswer;
+    CertificateIdentity certificateIdentity;
+    QHostAddress listenAddress{QHostAddress::LocalHost};
     int redirectStatus = 302;
     QByteArray redirectLocation;
     qsizetype answerCut = 0;
@@ -180,6 +183,10 @@ void StandinAccountService::Private::answer(QSslSocket *socket, ConnectionState 
         return;
     case Misbehaviour::NeverAnswer:
         connection->answering = true;
+        return;
+    case Misbehaviour::FixedAnswer:
+        socket->write(fixedAnswer);
+        waitForNextRequest(connection);
         return;
     case Misbehaviour::CloseMidAnswer:
         connection->answering = true;
@@ -322,8 +329,16 @@ StandinAccountService::~StandinAccountService() {
     }
 }
 
+void StandinAccountService::setCertificateIdentity(const CertificateIdentity &identity) {
+    d->certificateIdentity = identity;
+}
+
+void StandinAccountService::setListenAddress(const QHostAddress &address) {
+    d->listenAddress = address;
+}
+
 bool StandinAccountService::start() {
-    const std::optional<KeyAndCertificate> made = makeSelfSignedCertificate();
+    const std::optional<KeyAndCertificate> made = makeSelfSignedCertificate(d->certificateIdentity);
     if (!made)
         return false;
     d->certificate = made->certificate;
@@ -336,7 +351,7 @@ bool StandinAccountService::start() {
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     d->server.setSslConfiguration(tls);
-    return d->server.listen(QHostAddress::LocalHost, 0);
+    return d->server.listen(d->listenAddress, 0);
 }
 
 quint16 StandinAccountService::port() const {
@@ -344,7 +359,11 @@ quint16 StandinAccountService::port() const {
 }
 
 QString StandinAccountService::baseURL() const {
-    return QStringLiteral("https://127.0.0.1:%1/GrilloraAPI/RestServiceImpl.svc/").arg(port());
+    const QString address = d->listenAddress.toString();
+    const QString host = d->listenAddress.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QLatin1Char('[') + address + QLatin1Char(']')
+                             : address;
+    return QStringLiteral("https://%1:%2/GrilloraAPI/RestServiceImpl.svc/").arg(host).arg(port());
 }
 
 QSslCertificate StandinAccountService::certificate() const {
@@ -381,6 +400,10 @@ void StandinAccountService::setAnswerDelay(std::chrono::milliseconds delay) {
 
 void StandinAccountService::setFixedBody(const QByteArray &body) {
     d->fixedBody = body;
+}
+
+void StandinAccountService::setFixedAnswer(const QByteArray &answer) {
+    d->fixedAnswer = answer;
 }
 
 void StandinAccountService::setRedirect(int status, const QByteArray &location) {

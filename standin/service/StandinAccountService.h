@@ -1,7 +1,10 @@
 #pragma once
 
+#include "SelfSignedCertificate.h"
+
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -69,15 +72,23 @@ public:
         // connection idle for that long or longer is met by the close, without an answer.
         IdleCloseMeetsRequest,
         EndlessChunks, // answers 200 chunked with one-byte chunks of 1,000-byte extensions, as fast as read
+        // Answers every request with fixedAnswer as it is, head and all, and keeps the connection open.
+        FixedAnswer,
     };
 
     explicit StandinAccountService(QObject *parent = nullptr);
     ~StandinAccountService() override;
 
-    // Listens on 127.0.0.1 at a free port; false when the key, certificate or socket could not be made.
+    // What the certificate made at the next start is made out to: unless changed, IP:127.0.0.1 and
+    // DNS:localhost in its subjectAltName and a common name of its own.
+    void setCertificateIdentity(const CertificateIdentity &identity);
+    // Where the next start listens: 127.0.0.1 unless changed (::1 for IPv6).
+    void setListenAddress(const QHostAddress &address);
+
+    // Listens at a free port; false when the key, certificate or socket could not be made.
     bool start();
     quint16 port() const;
-    // "https://127.0.0.1:<port>/GrilloraAPI/RestServiceImpl.svc/"
+    // "https://127.0.0.1:<port>/GrilloraAPI/RestServiceImpl.svc/", with the address listened on.
     QString baseURL() const;
     QSslCertificate certificate() const;
     // The certificate in PEM, written to a private temporary folder at start (for curl and other clients).
@@ -93,6 +104,8 @@ public:
     void misbehave(Misbehaviour misbehaviour);
     void setAnswerDelay(std::chrono::milliseconds delay);
     void setFixedBody(const QByteArray &body);
+    // What FixedAnswer sends for every request.
+    void setFixedAnswer(const QByteArray &answer);
     // 302 and no location unless set.
     void setRedirect(int status, const QByteArray &location);
     // How much of its answer CloseMidAnswer sends: the first bytes, or when negative all but the last.

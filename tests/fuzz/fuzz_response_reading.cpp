@@ -4,7 +4,7 @@
 // is read on past it; an answer cut short is never a success: after any prefix that has not made the answer
 // whole, a cut connection fails it, and a closed one makes it whole only as a body that runs to the end of
 // its connection; a whole or failed answer stays as it is. Read within small limits, which an expanded input
-// of a few KiB passes, and within the client's own.
+// of a few KiB passes, and within the client's own. A whole 204 or 304 answer has no body.
 //
 // Input: a byte of flags (bits 0-1: after the bytes the connection stays open, is closed with close_notify
 // or is cut; bit 2: the answer is expanded), a byte that seeds the piece sizes, then the answer. Expanded:
@@ -123,6 +123,9 @@ private:
 
     void checkBody(const ResponseReader &reader) const {
         Fuzz::check(reader.body().size() <= limits.body, "no body over its limit", input);
+        const bool bodiless = reader.status() == 204 || reader.status() == 304;
+        if (reader.state() == State::Complete && bodiless)
+            Fuzz::check(reader.body().isEmpty(), "a whole 204 or 304 answer has no body", input);
     }
 
     // After the bytes so far, the connection ends: cut, the answer fails unless it was whole already;

@@ -98,6 +98,28 @@ void ResponseReadingTest::answers_data() {
                                             << Then::StaysOpen << State::Complete << json << 200 << false;
     QTest::newRow("204 without a length") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << Then::StaysOpen
                                           << State::Complete << QByteArray() << 204 << true;
+    // 1xx, 204 and 304 have no body: their framing fields do not make the reader wait for one.
+    const QByteArray noContentChunked = "HTTP/1.1 204 No Content\r\nTransfer-Encoding: chunked\r\n\r\n";
+    QTest::newRow("204 chunked") << noContentChunked << Then::StaysOpen << State::Complete << QByteArray()
+                                 << 204 << true;
+    QTest::newRow("304 chunked") << QByteArray(
+                                        "HTTP/1.1 304 Not Modified\r\nTransfer-Encoding: chunked\r\n\r\n")
+                                 << Then::StaysOpen << State::Complete << QByteArray() << 304 << true;
+    QTest::newRow("304 with the length of what did not change")
+        << QByteArray("HTTP/1.1 304 Not Modified\r\nContent-Length: 22\r\n\r\n") << Then::StaysOpen
+        << State::Complete << QByteArray() << 304 << true;
+    QTest::newRow("204 with gzip and a length")
+        << QByteArray("HTTP/1.1 204 No Content\r\nTransfer-Encoding: gzip\r\nContent-Length: x\r\n\r\n")
+        << Then::StaysOpen << State::Complete << QByteArray() << 204 << true;
+    QTest::newRow("204 chunked, Connection: close")
+        << QByteArray("HTTP/1.1 204 No Content\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n")
+        << Then::StaysOpen << State::Complete << QByteArray() << 204 << false;
+    QTest::newRow("204 chunked, then a last chunk")
+        << noContentChunked + "0\r\n\r\n"
+        << Then::StaysOpen << State::Complete << QByteArray() << 204 << false;
+    QTest::newRow("100 Continue chunked first")
+        << "HTTP/1.1 100 Continue\r\nTransfer-Encoding: chunked\r\n\r\n" + withLength(json) << Then::StaysOpen
+        << State::Complete << json << 200 << true;
     QTest::newRow("100 Continue first") << "HTTP/1.1 100 Continue\r\n\r\n" + withLength(json)
                                         << Then::StaysOpen << State::Complete << json << 200 << true;
     QTest::newRow("101 Switching Protocols")

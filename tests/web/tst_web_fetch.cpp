@@ -93,6 +93,8 @@ private Q_SLOTS:
     void idleConnectionClosedByTheServiceIsNotUsed();
     void connectionShowingItsEndIsNotUsed();
     void connectionIdleOverTheLimitIsNotUsed();
+    void answerWithoutBodyLeavesItsConnectionToTheNext_data();
+    void answerWithoutBodyLeavesItsConnectionToTheNext();
     void answerEndedByTheConnection_data();
     void answerEndedByTheConnection();
     void answerCutShortIsAFailedRequest_data();
@@ -602,6 +604,43 @@ void WebFetchTest::connectionIdleOverTheLimitIsNotUsed() {
     QCOMPARE(ownService.receivedPaths(),
              QStringList{QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/validateLogin/demo/secret")});
     QCOMPARE(ownService.connectionsAccepted(), 2);
+}
+
+void WebFetchTest::answerWithoutBodyLeavesItsConnectionToTheNext_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("connections");
+
+    const QByteArray noContent = "HTTP/1.1 204 No Content\r\nTransfer-Encoding: chunked\r\n\r\n";
+    QTest::newRow("204 chunked") << noContent << 1;
+    QTest::newRow("304 chunked") << QByteArray(
+                                        "HTTP/1.1 304 Not Modified\r\nTransfer-Encoding: chunked\r\n\r\n")
+                                 << 1;
+    // Bytes no request asked for: the next answer must not start with them.
+    QTest::newRow("204 chunked, then a last chunk") << noContent + "0\r\n\r\n" << 2;
+}
+
+// A 204 or 304 answer ends at its head, whatever its transfer coding says: the request fails at once (no
+// body, and a 304 is no answer to a GET without conditions), and its connection carries the next request,
+// unless more came after the head.
+void WebFetchTest::answerWithoutBodyLeavesItsConnectionToTheNext() {
+    QFETCH(QByteArray, answer);
+    QFETCH(int, connections);
+    StandinAccountService ownService;
+    QVERIFY(ownService.start());
+    ownService.misbehave(Misbehaviour::FixedAnswer);
+    ownService.setFixedAnswer(answer);
+    WebServiceClient ownClient;
+    ownClient.addTrustedCertificate(ownService.certificate());
+    const QString url = validateLoginURL(ownService.baseURL());
+
+    const AwaitedJSON first = awaitJSON(ownClient, url);
+    QCOMPARE(first.handlerCalls, 1);
+    QVERIFY(first.reply.isNull());
+    ownService.misbehave(Misbehaviour::None);
+    QCOMPARE(compactJSON(awaitJSON(ownClient, url).reply), QByteArray(R"({"data":[{"Id":"0"}]})"));
+    const QString path = QStringLiteral("/GrilloraAPI/RestServiceImpl.svc/validateLogin/demo/secret");
+    QCOMPARE(ownService.receivedPaths(), QStringList({path, path}));
+    QCOMPARE(ownService.connectionsAccepted(), connections);
 }
 
 void WebFetchTest::answerEndedByTheConnection_data() {
