@@ -1,6 +1,6 @@
 // The setup window's status bar line about the hub's serial device: a device that opens, one refused for
-// rights, one held by another program, none, one unplugged and plugged in again, sleep and wake; and the
-// line's wording for each reason an opening can fail.
+// rights, one held by another program (named, and ModemManager), none, one unplugged and plugged in
+// again, sleep and wake; and the line's wording for each reason an opening can fail.
 
 #include "BalancedWrap.h"
 #include "DeviceLink.h"
@@ -8,6 +8,7 @@
 #include "HubDeviceChoice.h"
 #include "HubStatusDisplay.h"
 #include "HubStatusText.h"
+#include "OpenFailureFactsReader.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
@@ -17,8 +18,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QProcess>
 #include <QSerialPort>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <grp.h>
@@ -63,6 +66,7 @@ class HubStatusTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -81,8 +85,23 @@ private:
 
     std::unique_ptr<HubDevice> device;
     SerialPortManager *manager = nullptr;
+    // What the facts of a failure are read from besides /proc and the user's groups: no USB devices, no
+    // rules, no brltty and no bus, whatever this machine has.
+    QTemporaryDir factsFolder;
     std::unique_ptr<SetupMenuViewController> setupMenu;
 };
+
+void HubStatusTest::initTestCase() {
+    QVERIFY(factsFolder.isValid());
+    OpenFailureFactsReader::Sources sources;
+    sources.usbDevicesFolder = factsFolder.filePath(QStringLiteral("usb"));
+    sources.udevRuleFolders = {factsFolder.filePath(QStringLiteral("rules.d"))};
+    sources.brlttyPrograms = {factsFolder.filePath(QStringLiteral("brltty"))};
+    sources.busConnectionName = QStringLiteral("no-bus");
+    OpenFailureFactsReader::readFrom(sources);
+    // ModemManager's process by its name: the holder program under that name.
+    QVERIFY(QFile::link(QStringLiteral(DEVICE_HOLDER), factsFolder.filePath(QStringLiteral("ModemManager"))));
+}
 
 void HubStatusTest::init() {
     device = std::make_unique<HubDevice>();
@@ -117,11 +136,23 @@ void HubStatusTest::openingTheDevice_data() {
     QTest::newRow("opens") << "opens" << QStringLiteral("Serial device %1: open").arg(link);
     QTest::newRow("refused for rights")
         << "refused"
-        << QStringLiteral("No permission to open %1: add yourself to the group dialout, then log in again")
+        << QStringLiteral("No permission to open %1: add yourself to the group dialout (sudo adduser $USER "
+                          "dialout), then log in again")
                .arg(link);
     QTest::newRow("held by another program")
         << "held"
         << QStringLiteral("%1 is in use by another program: close that program, then select the tab again")
+               .arg(link);
+    QTest::newRow("held by another process")
+        << "held elsewhere"
+        << QStringLiteral("%1 is in use by device-holder (process %2): close that program (kill %2), then "
+                          "select the tab again")
+               .arg(link);
+    QTest::newRow("held by ModemManager")
+        << "held by ModemManager"
+        << QStringLiteral("%1 is in use, probably by ModemManager looking for a modem: stop it (sudo systemctl "
+                          "stop ModemManager) or install the grillora-setup package, whose udev rule keeps it "
+                          "off the hub, then select the tab again")
                .arg(link);
     QTest::newRow("not a terminal")
         << "file" << QStringLiteral("Could not open %1: Inappropriate ioctl for device").arg(link);
@@ -142,6 +173,7 @@ void HubStatusTest::openingTheDevice() {
     QTRY_COMPARE(statusLine(), notOpenText(path));
 
     QSerialPort otherProgram(path);
+    QProcess holder;
     std::unique_ptr<ActingAsUser> otherUser;
     if (situation == QStringLiteral("refused")) {
         const group *dialout = ::getgrnam("dialout");
@@ -156,6 +188,15 @@ void HubStatusTest::openingTheDevice() {
             QSKIP("Acting as another user needs root");
     } else if (situation == QStringLiteral("held")) {
         QVERIFY(otherProgram.open(QIODevice::ReadWrite));
+    } else if (situation.startsWith(QStringLiteral("held "))) {
+        holder.start(situation == QStringLiteral("held elsewhere")
+                         ? QStringLiteral(DEVICE_HOLDER)
+                         : factsFolder.filePath(QStringLiteral("ModemManager")),
+                     {path});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(holder.waitForReadyRead());
+        QCOMPARE(holder.readLine(), QByteArray("holding\n"));
+        expected.replace(QStringLiteral("%2"), QString::number(holder.processId()));
     } else if (situation == QStringLiteral("file")) {
         device->hub.unplug();
         QFile plainFile(path);
@@ -173,6 +214,8 @@ void HubStatusTest::openingTheDevice() {
     pane.link.initializeSerialPortForCommunication();
     otherUser.reset();
     QTRY_COMPARE(statusLine(), expected);
+    holder.closeWriteChannel();
+    QVERIFY(holder.state() == QProcess::NotRunning || holder.waitForFinished());
 }
 
 void HubStatusTest::unpluggedAndPluggedInAgain() {
@@ -264,8 +307,8 @@ void HubStatusTest::wording_data() {
     QTest::addColumn<QString>("groupName");
     QTest::addColumn<bool>("groupMayReadAndWrite");
     QTest::addColumn<QString>("expected");
-    const QString refusedByGroup = QStringLiteral(
-        "No permission to open /dev/ttyUSB0: add yourself to the group dialout, then log in again");
+    const QString refusedByGroup = QStringLiteral("No permission to open /dev/ttyUSB0: add yourself to the group "
+                                                  "dialout (sudo adduser $USER dialout), then log in again");
     const QString refusedOtherwise = QStringLiteral("No permission to open /dev/ttyUSB0: ask the computer's "
                                                     "administrator for the right to read and write it");
     QTest::newRow("EACCES, group may read and write") << EACCES << "dialout" << true << refusedByGroup;
@@ -292,8 +335,8 @@ void HubStatusTest::wording() {
     QFETCH(QString, expected);
     HubLineState state;
     state.path = QStringLiteral("/dev/ttyUSB0");
-    state.openError = openError;
-    state.group = {groupName, groupMayReadAndWrite};
+    state.failure.openError = openError;
+    state.failure.group = {groupName, groupMayReadAndWrite};
     QCOMPARE(hubStatusText(state), expected);
 }
 
