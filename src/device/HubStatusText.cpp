@@ -20,9 +20,8 @@ QString hubStatusText(const HubLineState &state) {
         return QCoreApplication::translate("HubStatusText",
                                            "No serial device found: plug in the hub's USB cable");
     return QCoreApplication::translate(
-               "HubStatusText",
-               "Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities "
-               "tabs open it")
+               "HubStatusText", "Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities "
+                                "tabs open it")
         .arg(state.path);
 }
 

@@ -28,7 +28,9 @@ OpenFailureFactsReader::Sources &currentSources() {
     return sources;
 }
 
-bool refused(int openError) { return openError == EACCES || openError == EPERM; }
+bool refused(int openError) {
+    return openError == EACCES || openError == EPERM;
+}
 
 bool noNode(int openError) {
     return openError == 0 || openError == ENOENT || openError == ENODEV || openError == ENXIO;
@@ -126,9 +128,10 @@ bool hubAdapterWithoutSerialDevice(const QString &usbDevicesFolder) {
         if (!vendorRead || !productRead || !HubAdapters::isHubAdapter({quint16(vendor), quint16(product)}))
             continue;
         const QStringList interfaces = QDir(device).entryList({name + QStringLiteral(":*")}, QDir::Dirs);
-        const bool hasSerialDevice = std::any_of(interfaces.begin(), interfaces.end(), [&](const QString &face) {
-            return interfaceHasSerialDevice(device + QLatin1Char('/') + face);
-        });
+        const bool hasSerialDevice =
+            std::any_of(interfaces.begin(), interfaces.end(), [&](const QString &face) {
+                return interfaceHasSerialDevice(device + QLatin1Char('/') + face);
+            });
         if (!hasSerialDevice)
             return true;
     }
@@ -152,12 +155,15 @@ bool hasOwnerOnBus(const QString &connectionName, const QString &busName) {
 
 bool ruleInstalled(const QStringList &folders) {
     const QString ruleFile = QString::fromLatin1(HubAdapters::ruleFileName);
-    return std::any_of(folders.begin(), folders.end(),
-                       [&](const QString &folder) { return QFileInfo::exists(folder + QLatin1Char('/') + ruleFile); });
+    return std::any_of(folders.begin(), folders.end(), [&](const QString &folder) {
+        return QFileInfo::exists(folder + QLatin1Char('/') + ruleFile);
+    });
 }
 } // namespace
 
-void OpenFailureFactsReader::readFrom(const Sources &sources) { currentSources() = sources; }
+void OpenFailureFactsReader::readFrom(const Sources &sources) {
+    currentSources() = sources;
+}
 
 OpenFailureFacts OpenFailureFactsReader::read(const QString &path, int openError) {
     return read(path, openError, currentSources());

@@ -16,7 +16,8 @@ struct Sources {
     QString usbDevicesFolder = QStringLiteral("/sys/bus/usb/devices");
     QStringList udevRuleFolders = {QStringLiteral("/etc/udev/rules.d"), QStringLiteral("/run/udev/rules.d"),
                                    QStringLiteral("/usr/local/lib/udev/rules.d"),
-                                   QStringLiteral("/usr/lib/udev/rules.d"), QStringLiteral("/lib/udev/rules.d")};
+                                   QStringLiteral("/usr/lib/udev/rules.d"),
+                                   QStringLiteral("/lib/udev/rules.d")};
     QStringList brlttyPrograms = {QStringLiteral("/usr/bin/brltty"), QStringLiteral("/bin/brltty"),
                                   QStringLiteral("/usr/sbin/brltty"), QStringLiteral("/sbin/brltty")};
     // The name of the bus connection ModemManager is looked for on; empty: the system bus.

@@ -150,9 +150,10 @@ void HubStatusTest::openingTheDevice_data() {
                .arg(link);
     QTest::newRow("held by ModemManager")
         << "held by ModemManager"
-        << QStringLiteral("%1 is in use, probably by ModemManager looking for a modem: stop it (sudo systemctl "
-                          "stop ModemManager) or install the grillora-setup package, whose udev rule keeps it "
-                          "off the hub, then select the tab again")
+        << QStringLiteral(
+               "%1 is in use, probably by ModemManager looking for a modem: stop it (sudo systemctl "
+               "stop ModemManager) or install the grillora-setup package, whose udev rule keeps it "
+               "off the hub, then select the tab again")
                .arg(link);
     QTest::newRow("not a terminal")
         << "file" << QStringLiteral("Could not open %1: Inappropriate ioctl for device").arg(link);
@@ -307,8 +308,9 @@ void HubStatusTest::wording_data() {
     QTest::addColumn<QString>("groupName");
     QTest::addColumn<bool>("groupMayReadAndWrite");
     QTest::addColumn<QString>("expected");
-    const QString refusedByGroup = QStringLiteral("No permission to open /dev/ttyUSB0: add yourself to the group "
-                                                  "dialout (sudo adduser $USER dialout), then log in again");
+    const QString refusedByGroup =
+        QStringLiteral("No permission to open /dev/ttyUSB0: add yourself to the group "
+                       "dialout (sudo adduser $USER dialout), then log in again");
     const QString refusedOtherwise = QStringLiteral("No permission to open /dev/ttyUSB0: ask the computer's "
                                                     "administrator for the right to read and write it");
     QTest::newRow("EACCES, group may read and write") << EACCES << "dialout" << true << refusedByGroup;

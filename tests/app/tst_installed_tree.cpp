@@ -279,8 +279,9 @@ void InstalledTreeTest::debianPackage() {
     QVERIFY2(tags.isEmpty(), qPrintable(tags.join(QLatin1Char('\n'))));
 
     QVERIFY(controlFiles.isValid());
-    QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--control"), package, controlFiles.path()}).exitCode,
-             0);
+    QCOMPARE(
+        run(QStringLiteral("dpkg-deb"), {QStringLiteral("--control"), package, controlFiles.path()}).exitCode,
+        0);
     controlFilesExtracted = true;
 }
 
@@ -290,24 +291,30 @@ void InstalledTreeTest::packageScripts_data() {
     QTest::addColumn<QString>("udevadm");
     QTest::addColumn<QString>("calls");
     // Told again for the adapters plugged in now, by each vendor of the list.
-    const QString reloadAndTrigger = QStringLiteral(
-        "control --reload-rules\n"
-        "trigger --action=change --subsystem-match=tty --property-match=ID_VENDOR_ID=0403\n"
-        "trigger --action=change --subsystem-match=tty --property-match=ID_VENDOR_ID=067b\n"
-        "trigger --action=change --subsystem-match=tty --property-match=ID_VENDOR_ID=10c4\n"
-        "trigger --action=change --subsystem-match=tty --property-match=ID_VENDOR_ID=1a86\n");
+    const QString reloadAndTrigger =
+        QStringLiteral("control --reload-rules\n"
+                       "trigger --action=change --subsystem-match=tty --property-match=ID_VENDOR_ID=0403\n"
+                       "trigger --action=change --subsystem-match=tty --property-match=ID_VENDOR_ID=067b\n"
+                       "trigger --action=change --subsystem-match=tty --property-match=ID_VENDOR_ID=10c4\n"
+                       "trigger --action=change --subsystem-match=tty --property-match=ID_VENDOR_ID=1a86\n");
     const QString answers = QStringLiteral("printf '%s\\n' \"$*\" >> \"$CALLS\"\n");
     // udev installed but not running (a chroot, a container): every call fails.
     const QString fails = answers + QStringLiteral("echo 'Failed to send reload request' >&2\nexit 1\n");
     for (const QString &script : {QStringLiteral("postinst configure"), QStringLiteral("postrm remove")}) {
         const QStringList words = script.split(QLatin1Char(' '));
-        QTest::addRow("%s, udev running", qPrintable(script)) << words.at(0) << words.at(1) << answers << reloadAndTrigger;
-        QTest::addRow("%s, udev not running", qPrintable(script)) << words.at(0) << words.at(1) << fails << reloadAndTrigger;
-        QTest::addRow("%s, no udev", qPrintable(script)) << words.at(0) << words.at(1) << QString() << QString();
+        QTest::addRow("%s, udev running", qPrintable(script))
+            << words.at(0) << words.at(1) << answers << reloadAndTrigger;
+        QTest::addRow("%s, udev not running", qPrintable(script))
+            << words.at(0) << words.at(1) << fails << reloadAndTrigger;
+        QTest::addRow("%s, no udev", qPrintable(script))
+            << words.at(0) << words.at(1) << QString() << QString();
     }
-    QTest::newRow("postrm purge: removed already") << "postrm" << "purge" << answers << "";
-    QTest::newRow("postrm upgrade: the rule stays") << "postrm" << "upgrade" << answers << "";
-    QTest::newRow("postinst abort-upgrade") << "postinst" << "abort-upgrade" << answers << "";
+    QTest::newRow("postrm purge: removed already") << "postrm"
+                                                   << "purge" << answers << "";
+    QTest::newRow("postrm upgrade: the rule stays") << "postrm"
+                                                    << "upgrade" << answers << "";
+    QTest::newRow("postinst abort-upgrade") << "postinst"
+                                            << "abort-upgrade" << answers << "";
 }
 
 // The scripts run with a udevadm of the test's that notes its calls (or none at all); udev itself cannot

@@ -42,7 +42,9 @@ struct Rule {
 bool patternMatches(const QString &pattern, const QString &value) {
     const QStringList alternatives = pattern.split(QLatin1Char('|'));
     return std::any_of(alternatives.begin(), alternatives.end(), [&](const QString &alternative) {
-        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(alternative)).match(value).hasMatch();
+        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(alternative))
+            .match(value)
+            .hasMatch();
     });
 }
 
@@ -87,7 +89,8 @@ Outcome apply(const QList<Rule> &rules, const DeviceChain &chain, QString *probl
         QList<Key> parentKeys;
         QList<Key> assignments;
         for (const Key &key : rule.keys) {
-            const bool isMatch = key.operation == QStringLiteral("==") || key.operation == QStringLiteral("!=");
+            const bool isMatch =
+                key.operation == QStringLiteral("==") || key.operation == QStringLiteral("!=");
             if (!isMatch) {
                 assignments.append(key);
                 continue;
@@ -108,11 +111,14 @@ Outcome apply(const QList<Rule> &rules, const DeviceChain &chain, QString *probl
         const bool parentMatch =
             parentKeys.isEmpty() || std::any_of(chain.begin(), chain.end(), [&](const Device &parent) {
                 return std::all_of(parentKeys.begin(), parentKeys.end(), [&](const Key &key) {
-                    const QString value = key.name == QStringLiteral("ATTRS") ? parent.attributes.value(key.attribute)
+                    const QString value = key.name == QStringLiteral("ATTRS")
+                                              ? parent.attributes.value(key.attribute)
                                           : key.name == QStringLiteral("SUBSYSTEMS") ? parent.subsystem
                                                                                      : parent.kernel;
-                    const bool present = key.name != QStringLiteral("ATTRS") || parent.attributes.contains(key.attribute);
-                    return present && patternMatches(key.value, value) == (key.operation == QStringLiteral("=="));
+                    const bool present =
+                        key.name != QStringLiteral("ATTRS") || parent.attributes.contains(key.attribute);
+                    return present &&
+                           patternMatches(key.value, value) == (key.operation == QStringLiteral("=="));
                 });
             });
         if (!ownMatch || !parentMatch)
@@ -123,7 +129,9 @@ Outcome apply(const QList<Rule> &rules, const DeviceChain &chain, QString *probl
             else if (key.name == QStringLiteral("ENV") && key.operation == QStringLiteral("="))
                 outcome.environment.insert(key.attribute, key.value);
             else
-                *problem = QStringLiteral("line %1: no assignment %2%3 here").arg(rule.lineNumber).arg(key.name, key.operation);
+                *problem = QStringLiteral("line %1: no assignment %2%3 here")
+                               .arg(rule.lineNumber)
+                               .arg(key.name, key.operation);
         }
     }
     return outcome;
@@ -135,7 +143,9 @@ DeviceChain adapterSerialDevice(const QString &vendor, const QString &product, c
     return {
         {QStringLiteral("tty"), kernel, {{QStringLiteral("dev"), QStringLiteral("188:0")}}},
         {QStringLiteral("usb-serial"), kernel, {{QStringLiteral("port_number"), QStringLiteral("0")}}},
-        {QStringLiteral("usb"), QStringLiteral("1-2:1.0"), {{QStringLiteral("bInterfaceNumber"), QStringLiteral("00")}}},
+        {QStringLiteral("usb"),
+         QStringLiteral("1-2:1.0"),
+         {{QStringLiteral("bInterfaceNumber"), QStringLiteral("00")}}},
         {QStringLiteral("usb"),
          QStringLiteral("1-2"),
          {{QStringLiteral("idVendor"), vendor}, {QStringLiteral("idProduct"), product}}},
@@ -178,7 +188,8 @@ void HubAdapterRuleTest::udevadmVerifies() {
     QVERIFY(verify.waitForFinished());
     if (verify.exitCode() != 0)
         QSKIP("This udevadm has no verify command (it came with systemd 253)");
-    verify.start(udevadm, {QStringLiteral("verify"), QStringLiteral("--resolve-names=never"), QStringLiteral(HUB_RULE)});
+    verify.start(udevadm, {QStringLiteral("verify"), QStringLiteral("--resolve-names=never"),
+                           QStringLiteral(HUB_RULE)});
     QVERIFY(verify.waitForFinished());
     QVERIFY2(verify.exitCode() == 0, verify.readAll().constData());
 }
@@ -198,10 +209,12 @@ void HubAdapterRuleTest::everyListedAdapterIsGiven() {
     QString problem;
     const QList<Rule> rules = readRules(QStringLiteral(HUB_RULE), &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    const Outcome outcome = apply(rules, adapterSerialDevice(vendor, product, QStringLiteral("ttyUSB0")), &problem);
+    const Outcome outcome =
+        apply(rules, adapterSerialDevice(vendor, product, QStringLiteral("ttyUSB0")), &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(outcome.tags, QSet<QString>{QStringLiteral("uaccess")});
-    QCOMPARE(outcome.environment, (QMap<QString, QString>{{QStringLiteral("ID_MM_DEVICE_IGNORE"), QStringLiteral("1")}}));
+    QCOMPARE(outcome.environment,
+             (QMap<QString, QString>{{QStringLiteral("ID_MM_DEVICE_IGNORE"), QStringLiteral("1")}}));
 }
 
 void HubAdapterRuleTest::otherDevicesAreLeftAlone_data() {

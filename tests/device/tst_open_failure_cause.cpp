@@ -44,13 +44,13 @@ OpenFailureFacts noNode(int openError, bool adapterWithoutSerialDevice, bool brl
     return facts;
 }
 
-const QString notInGroup = QStringLiteral(
-    "No permission to open /dev/ttyUSB0: add yourself to the group dialout (sudo adduser $USER dialout), then "
-    "log in again");
-const QString noRight = QStringLiteral(
-    "No permission to open /dev/ttyUSB0: ask the computer's administrator for the right to read and write it");
-const QString heldByAnother =
-    QStringLiteral("/dev/ttyUSB0 is in use by another program: close that program, then select the tab again");
+const QString notInGroup = QStringLiteral("No permission to open /dev/ttyUSB0: add yourself to the group "
+                                          "dialout (sudo adduser $USER dialout), then "
+                                          "log in again");
+const QString noRight = QStringLiteral("No permission to open /dev/ttyUSB0: ask the computer's administrator "
+                                       "for the right to read and write it");
+const QString heldByAnother = QStringLiteral(
+    "/dev/ttyUSB0 is in use by another program: close that program, then select the tab again");
 const QString probedByModemManager = QStringLiteral(
     "/dev/ttyUSB0 is in use, probably by ModemManager looking for a modem: stop it (sudo systemctl stop "
     "ModemManager) or install the grillora-setup package, whose udev rule keeps it off the hub, then select "
@@ -78,41 +78,41 @@ void OpenFailureCauseTest::causeAndSentence_data() {
     QTest::newRow("refused, not in the device's group")
         << refusedWithGroup(QStringLiteral("dialout"), true, false, false)
         << std::optional(Cause::NotInDeviceGroup) << notInGroup;
-    QTest::newRow("refused (EPERM), not in the group")
-        << [] {
-               OpenFailureFacts facts = refusedWithGroup(QStringLiteral("dialout"), true, false, false);
-               facts.openError = EPERM;
-               return facts;
-           }()
-        << std::optional(Cause::NotInDeviceGroup) << notInGroup;
+    QTest::newRow("refused (EPERM), not in the group") << [] {
+        OpenFailureFacts facts = refusedWithGroup(QStringLiteral("dialout"), true, false, false);
+        facts.openError = EPERM;
+        return facts;
+    }() << std::optional(Cause::NotInDeviceGroup) << notInGroup;
     QTest::newRow("refused, the group is uucp")
-        << refusedWithGroup(QStringLiteral("uucp"), true, false, false) << std::optional(Cause::NotInDeviceGroup)
+        << refusedWithGroup(QStringLiteral("uucp"), true, false, false)
+        << std::optional(Cause::NotInDeviceGroup)
         << QStringLiteral("No permission to open /dev/ttyUSB0: add yourself to the group uucp (sudo adduser "
                           "$USER uucp), then log in again");
     QTest::newRow("refused, in the group since this login began")
         << refusedWithGroup(QStringLiteral("dialout"), true, true, false)
         << std::optional(Cause::GroupCountsFromNextLogin)
-        << QStringLiteral("No permission to open /dev/ttyUSB0 yet: you are in the group dialout, but this login "
-                          "began before you joined it; log out and in again");
+        << QStringLiteral(
+               "No permission to open /dev/ttyUSB0 yet: you are in the group dialout, but this login "
+               "began before you joined it; log out and in again");
     QTest::newRow("refused, in the group and in this login's groups")
-        << refusedWithGroup(QStringLiteral("dialout"), true, true, true) << std::optional(Cause::NoRightToDevice)
-        << noRight;
+        << refusedWithGroup(QStringLiteral("dialout"), true, true, true)
+        << std::optional(Cause::NoRightToDevice) << noRight;
     QTest::newRow("refused, the group may not write")
-        << refusedWithGroup(QStringLiteral("tty"), false, false, false) << std::optional(Cause::NoRightToDevice)
-        << noRight;
+        << refusedWithGroup(QStringLiteral("tty"), false, false, false)
+        << std::optional(Cause::NoRightToDevice) << noRight;
     QTest::newRow("refused, the group is root")
-        << refusedWithGroup(QStringLiteral("root"), true, false, false) << std::optional(Cause::NoRightToDevice)
-        << noRight;
-    QTest::newRow("refused, group unknown")
-        << refusedWithGroup(QString(), false, false, false) << std::optional(Cause::NoRightToDevice) << noRight;
+        << refusedWithGroup(QStringLiteral("root"), true, false, false)
+        << std::optional(Cause::NoRightToDevice) << noRight;
+    QTest::newRow("refused, group unknown") << refusedWithGroup(QString(), false, false, false)
+                                            << std::optional(Cause::NoRightToDevice) << noRight;
 
     QTest::newRow("in use by a program found in /proc")
         << inUse({QStringLiteral("picocom"), 4242}, true, false) << std::optional(Cause::HeldByNamedProgram)
         << QStringLiteral("/dev/ttyUSB0 is in use by picocom (process 4242): close that program (kill 4242), "
                           "then select the tab again");
     QTest::newRow("in use by ModemManager, found in /proc")
-        << inUse({QStringLiteral("ModemManager"), 612}, true, true) << std::optional(Cause::ProbedByModemManager)
-        << probedByModemManager;
+        << inUse({QStringLiteral("ModemManager"), 612}, true, true)
+        << std::optional(Cause::ProbedByModemManager) << probedByModemManager;
     QTest::newRow("in use, holder unseen, ModemManager runs, no rule")
         << inUse({}, true, false) << std::optional(Cause::ProbedByModemManager) << probedByModemManager;
     QTest::newRow("in use, holder unseen, ModemManager runs, the rule keeps it off")
@@ -128,8 +128,8 @@ void OpenFailureCauseTest::causeAndSentence_data() {
         << noNode(ENOENT, true, true) << std::optional(Cause::AdapterTakenByBrltty) << takenByBrltty;
     QTest::newRow("no device chosen, adapter without device, no brltty")
         << noNode(0, true, false) << std::optional<Cause>() << QString();
-    QTest::newRow("no device chosen, nothing to explain") << noNode(0, false, false) << std::optional<Cause>()
-                                                          << QString();
+    QTest::newRow("no device chosen, nothing to explain")
+        << noNode(0, false, false) << std::optional<Cause>() << QString();
     for (const int missing : {ENOENT, ENODEV, ENXIO})
         QTest::addRow("device gone, errno %d", missing)
             << noNode(missing, false, true) << std::optional(Cause::DeviceGone) << gone;

@@ -70,7 +70,8 @@ void OpenFailureFactsTest::holderInProc() {
     child.setStandardInputFile(device);
     child.start(QStringLiteral("sleep"), {QStringLiteral("600")});
     QVERIFY(child.waitForStarted());
-    const DeviceHolder holder = OpenFailureFactsReader::holderOf(device, QStringLiteral("/proc"), &heldByThisProgram);
+    const DeviceHolder holder =
+        OpenFailureFactsReader::holderOf(device, QStringLiteral("/proc"), &heldByThisProgram);
     QCOMPARE(holder.name, QStringLiteral("sleep"));
     QCOMPARE(holder.pid, child.processId());
     QVERIFY(heldByThisProgram);
@@ -102,7 +103,8 @@ void OpenFailureFactsTest::modemManagerOnTheBus() {
     QTRY_VERIFY_WITH_TIMEOUT(busDaemon.canReadLine(), 10000);
     const QString address = QString::fromLocal8Bit(busDaemon.readLine()).trimmed();
     {
-        QDBusConnection standIn = QDBusConnection::connectToBus(address, QStringLiteral("standin-modemmanager"));
+        QDBusConnection standIn =
+            QDBusConnection::connectToBus(address, QStringLiteral("standin-modemmanager"));
         QVERIFY(standIn.isConnected());
         if (owned)
             QVERIFY(standIn.registerService(modemManagerName));
@@ -111,8 +113,9 @@ void OpenFailureFactsTest::modemManagerOnTheBus() {
         QTemporaryDir folder;
         OpenFailureFactsReader::Sources sources = emptySources(folder);
         sources.busConnectionName = QStringLiteral("program");
-        QCOMPARE(OpenFailureFactsReader::read(QStringLiteral("/dev/ttyUSB0"), EBUSY, sources).modemManagerRunning,
-                 owned);
+        QCOMPARE(
+            OpenFailureFactsReader::read(QStringLiteral("/dev/ttyUSB0"), EBUSY, sources).modemManagerRunning,
+            owned);
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("standin-modemmanager"));
     QDBusConnection::disconnectFromBus(QStringLiteral("program"));
@@ -134,7 +137,8 @@ void OpenFailureFactsTest::ruleInstalled() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     if (!file.isEmpty())
-        QVERIFY(writeFile(folder.filePath(file.arg(QString::fromLatin1(HubAdapters::ruleFileName))), "# rule\n"));
+        QVERIFY(
+            writeFile(folder.filePath(file.arg(QString::fromLatin1(HubAdapters::ruleFileName))), "# rule\n"));
     OpenFailureFactsReader::Sources sources = emptySources(folder);
     sources.udevRuleFolders = {folder.filePath(QStringLiteral("a")), folder.filePath(QStringLiteral("b"))};
     QCOMPARE(OpenFailureFactsReader::read(QStringLiteral("/dev/ttyUSB0"), EBUSY, sources).hubRuleInstalled,
@@ -174,11 +178,21 @@ void OpenFailureFactsTest::adapterWithoutSerialDevice_data() {
     QTest::addColumn<bool>("brlttyThere");
     QTest::addColumn<bool>("withoutSerialDevice");
     QTest::addColumn<bool>("brlttyInstalled");
-    QTest::newRow("CH340 without its device, brltty there") << "1a86" << "7523" << "" << true << true << true;
-    QTest::newRow("CH340 without its device, no brltty") << "1a86" << "7523" << "" << false << true << false;
-    QTest::newRow("CH340 with ttyUSB0") << "1a86" << "7523" << "ttyUSB0" << true << false << false;
-    QTest::newRow("an ACM device with its tty") << "10c4" << "ea60" << "tty" << true << false << false;
-    QTest::newRow("not a hub adapter, without a device") << "046d" << "c52b" << "" << true << false << false;
+    QTest::newRow("CH340 without its device, brltty there") << "1a86"
+                                                            << "7523"
+                                                            << "" << true << true << true;
+    QTest::newRow("CH340 without its device, no brltty") << "1a86"
+                                                         << "7523"
+                                                         << "" << false << true << false;
+    QTest::newRow("CH340 with ttyUSB0") << "1a86"
+                                        << "7523"
+                                        << "ttyUSB0" << true << false << false;
+    QTest::newRow("an ACM device with its tty") << "10c4"
+                                                << "ea60"
+                                                << "tty" << true << false << false;
+    QTest::newRow("not a hub adapter, without a device") << "046d"
+                                                         << "c52b"
+                                                         << "" << true << false << false;
 }
 
 void OpenFailureFactsTest::adapterWithoutSerialDevice() {
