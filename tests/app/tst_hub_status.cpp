@@ -1,11 +1,13 @@
 // The setup window's status bar line about the hub's serial device: a device that opens, one refused for
 // rights, one held by another program (named, and ModemManager), none, one unplugged and plugged in
-// again, sleep and wake; and the line's wording for each reason an opening can fail.
+// again, sleep and wake, each reason also as a press's answer and in the diagnostics report; and the
+// line's wording for each reason an opening can fail.
 
 #include "BalancedWrap.h"
 #include "DeviceLink.h"
 #include "HubDevice.h"
 #include "HubDeviceChoice.h"
+#include "HubLineCheck.h"
 #include "HubStatusDisplay.h"
 #include "HubStatusText.h"
 #include "OpenFailureFactsReader.h"
@@ -14,10 +16,14 @@
 #include "SetupMenuViewController.h"
 #include "SimulatedHub.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QSerialPort>
 #include <QStatusBar>
@@ -215,6 +221,18 @@ void HubStatusTest::openingTheDevice() {
     pane.link.initializeSerialPortForCommunication();
     otherUser.reset();
     QTRY_COMPARE(statusLine(), expected);
+    // A press that needs the hub gives the same reason, and the diagnostics report carries it.
+    QCOMPARE(HubLineCheck::reasonNotOpen(pane.link),
+             situation == QStringLiteral("opens") ? QString() : expected);
+    auto *copyDiagnostics =
+        setupMenu->window()->menuBar()->findChild<QAction *>(QStringLiteral("copyDiagnosticsAction"));
+    QVERIFY(copyDiagnostics);
+    copyDiagnostics->trigger();
+    QVERIFY2(QGuiApplication::clipboard()
+                 ->text()
+                 .split(QLatin1Char('\n'))
+                 .contains(QStringLiteral("Status bar: ") + expected),
+             qPrintable(QGuiApplication::clipboard()->text()));
     holder.closeWriteChannel();
     QVERIFY(holder.state() == QProcess::NotRunning || holder.waitForFinished());
 }
