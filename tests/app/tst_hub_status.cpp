@@ -61,6 +61,22 @@ private:
     bool acting = false;
 };
 
+// While it lives, the program runs as another user (its effective identity), with this login's groups
+// kept: the user database then lists groups of that user's that this login does not have.
+class RunningAsUser {
+public:
+    explicit RunningAsUser(uid_t user)
+        : acting(::seteuid(user) == 0) {}
+    ~RunningAsUser() {
+        if (acting)
+            (void)::seteuid(0);
+    }
+    bool isActing() const { return acting; }
+
+private:
+    bool acting = false;
+};
+
 QString notOpenText(const QString &path) {
     return QStringLiteral("Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities tabs "
                           "open it")
@@ -145,6 +161,11 @@ void HubStatusTest::openingTheDevice_data() {
         << QStringLiteral("No permission to open %1: add yourself to the group dialout (sudo adduser $USER "
                           "dialout), then log in again")
                .arg(link);
+    QTest::newRow("refused, the group counts from the next login")
+        << "group from the next login"
+        << QStringLiteral("No permission to open %1 yet: you are in the group nogroup, but this login began "
+                          "before you joined it; log out and in again")
+               .arg(link);
     QTest::newRow("held by another program")
         << "held"
         << QStringLiteral("%1 is in use by another program: close that program, then select the tab again")
@@ -182,6 +203,7 @@ void HubStatusTest::openingTheDevice() {
     QSerialPort otherProgram(path);
     QProcess holder;
     std::unique_ptr<ActingAsUser> otherUser;
+    std::unique_ptr<RunningAsUser> userWithAGroupToCome;
     if (situation == QStringLiteral("refused")) {
         const group *dialout = ::getgrnam("dialout");
         QVERIFY(dialout);
@@ -193,6 +215,22 @@ void HubStatusTest::openingTheDevice() {
         otherUser = std::make_unique<ActingAsUser>(nobody->pw_uid);
         if (!otherUser->isActing())
             QSKIP("Acting as another user needs root");
+    } else if (situation == QStringLiteral("group from the next login")) {
+        // nobody's own group is nogroup, which this login (root's) does not have.
+        const passwd *nobody = ::getpwnam("nobody");
+        const group *nogroup = ::getgrnam("nogroup");
+        QVERIFY(nobody && nogroup);
+        if (nobody->pw_gid != nogroup->gr_gid)
+            QSKIP("The user nobody's own group is not nogroup here");
+        QCOMPARE(::chown(device->hub.terminalPath().toLocal8Bit().constData(), ::geteuid(), nogroup->gr_gid),
+                 0);
+        QCOMPARE(::chmod(device->hub.terminalPath().toLocal8Bit().constData(), 0660), 0);
+        // The link's folders belong to root's group, which this login keeps: it may pass through them.
+        for (const QString &folder : {device->folder.path(), device->folder.filePath(QStringLiteral("dev"))})
+            QCOMPARE(::chmod(folder.toLocal8Bit().constData(), 0750), 0);
+        userWithAGroupToCome = std::make_unique<RunningAsUser>(nobody->pw_uid);
+        if (!userWithAGroupToCome->isActing())
+            QSKIP("Running as another user needs root");
     } else if (situation == QStringLiteral("held")) {
         QVERIFY(otherProgram.open(QIODevice::ReadWrite));
     } else if (situation.startsWith(QStringLiteral("held "))) {
@@ -233,6 +271,7 @@ void HubStatusTest::openingTheDevice() {
                  .split(QLatin1Char('\n'))
                  .contains(QStringLiteral("Status bar: ") + expected),
              qPrintable(QGuiApplication::clipboard()->text()));
+    userWithAGroupToCome.reset();
     holder.closeWriteChannel();
     QVERIFY(holder.state() == QProcess::NotRunning || holder.waitForFinished());
 }
