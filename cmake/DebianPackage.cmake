@@ -1,5 +1,6 @@
 # `cpack -G DEB` in a build folder makes the Debian package of what `cmake --install` installs: the
-# program, its launcher entry, icon, metainfo, manual page, copyright file and changelog (the stand-ins,
+# program, its launcher entry, icon, metainfo, manual page, copyright file, changelog and the hub
+# adapters' udev rule with the scripts that have udev read it (the stand-ins,
 # the demo and the tests install nothing). The library dependencies come from dpkg-shlibdeps; the Qt
 # platform plugins are loaded at run time, and the CA certificates are read at run time for every TLS
 # connection, so they are named here. scripts/package.sh builds it with the right settings.
@@ -26,5 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${GRILLORA_DOWNLOAD_SITE}/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, ca-certificates")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The scripts that have udev read the hub adapters' rule on installing and forget it on removal.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${GRILLORA_PACKAGE_SCRIPTS}")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

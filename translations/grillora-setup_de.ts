@@ -386,10 +386,6 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
 <context>
     <name>HubStatusText</name>
     <message>
-        <source>No permission to open %1: add yourself to the group %2, then log in again</source>
-        <translation>Keine Berechtigung zum Öffnen von %1: Treten Sie der Gruppe %2 bei und melden Sie sich erneut an</translation>
-    </message>
-    <message>
         <source>No permission to open %1: ask the computer&apos;s administrator for the right to read and write it</source>
         <translation>Keine Berechtigung zum Öffnen von %1: Bitten Sie den Administrator des Computers um Lese- und Schreibrechte</translation>
     </message>
@@ -420,6 +416,26 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
     <message>
         <source>Could not open %1: %2</source>
         <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The hub&apos;s USB adapter has no serial device: the Braille display service brltty has taken it; without a Braille display, remove brltty (sudo apt remove brltty), then plug the hub in again</source>
+        <translation>Der USB-Adapter des Hubs hat kein serielles Gerät: Der Braillezeilen-Dienst brltty hat ihn übernommen; ohne Braillezeile entfernen Sie brltty (sudo apt remove brltty) und schließen den Hub erneut an</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add yourself to the group %2 (sudo adduser $USER %2), then log in again</source>
+        <translation>Keine Berechtigung zum Öffnen von %1: Treten Sie der Gruppe %2 bei (sudo adduser $USER %2) und melden Sie sich erneut an</translation>
+    </message>
+    <message>
+        <source>No permission to open %1 yet: you are in the group %2, but this login began before you joined it; log out and in again</source>
+        <translation>Noch keine Berechtigung zum Öffnen von %1: Sie sind in der Gruppe %2, aber diese Anmeldung begann vor Ihrem Beitritt; melden Sie sich ab und wieder an</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2 (process %3): close that program (kill %3), then select the tab again</source>
+        <translation>%1 wird von %2 (Prozess %3) verwendet: Schließen Sie dieses Programm (kill %3) und wählen Sie den Tab erneut</translation>
+    </message>
+    <message>
+        <source>%1 is in use, probably by ModemManager looking for a modem: stop it (sudo systemctl stop ModemManager) or install the grillora-setup package, whose udev rule keeps it off the hub, then select the tab again</source>
+        <translation>%1 wird verwendet, wahrscheinlich vom ModemManager auf der Suche nach einem Modem: Beenden Sie ihn (sudo systemctl stop ModemManager) oder installieren Sie das Paket grillora-setup, dessen udev-Regel ihn vom Hub fernhält, und wählen Sie den Tab erneut</translation>
     </message>
 </context>
 <context>

@@ -386,10 +386,6 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
 <context>
     <name>HubStatusText</name>
     <message>
-        <source>No permission to open %1: add yourself to the group %2, then log in again</source>
-        <translation>Sin permiso para abrir %1: añádase al grupo %2 y vuelva a iniciar sesión</translation>
-    </message>
-    <message>
         <source>No permission to open %1: ask the computer&apos;s administrator for the right to read and write it</source>
         <translation>Sin permiso para abrir %1: pida al administrador del equipo permiso de lectura y escritura</translation>
     </message>
@@ -420,6 +416,26 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     <message>
         <source>Could not open %1: %2</source>
         <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>The hub&apos;s USB adapter has no serial device: the Braille display service brltty has taken it; without a Braille display, remove brltty (sudo apt remove brltty), then plug the hub in again</source>
+        <translation>El adaptador USB del hub no tiene dispositivo serie: el servicio de líneas braille brltty lo ha tomado; si no usa una línea braille, elimine brltty (sudo apt remove brltty) y vuelva a conectar el hub</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add yourself to the group %2 (sudo adduser $USER %2), then log in again</source>
+        <translation>Sin permiso para abrir %1: añádase al grupo %2 (sudo adduser $USER %2) y vuelva a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>No permission to open %1 yet: you are in the group %2, but this login began before you joined it; log out and in again</source>
+        <translation>Aún sin permiso para abrir %1: está en el grupo %2, pero esta sesión comenzó antes de que se uniera; cierre la sesión y vuelva a iniciarla</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2 (process %3): close that program (kill %3), then select the tab again</source>
+        <translation>%1 está en uso por %2 (proceso %3): cierre ese programa (kill %3) y vuelva a seleccionar la pestaña</translation>
+    </message>
+    <message>
+        <source>%1 is in use, probably by ModemManager looking for a modem: stop it (sudo systemctl stop ModemManager) or install the grillora-setup package, whose udev rule keeps it off the hub, then select the tab again</source>
+        <translation>%1 está en uso, probablemente por ModemManager buscando un módem: deténgalo (sudo systemctl stop ModemManager) o instale el paquete grillora-setup, cuya regla udev lo mantiene alejado del hub, y vuelva a seleccionar la pestaña</translation>
     </message>
 </context>
 <context>
@@ -913,7 +929,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Does the Grillora screen display &apos;PC Connected...&apos; ?</source>
-        <translation>¿La pantalla del Grillora muestra 'PC Connected...'?</translation>
+        <translation>¿La pantalla del Grillora muestra &apos;PC Connected...&apos;?</translation>
     </message>
     <message>
         <source>You must have downloaded the update file(grillora.hex) from %1 downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?</source>
@@ -1000,7 +1016,7 @@ Qt %4</translation>
     <name>WifiSettingsChecks</name>
     <message>
         <source>Wifi Password cannot have a &apos;$&apos; sign. You will need to change your routers Wifi Password to not include the &apos;$&apos; sign</source>
-        <translation>La contraseña Wi-Fi no puede contener el signo '$'. Tendrá que cambiar la contraseña Wi-Fi del router para que no lo incluya</translation>
+        <translation>La contraseña Wi-Fi no puede contener el signo &apos;$&apos;. Tendrá que cambiar la contraseña Wi-Fi del router para que no lo incluya</translation>
     </message>
     <message>
         <source>Password cannot be greater than 64 characters</source>

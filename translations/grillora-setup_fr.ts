@@ -386,10 +386,6 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
 <context>
     <name>HubStatusText</name>
     <message>
-        <source>No permission to open %1: add yourself to the group %2, then log in again</source>
-        <translation>Pas d&apos;autorisation pour ouvrir %1 : ajoutez-vous au groupe %2, puis reconnectez-vous</translation>
-    </message>
-    <message>
         <source>No permission to open %1: ask the computer&apos;s administrator for the right to read and write it</source>
         <translation>Pas d&apos;autorisation pour ouvrir %1 : demandez à l&apos;administrateur de l&apos;ordinateur le droit de le lire et d&apos;y écrire</translation>
     </message>
@@ -420,6 +416,26 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <message>
         <source>Could not open %1: %2</source>
         <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>The hub&apos;s USB adapter has no serial device: the Braille display service brltty has taken it; without a Braille display, remove brltty (sudo apt remove brltty), then plug the hub in again</source>
+        <translation>L&apos;adaptateur USB du hub n&apos;a pas de périphérique série : le service d&apos;afficheur braille brltty l&apos;a pris ; sans afficheur braille, supprimez brltty (sudo apt remove brltty), puis rebranchez le hub</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add yourself to the group %2 (sudo adduser $USER %2), then log in again</source>
+        <translation>Pas d&apos;autorisation pour ouvrir %1 : ajoutez-vous au groupe %2 (sudo adduser $USER %2), puis reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>No permission to open %1 yet: you are in the group %2, but this login began before you joined it; log out and in again</source>
+        <translation>Pas encore d&apos;autorisation pour ouvrir %1 : vous êtes dans le groupe %2, mais cette session a commencé avant que vous le rejoigniez ; déconnectez-vous et reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2 (process %3): close that program (kill %3), then select the tab again</source>
+        <translation>%1 est utilisé par %2 (processus %3) : fermez ce programme (kill %3), puis sélectionnez à nouveau l&apos;onglet</translation>
+    </message>
+    <message>
+        <source>%1 is in use, probably by ModemManager looking for a modem: stop it (sudo systemctl stop ModemManager) or install the grillora-setup package, whose udev rule keeps it off the hub, then select the tab again</source>
+        <translation>%1 est utilisé, probablement par ModemManager qui cherche un modem : arrêtez-le (sudo systemctl stop ModemManager) ou installez le paquet grillora-setup, dont la règle udev le tient à l&apos;écart du hub, puis sélectionnez à nouveau l&apos;onglet</translation>
     </message>
 </context>
 <context>

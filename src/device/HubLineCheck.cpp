@@ -14,7 +14,7 @@ QString HubLineCheck::reasonNotOpen(const DeviceLink &link) {
     const HubLineState state = currentHubLineState(SerialPortManager::shared(), HubDeviceChoice::shared());
     // The chosen device is open for another link, not for this one (a set-up still to come).
     if (state.open)
-        return hubStatusText(HubLineState{state.path, true, false, 0, {}});
+        return hubStatusText(HubLineState{state.path, true, false, {}});
     return hubStatusText(state);
 }
 

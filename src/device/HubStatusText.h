@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OpenFailure.h"
+#include "OpenFailureFacts.h"
 
 #include <QString>
 
@@ -14,14 +14,13 @@ struct HubLineState {
     // Whether any serial device is listed (chosen or not).
     bool devicesListed = false;
     bool open = false;
-    // Why the last opening failed, as an errno value; 0 when none failed.
-    int openError = 0;
-    // The device node's group; looked at only for a refused opening.
-    DeviceNodeGroup group;
+    // Why the last opening failed (its errno value, 0 when none failed), with what the system shows of
+    // its cause; for no device chosen, what the system shows of why there is none.
+    OpenFailureFacts failure;
 };
 
-// The status bar's line: which device and whether it is open, or why it could not be opened and what the
-// user can do about it.
+// The status bar's line: which device and whether it is open, or why it could not be opened (or why
+// there is none) and what the user can do about it.
 QString hubStatusText(const HubLineState &state);
 
 // What the status bar says now of the chosen device.

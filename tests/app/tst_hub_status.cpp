@@ -1,24 +1,33 @@
 // The setup window's status bar line about the hub's serial device: a device that opens, one refused for
-// rights, one held by another program, none, one unplugged and plugged in again, sleep and wake; and the
+// rights, one held by another program (named, and ModemManager), none, one unplugged and plugged in
+// again, sleep and wake, each reason also as a press's answer and in the diagnostics report; and the
 // line's wording for each reason an opening can fail.
 
 #include "BalancedWrap.h"
 #include "DeviceLink.h"
 #include "HubDevice.h"
 #include "HubDeviceChoice.h"
+#include "HubLineCheck.h"
 #include "HubStatusDisplay.h"
 #include "HubStatusText.h"
+#include "OpenFailureFactsReader.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
 #include "SimulatedHub.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QProcess>
 #include <QSerialPort>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <grp.h>
@@ -52,6 +61,22 @@ private:
     bool acting = false;
 };
 
+// While it lives, the program runs as another user (its effective identity), with this login's groups
+// kept: the user database then lists groups of that user's that this login does not have.
+class RunningAsUser {
+public:
+    explicit RunningAsUser(uid_t user)
+        : acting(::seteuid(user) == 0) {}
+    ~RunningAsUser() {
+        if (acting)
+            (void)::seteuid(0);
+    }
+    bool isActing() const { return acting; }
+
+private:
+    bool acting = false;
+};
+
 QString notOpenText(const QString &path) {
     return QStringLiteral("Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities tabs "
                           "open it")
@@ -63,6 +88,7 @@ class HubStatusTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -81,8 +107,23 @@ private:
 
     std::unique_ptr<HubDevice> device;
     SerialPortManager *manager = nullptr;
+    // What the facts of a failure are read from besides /proc and the user's groups: no USB devices, no
+    // rules, no brltty and no bus, whatever this machine has.
+    QTemporaryDir factsFolder;
     std::unique_ptr<SetupMenuViewController> setupMenu;
 };
+
+void HubStatusTest::initTestCase() {
+    QVERIFY(factsFolder.isValid());
+    OpenFailureFactsReader::Sources sources;
+    sources.usbDevicesFolder = factsFolder.filePath(QStringLiteral("usb"));
+    sources.udevRuleFolders = {factsFolder.filePath(QStringLiteral("rules.d"))};
+    sources.brlttyPrograms = {factsFolder.filePath(QStringLiteral("brltty"))};
+    sources.busConnectionName = QStringLiteral("no-bus");
+    OpenFailureFactsReader::readFrom(sources);
+    // ModemManager's process by its name: the holder program under that name.
+    QVERIFY(QFile::link(QStringLiteral(DEVICE_HOLDER), factsFolder.filePath(QStringLiteral("ModemManager"))));
+}
 
 void HubStatusTest::init() {
     device = std::make_unique<HubDevice>();
@@ -117,11 +158,29 @@ void HubStatusTest::openingTheDevice_data() {
     QTest::newRow("opens") << "opens" << QStringLiteral("Serial device %1: open").arg(link);
     QTest::newRow("refused for rights")
         << "refused"
-        << QStringLiteral("No permission to open %1: add yourself to the group dialout, then log in again")
+        << QStringLiteral("No permission to open %1: add yourself to the group dialout (sudo adduser $USER "
+                          "dialout), then log in again")
+               .arg(link);
+    QTest::newRow("refused, the group counts from the next login")
+        << "group from the next login"
+        << QStringLiteral("No permission to open %1 yet: you are in the group nogroup, but this login began "
+                          "before you joined it; log out and in again")
                .arg(link);
     QTest::newRow("held by another program")
         << "held"
         << QStringLiteral("%1 is in use by another program: close that program, then select the tab again")
+               .arg(link);
+    QTest::newRow("held by another process")
+        << "held elsewhere"
+        << QStringLiteral("%1 is in use by device-holder (process %2): close that program (kill %2), then "
+                          "select the tab again")
+               .arg(link);
+    QTest::newRow("held by ModemManager")
+        << "held by ModemManager"
+        << QStringLiteral(
+               "%1 is in use, probably by ModemManager looking for a modem: stop it (sudo systemctl "
+               "stop ModemManager) or install the grillora-setup package, whose udev rule keeps it "
+               "off the hub, then select the tab again")
                .arg(link);
     QTest::newRow("not a terminal")
         << "file" << QStringLiteral("Could not open %1: Inappropriate ioctl for device").arg(link);
@@ -142,7 +201,9 @@ void HubStatusTest::openingTheDevice() {
     QTRY_COMPARE(statusLine(), notOpenText(path));
 
     QSerialPort otherProgram(path);
+    QProcess holder;
     std::unique_ptr<ActingAsUser> otherUser;
+    std::unique_ptr<RunningAsUser> userWithAGroupToCome;
     if (situation == QStringLiteral("refused")) {
         const group *dialout = ::getgrnam("dialout");
         QVERIFY(dialout);
@@ -154,8 +215,33 @@ void HubStatusTest::openingTheDevice() {
         otherUser = std::make_unique<ActingAsUser>(nobody->pw_uid);
         if (!otherUser->isActing())
             QSKIP("Acting as another user needs root");
+    } else if (situation == QStringLiteral("group from the next login")) {
+        // nobody's own group is nogroup, which this login (root's) does not have.
+        const passwd *nobody = ::getpwnam("nobody");
+        const group *nogroup = ::getgrnam("nogroup");
+        QVERIFY(nobody && nogroup);
+        if (nobody->pw_gid != nogroup->gr_gid)
+            QSKIP("The user nobody's own group is not nogroup here");
+        QCOMPARE(::chown(device->hub.terminalPath().toLocal8Bit().constData(), ::geteuid(), nogroup->gr_gid),
+                 0);
+        QCOMPARE(::chmod(device->hub.terminalPath().toLocal8Bit().constData(), 0660), 0);
+        // The link's folders belong to root's group, which this login keeps: it may pass through them.
+        for (const QString &folder : {device->folder.path(), device->folder.filePath(QStringLiteral("dev"))})
+            QCOMPARE(::chmod(folder.toLocal8Bit().constData(), 0750), 0);
+        userWithAGroupToCome = std::make_unique<RunningAsUser>(nobody->pw_uid);
+        if (!userWithAGroupToCome->isActing())
+            QSKIP("Running as another user needs root");
     } else if (situation == QStringLiteral("held")) {
         QVERIFY(otherProgram.open(QIODevice::ReadWrite));
+    } else if (situation.startsWith(QStringLiteral("held "))) {
+        holder.start(situation == QStringLiteral("held elsewhere")
+                         ? QStringLiteral(DEVICE_HOLDER)
+                         : factsFolder.filePath(QStringLiteral("ModemManager")),
+                     {path});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(holder.waitForReadyRead());
+        QCOMPARE(holder.readLine(), QByteArray("holding\n"));
+        expected.replace(QStringLiteral("%2"), QString::number(holder.processId()));
     } else if (situation == QStringLiteral("file")) {
         device->hub.unplug();
         QFile plainFile(path);
@@ -173,6 +259,21 @@ void HubStatusTest::openingTheDevice() {
     pane.link.initializeSerialPortForCommunication();
     otherUser.reset();
     QTRY_COMPARE(statusLine(), expected);
+    // A press that needs the hub gives the same reason, and the diagnostics report carries it.
+    QCOMPARE(HubLineCheck::reasonNotOpen(pane.link),
+             situation == QStringLiteral("opens") ? QString() : expected);
+    auto *copyDiagnostics =
+        setupMenu->window()->menuBar()->findChild<QAction *>(QStringLiteral("copyDiagnosticsAction"));
+    QVERIFY(copyDiagnostics);
+    copyDiagnostics->trigger();
+    QVERIFY2(QGuiApplication::clipboard()
+                 ->text()
+                 .split(QLatin1Char('\n'))
+                 .contains(QStringLiteral("Status bar: ") + expected),
+             qPrintable(QGuiApplication::clipboard()->text()));
+    userWithAGroupToCome.reset();
+    holder.closeWriteChannel();
+    QVERIFY(holder.state() == QProcess::NotRunning || holder.waitForFinished());
 }
 
 void HubStatusTest::unpluggedAndPluggedInAgain() {
@@ -264,8 +365,9 @@ void HubStatusTest::wording_data() {
     QTest::addColumn<QString>("groupName");
     QTest::addColumn<bool>("groupMayReadAndWrite");
     QTest::addColumn<QString>("expected");
-    const QString refusedByGroup = QStringLiteral(
-        "No permission to open /dev/ttyUSB0: add yourself to the group dialout, then log in again");
+    const QString refusedByGroup =
+        QStringLiteral("No permission to open /dev/ttyUSB0: add yourself to the group "
+                       "dialout (sudo adduser $USER dialout), then log in again");
     const QString refusedOtherwise = QStringLiteral("No permission to open /dev/ttyUSB0: ask the computer's "
                                                     "administrator for the right to read and write it");
     QTest::newRow("EACCES, group may read and write") << EACCES << "dialout" << true << refusedByGroup;
@@ -292,8 +394,8 @@ void HubStatusTest::wording() {
     QFETCH(QString, expected);
     HubLineState state;
     state.path = QStringLiteral("/dev/ttyUSB0");
-    state.openError = openError;
-    state.group = {groupName, groupMayReadAndWrite};
+    state.failure.openError = openError;
+    state.failure.group = {groupName, groupMayReadAndWrite};
     QCOMPARE(hubStatusText(state), expected);
 }
 

@@ -1,13 +1,16 @@
 // What `cmake --install` puts into a prefix (the program, its launcher entry, icons, metainfo, manual
-// page, copyright file and changelog, and nothing of the stand-ins or the demo), Debian's validators on
-// the launcher entry and the metainfo, and the Debian package that CPack makes of an optimised tree, which
-// lintian passes without an error, a warning or a hardening tag (bindnow, fortify).
+// page, copyright file, changelog and the hub adapters' udev rule, and nothing of the stand-ins or the
+// demo), Debian's validators on the launcher entry and the metainfo, and the Debian package that CPack
+// makes of an optimised tree, which lintian passes without an error, a warning or a hardening tag
+// (bindnow, fortify), and whose scripts have udev read the rule without failing where udev is missing,
+// is not running, or no hub is plugged in.
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -27,6 +30,7 @@ QStringList expectedFiles() {
         QStringLiteral("share/man/man1/grillora-setup.1.gz"),
         QStringLiteral("share/doc/grillora-setup/copyright"),
         QStringLiteral("share/doc/grillora-setup/changelog.gz"),
+        QStringLiteral("lib/udev/rules.d/60-grillora-hub.rules"),
     };
     for (const int size : iconPixelSizes)
         files.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/com.grillora.Setup.png").arg(size));
@@ -40,8 +44,10 @@ struct Run {
 };
 
 Run run(const QString &program, const QStringList &arguments, const QString &folder = {},
-        QProcess::ProcessChannelMode channels = QProcess::MergedChannels) {
+        QProcess::ProcessChannelMode channels = QProcess::MergedChannels,
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(channels);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
@@ -89,11 +95,16 @@ private Q_SLOTS:
     void iconSizes();
     void metainfoNamesTheLauncherAndThisRelease();
     void debianPackage();
+    void packageScripts_data();
+    void packageScripts();
 
 private:
     QString installed(const QString &relative) const { return prefix.filePath(relative); }
 
     QTemporaryDir prefix;
+    // The package's control files (postinst, postrm), once debianPackage has made it.
+    QTemporaryDir controlFiles;
+    bool controlFilesExtracted = false;
 };
 
 void InstalledTreeTest::initTestCase() {
@@ -266,6 +277,77 @@ void InstalledTreeTest::debianPackage() {
             tags.append(line);
     }
     QVERIFY2(tags.isEmpty(), qPrintable(tags.join(QLatin1Char('\n'))));
+
+    QVERIFY(controlFiles.isValid());
+    QCOMPARE(
+        run(QStringLiteral("dpkg-deb"), {QStringLiteral("--control"), package, controlFiles.path()}).exitCode,
+        0);
+    controlFilesExtracted = true;
+}
+
+void InstalledTreeTest::packageScripts_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("udevadm");
+    QTest::addColumn<QString>("calls");
+    // Told again for the adapters plugged in now, by each vendor of the list.
+    const QString reloadAndTrigger =
+        QStringLiteral("control --reload-rules\n"
+                       "trigger --action=change --subsystem-match=tty --property-match=ID_VENDOR_ID=0403\n"
+                       "trigger --action=change --subsystem-match=tty --property-match=ID_VENDOR_ID=067b\n"
+                       "trigger --action=change --subsystem-match=tty --property-match=ID_VENDOR_ID=10c4\n"
+                       "trigger --action=change --subsystem-match=tty --property-match=ID_VENDOR_ID=1a86\n");
+    const QString answers = QStringLiteral("printf '%s\\n' \"$*\" >> \"$CALLS\"\n");
+    // udev installed but not running (a chroot, a container): every call fails.
+    const QString fails = answers + QStringLiteral("echo 'Failed to send reload request' >&2\nexit 1\n");
+    for (const QString &script : {QStringLiteral("postinst configure"), QStringLiteral("postrm remove")}) {
+        const QStringList words = script.split(QLatin1Char(' '));
+        QTest::addRow("%s, udev running", qPrintable(script))
+            << words.at(0) << words.at(1) << answers << reloadAndTrigger;
+        QTest::addRow("%s, udev not running", qPrintable(script))
+            << words.at(0) << words.at(1) << fails << reloadAndTrigger;
+        QTest::addRow("%s, no udev", qPrintable(script))
+            << words.at(0) << words.at(1) << QString() << QString();
+    }
+    QTest::newRow("postrm purge: removed already") << "postrm"
+                                                   << "purge" << answers << "";
+    QTest::newRow("postrm upgrade: the rule stays") << "postrm"
+                                                    << "upgrade" << answers << "";
+    QTest::newRow("postinst abort-upgrade") << "postinst"
+                                            << "abort-upgrade" << answers << "";
+}
+
+// The scripts run with a udevadm of the test's that notes its calls (or none at all); udev itself cannot
+// run here, and must not be told of a test's rule.
+void InstalledTreeTest::packageScripts() {
+    QFETCH(QString, script);
+    QFETCH(QString, action);
+    QFETCH(QString, udevadm);
+    QFETCH(QString, calls);
+    QVERIFY2(controlFilesExtracted, "debianPackage made no package");
+    const QFileInfo file(controlFiles.filePath(script));
+    QVERIFY(file.isExecutable());
+    QCOMPARE(file.permissions() & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+
+    QTemporaryDir programs;
+    QVERIFY(programs.isValid());
+    if (!udevadm.isEmpty()) {
+        QFile stand(programs.filePath(QStringLiteral("udevadm")));
+        QVERIFY(stand.open(QIODevice::WriteOnly));
+        stand.write("#!/bin/sh\n" + udevadm.toUtf8());
+        stand.close();
+        QVERIFY(stand.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    }
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), programs.path());
+    environment.insert(QStringLiteral("CALLS"), programs.filePath(QStringLiteral("calls")));
+    const Run ran = run(QStringLiteral("/bin/sh"), {file.filePath(), action}, QString(),
+                        QProcess::MergedChannels, environment);
+    QCOMPARE(ran.exitCode, 0);
+    // Nothing the script runs speaks to the user installing the package.
+    QCOMPARE(ran.output, QString());
+    QFile noted(programs.filePath(QStringLiteral("calls")));
+    QCOMPARE(noted.open(QIODevice::ReadOnly) ? QString::fromUtf8(noted.readAll()) : QString(), calls);
 }
 
 QTEST_MAIN(InstalledTreeTest)
