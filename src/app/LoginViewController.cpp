@@ -104,7 +104,7 @@ void LoginViewController::handleLogin() {
     WebServiceClient &client = WebServiceClient::shared();
     const QString url =
         client.serviceURL(WebServiceClient::validateLoginEndpoint, {account, ui->password->text()});
-    client.fetchJSON(url, shared_from_this(),
+    client.fetchJSON(url, holds.take(),
                      [this](const QJsonDocument &reply) { validateLoginWithJSON(reply); });
 }
 

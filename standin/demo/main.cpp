@@ -4,6 +4,7 @@
 #include "DemoOptions.h"
 #include "DemoService.h"
 #include "DisplayCheck.h"
+#include "EndOnSignals.h"
 #include "GrilloraApplication.h"
 #include "QuitOnSignal.h"
 #include "StandinAccountService.h"
@@ -80,6 +81,8 @@ int main(int argc, char *argv[]) {
     }
 
     GrilloraApplication application;
+    // From here on the signals end the run as they end the program.
+    const EndOnSignals endOnSignals(application);
     application.start();
     return QApplication::exec();
 }

@@ -82,7 +82,7 @@ bool press(SetupMenuViewController &setupMenu, int tab, const QString &button) {
 }
 
 bool utilitiesHoldsOpenPort(const SetupMenuViewController &setupMenu) {
-    const std::shared_ptr<UtilitiesViewController> &pane = setupMenu.utilitiesPane();
+    const UtilitiesViewController *pane = setupMenu.utilitiesPane();
     if (!pane)
         return false;
     const std::shared_ptr<SerialPort> &port = DeviceLinkTestAccess::port(pane->deviceLink());

@@ -358,7 +358,7 @@ void JourneyTest::newAccountSaved() {
 
 void JourneyTest::hubRegistered() {
     QVERIFY(selectTab(shown("SetupMenuViewController", "Register Grillora")));
-    RegisterGrilloraViewController *registration = setupMenu()->registerGrilloraPane().get();
+    RegisterGrilloraViewController *registration = setupMenu()->registerGrilloraPane();
     QVERIFY(registration);
     QTRY_COMPARE_WITH_TIMEOUT(registration->macAddressString(), QStringLiteral("AC:67:B2:1F:3C:90\n\r"),
                               patience);
@@ -384,7 +384,7 @@ void JourneyTest::hubRegistered() {
 // A network picked from the list of nearby ones, WPA2, its password; then both read back.
 void JourneyTest::homeNetworkGivenAndReadBack() {
     QVERIFY(selectTab(shown("SetupMenuViewController", "Wifi Setup")));
-    WifiSetupViewController *wifi = setupMenu()->wifiSetupPane().get();
+    WifiSetupViewController *wifi = setupMenu()->wifiSetupPane();
     QVERIFY(wifi);
     QWidget *pane = wifi->view();
     auto *list = named<QComboBox>(pane, shown("WifiSetupViewController", "Nearby networks"));
@@ -446,7 +446,7 @@ void JourneyTest::homeNetworkGivenAndReadBack() {
 // the first press only logs what came, the second shows both answers gathered.
 void JourneyTest::everyStatusQuery() {
     QVERIFY(selectTab(shown("SetupMenuViewController", "Utilities")));
-    UtilitiesViewController *utilities = setupMenu()->utilitiesPane().get();
+    UtilitiesViewController *utilities = setupMenu()->utilitiesPane();
     QVERIFY(utilities);
     QWidget *pane = utilities->view();
     const QString success = shown("UtilitiesViewController", "Success");
