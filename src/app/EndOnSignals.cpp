@@ -1,7 +1,5 @@
 #include "EndOnSignals.h"
 
-#include "GrilloraApplication.h"
-#include "LoginViewController.h"
 #include "SetupMenuViewController.h"
 
 #include <QCoreApplication>
@@ -24,9 +22,9 @@ void writeToSignalPipe(int signalNumber) {
 }
 } // namespace
 
-EndOnSignals::EndOnSignals(const GrilloraApplication &application, QObject *parent)
+EndOnSignals::EndOnSignals(std::function<SetupMenuViewController *()> setupWindow, QObject *parent)
     : QObject(parent)
-    , application(application) {
+    , setupWindow(std::move(setupWindow)) {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
@@ -71,8 +69,7 @@ void EndOnSignals::terminate() {
     if (std::exchange(terminating, true))
         return;
     const auto end = [] { QCoreApplication::exit(terminatedStatus); };
-    const LoginViewController *login = application.loginViewController();
-    SetupMenuViewController *setupMenu = login ? login->setupMenuViewController() : nullptr;
+    SetupMenuViewController *setupMenu = setupWindow();
     if (!setupMenu) {
         end();
         return;

@@ -55,3 +55,7 @@ MainWindow *GrilloraApplication::mainWindow() const {
 LoginViewController *GrilloraApplication::loginViewController() const {
     return login.get();
 }
+
+SetupMenuViewController *GrilloraApplication::setupMenuViewController() const {
+    return login->setupMenuViewController();
+}

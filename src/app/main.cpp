@@ -31,7 +31,7 @@ int main(int argc, char *argv[]) {
     ProgramTranslations::install();
     // The windows, their panes and whatever they still hold go here, before the QApplication.
     GrilloraApplication application;
-    const EndOnSignals endOnSignals(application);
+    const EndOnSignals endOnSignals([&application] { return application.setupMenuViewController(); });
     application.start();
     return QApplication::exec();
 }
