@@ -99,8 +99,7 @@ std::optional<std::vector<double>> sequentially(const QStringList &urls, const F
 Fetch viaFetchJSON(WebServiceClient &client) {
     return [&client](const QString &url, const std::function<void(bool)> &done) {
         static const HoldCount screen;
-        client.fetchJSON(url, screen.take(),
-                         [done](const QJsonDocument &reply) { done(reply.isObject()); });
+        client.fetchJSON(url, screen.take(), [done](const QJsonDocument &reply) { done(reply.isObject()); });
     };
 }
 

@@ -45,8 +45,9 @@ void AccountInfoViewController::requestAccountInfo() {
     WebServiceClient &client = WebServiceClient::shared();
     const QString url =
         client.serviceURL(WebServiceClient::getAccountsEndpoint, {GlobalVariables::getGlobalAccountID()});
-    client.fetchJSON(url, entry.hold(),
-                     entry.answering([this](const QJsonDocument &reply) { updateViewWithAccountInfo(reply); }));
+    client.fetchJSON(url, entry.hold(), entry.answering([this](const QJsonDocument &reply) {
+        updateViewWithAccountInfo(reply);
+    }));
 }
 
 void AccountInfoViewController::updateViewWithAccountInfo(const QJsonDocument &reply) {

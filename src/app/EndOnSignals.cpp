@@ -50,9 +50,9 @@ EndOnSignals::~EndOnSignals() {
 }
 
 QString EndOnSignals::updateCutShortLine() {
-    return QCoreApplication::translate("EndOnSignals",
-                                       "The firmware update was stopped: the hub stays in its bootloader until "
-                                       "its firmware is updated again.");
+    return QCoreApplication::translate(
+        "EndOnSignals", "The firmware update was stopped: the hub stays in its bootloader until "
+                        "its firmware is updated again.");
 }
 
 void EndOnSignals::readSignals() {

@@ -15,7 +15,8 @@ class QPushButton;
 
 // What the three device panes (Register Grillora, Wifi Setup, Utilities) share: a pane (PaneController.h)
 // that talks to the hub through its own DeviceLink, as that link's listener, which hands it the hub's events
-// through the pane's entry; its busy state while it waits for the hub (PaneBusy); and its buttons that need the hub.
+// through the pane's entry; its busy state while it waits for the hub (PaneBusy); and its buttons that need
+// the hub.
 //
 // The link lives and dies with the pane. A pane whose form has no busy indicator passes none: its busy
 // state then never shows.

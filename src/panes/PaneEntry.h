@@ -25,22 +25,22 @@ public:
 
     // The sender's signal runs the code through run(), with the signal's arguments unless the code takes
     // none; the connection goes with the sender or the context.
-    template <typename Sender, typename Signal, typename Code>
-    QMetaObject::Connection on(const Sender *sender, Signal signal, const QObject *context, Code code) {
-        return QObject::connect(sender, signal, context, [this, code](const auto &...arguments) {
-            run([&] {
-                if constexpr (std::is_invocable_v<const Code &, decltype(arguments)...>)
-                    code(arguments...);
-                else
-                    code();
-            });
-        });
+    template <typename Sender, typename SignalOwner, typename... Arguments, typename Code>
+    QMetaObject::Connection on(const Sender *sender, void (SignalOwner::*signal)(Arguments...),
+                               const QObject *context, Code code) {
+        return QObject::connect(sender, signal, context,
+                                [this, code](const std::decay_t<Arguments> &...arguments) {
+                                    if constexpr (std::is_invocable_v<const Code &, decltype(arguments)...>)
+                                        run([&] { code(arguments...); });
+                                    else
+                                        run([&] { code(); });
+                                });
     }
 
     // A reply's handler that runs through run(); given to the web client with a hold() of the pane,
     // which calls it only while the pane lives.
     template <typename Handler> auto answering(Handler handler) {
-        return [this, handler](const auto &reply) { run([&] { handler(reply); }); };
+        return [this, handler](const auto &reply) -> void { run([&] { handler(reply); }); };
     }
 
     Hold hold() const { return holds.take(); }

@@ -25,7 +25,6 @@ FirmwareUpdatePresenter::FirmwareUpdatePresenter(DeviceLink &link, PaneEntry &en
                                                  QPushButton &updateButton, QProgressBar &progressBar,
                                                  QLabel &progressStatus)
     : link(link)
-    , entry(entry)
     , busy(busy)
     , updateButton(updateButton)
     , updateFlow(link, &entry)

@@ -55,7 +55,6 @@ private:
     void tellTabNeeded();
 
     DeviceLink &link;
-    PaneEntry &entry;
     PaneBusy &busy;
     QPushButton &updateButton;
     FirmwareUpdateFlow updateFlow;

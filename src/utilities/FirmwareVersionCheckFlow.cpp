@@ -45,18 +45,19 @@ void FirmwareVersionCheckFlow::fetchLatestFirmware(double version, long long maj
     const QString url = client.serviceURL(WebServiceClient::getLatestFirmwareEndpoint,
                                           {FirmwareVersionCheck::majorVersionSegment(major)});
     awaitingLatestFirmware = true;
-    client.fetchText(url, entry.hold(), entry.answering([this, version, major](const std::optional<QString> &body) {
-        awaitingLatestFirmware = false;
-        const QString slice = FirmwareVersionCheck::latestVersionSlice(body.value_or(QString()), major);
-        link.holdEvents();
-        pauseThen([this, version, slice] {
-            // What arrived during the pause comes first, before the update may take the hub into its
-            // bootloader and judge every chunk as the bootloader's answer.
-            link.releaseHeldEvents();
-            Q_EMIT compared(
-                FirmwareVersionCheck::isLatestVersion(version, FirmwareVersionCheck::latestVersion(slice)));
-        });
-    }));
+    client.fetchText(
+        url, entry.hold(), entry.answering([this, version, major](const std::optional<QString> &body) {
+            awaitingLatestFirmware = false;
+            const QString slice = FirmwareVersionCheck::latestVersionSlice(body.value_or(QString()), major);
+            link.holdEvents();
+            pauseThen([this, version, slice] {
+                // What arrived during the pause comes first, before the update may take the hub into its
+                // bootloader and judge every chunk as the bootloader's answer.
+                link.releaseHeldEvents();
+                Q_EMIT compared(FirmwareVersionCheck::isLatestVersion(
+                    version, FirmwareVersionCheck::latestVersion(slice)));
+            });
+        }));
 }
 
 void FirmwareVersionCheckFlow::pauseThen(std::function<void()> step) {

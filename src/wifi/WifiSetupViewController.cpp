@@ -31,7 +31,8 @@ WifiSetupViewController::WifiSetupViewController()
         securityTypeChosenByUser = true;
         securityTypeButton();
     });
-    entry.on(&networkScan, &WifiScan::finished, this, [this](const ScanResult &scan) { fillNetworkList(scan); });
+    entry.on(&networkScan, &WifiScan::finished, this,
+             [this](const ScanResult &scan) { fillNetworkList(scan); });
 }
 
 WifiSetupViewController::~WifiSetupViewController() = default;

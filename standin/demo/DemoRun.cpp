@@ -37,7 +37,8 @@ int runDemo(int argc, char *argv[], const DemoStarted &started) {
     // Ctrl+C and SIGTERM end the run as they end the program (one that comes while it starts, once it
     // runs), so the hub's and the service's temporary folders are removed.
     const GrilloraApplication *running = nullptr;
-    const EndOnSignals endOnSignals([&running] { return running ? running->setupMenuViewController() : nullptr; });
+    const EndOnSignals endOnSignals(
+        [&running] { return running ? running->setupMenuViewController() : nullptr; });
 
     StandinAccountService standinService;
     QString password;

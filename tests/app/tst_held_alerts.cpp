@@ -315,20 +315,22 @@ void HeldAlertsTest::alertInAHandlerWhileItsTabIsSelectedAgain_data() {
     const QString error = QStringLiteral("ERROR");
     // A button's own handler (a refusal before anything is sent), and the hub's answer to a press.
     QTest::newRow("Account Information: Save")
-        << accountTab << QStringLiteral("Save")
-        << Alert{error, QStringLiteral("Please enter Account ID")} << QString();
+        << accountTab << QStringLiteral("Save") << Alert{error, QStringLiteral("Please enter Account ID")}
+        << QString();
     QTest::newRow("Register Grillora: Save")
-        << registerTab << QStringLiteral("Save")
-        << Alert{error, QStringLiteral("Please name your Grillora")} << QString();
+        << registerTab << QStringLiteral("Save") << Alert{error, QStringLiteral("Please name your Grillora")}
+        << QString();
     QTest::newRow("Register Grillora: the service's reply")
         << registerTab << QStringLiteral("Save")
-        << Alert{QStringLiteral("Success"), QStringLiteral("Device Successfully Registered. Proceed to WiFi Setup.")}
+        << Alert{QStringLiteral("Success"),
+                 QStringLiteral("Device Successfully Registered. Proceed to WiFi Setup.")}
         << QStringLiteral("Patio");
     QTest::newRow("Wifi Setup: Send network name")
         << wifiTab << QStringLiteral("Send network name")
         << Alert{error, QStringLiteral("Please enter a valid SSID")} << QString();
-    QTest::newRow("Wifi Setup: the hub's answer") << wifiTab << QStringLiteral("Check network name")
-                                                  << Alert{QStringLiteral("Kitchen\n\n\r"), QString()} << QString();
+    QTest::newRow("Wifi Setup: the hub's answer")
+        << wifiTab << QStringLiteral("Check network name")
+        << Alert{QStringLiteral("Kitchen\n\n\r"), QString()} << QString();
     QTest::newRow("Utilities: Set network name")
         << utilitiesTab << QStringLiteral("Set network name")
         << Alert{error, QStringLiteral("Please enter a valid SSID")} << QString();

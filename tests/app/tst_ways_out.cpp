@@ -120,20 +120,21 @@ void WaysOutTest::demoInEachState_data() {
     QTest::addColumn<int>("exitCode");
 
     const QList<std::pair<const char *, Way>> ways{
-        {"File > Quit", Way::QuitMenu},   {"Ctrl+Q", Way::CtrlQ},      {"closing the window", Way::CloseWindow},
-        {"SIGTERM", Way::Terminate},      {"SIGINT", Way::Interrupt},
+        {"File > Quit", Way::QuitMenu}, {"Ctrl+Q", Way::CtrlQ},     {"closing the window", Way::CloseWindow},
+        {"SIGTERM", Way::Terminate},    {"SIGINT", Way::Interrupt},
     };
     // After a login, every tab and a device choice, the hub's answer, a service request still out and a
     // firmware update.
-    for (const char *state : {"login", "logged-in", "every-tab", "hub-answered", "service-request-out",
-                              "after-update"}) {
+    for (const char *state :
+         {"login", "logged-in", "every-tab", "hub-answered", "service-request-out", "after-update"}) {
         for (const auto &[name, way] : ways)
             QTest::addRow("%s, %s", state, name)
-                << QString::fromLatin1(state) << way << (way == Way::Terminate ? EndOnSignals::terminatedStatus : 0);
+                << QString::fromLatin1(state) << way
+                << (way == Way::Terminate ? EndOnSignals::terminatedStatus : 0);
     }
     // An alert still up (a nested event loop): the window is out of the user's reach, the signals are not.
-    QTest::addRow("alert up, SIGTERM") << QStringLiteral("alert-up") << Way::Terminate
-                                       << EndOnSignals::terminatedStatus;
+    QTest::addRow("alert up, SIGTERM")
+        << QStringLiteral("alert-up") << Way::Terminate << EndOnSignals::terminatedStatus;
     QTest::addRow("alert up, SIGINT") << QStringLiteral("alert-up") << Way::Interrupt << 0;
 }
 
@@ -147,14 +148,16 @@ void WaysOutTest::demoInEachState() {
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral(GRILLORA_WAYS_OUT_CHILD), {});
     QString out;
-    QVERIFY2(awaitLine(child, out, QStringLiteral("ready")), qPrintable(out + QString::fromLocal8Bit(child.readAllStandardError())));
+    QVERIFY2(awaitLine(child, out, QStringLiteral("ready")),
+             qPrintable(out + QString::fromLocal8Bit(child.readAllStandardError())));
     if (state == QLatin1String("alert-up"))
         QVERIFY(awaitLine(child, out, QStringLiteral("alert up")));
 
     takeWayOut(child, way);
     const Ending ending = awaitEnd(child, out);
 
-    QVERIFY2(ending.ended, qPrintable(QStringLiteral("still running %1 ms after the way out").arg(patienceToEnd)));
+    QVERIFY2(ending.ended,
+             qPrintable(QStringLiteral("still running %1 ms after the way out").arg(patienceToEnd)));
     QCOMPARE(ending.exitStatus, QProcess::NormalExit);
     QCOMPARE(ending.exitCode, exitCode);
     QVERIFY2(!ending.err.contains(updateCutShort), qPrintable(ending.err));
@@ -177,7 +180,8 @@ void WaysOutTest::quitDuringAnUploadAsksFirst() {
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral(GRILLORA_WAYS_OUT_CHILD), {});
     QString out;
-    QVERIFY2(awaitLine(child, out, QStringLiteral("ready")), qPrintable(out + QString::fromLocal8Bit(child.readAllStandardError())));
+    QVERIFY2(awaitLine(child, out, QStringLiteral("ready")),
+             qPrintable(out + QString::fromLocal8Bit(child.readAllStandardError())));
 
     takeWayOut(child, way);
     const Ending ending = awaitEnd(child, out);
@@ -199,7 +203,8 @@ void WaysOutTest::sigtermDuringAnUploadEndsAfterTheLine() {
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral(GRILLORA_WAYS_OUT_CHILD), {});
     QString out;
-    QVERIFY2(awaitLine(child, out, QStringLiteral("ready")), qPrintable(out + QString::fromLocal8Bit(child.readAllStandardError())));
+    QVERIFY2(awaitLine(child, out, QStringLiteral("ready")),
+             qPrintable(out + QString::fromLocal8Bit(child.readAllStandardError())));
     takeWayOut(child, Way::SessionEnd);
     QVERIFY(awaitLine(child, out, QStringLiteral("session ends")));
 
@@ -220,8 +225,8 @@ void WaysOutTest::programAndDemoAtTheirStart_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("signalNumber");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("program, SIGTERM") << QStringLiteral(GRILLORA_SETUP_EXECUTABLE) << SIGTERM
-                                      << EndOnSignals::terminatedStatus;
+    QTest::newRow("program, SIGTERM")
+        << QStringLiteral(GRILLORA_SETUP_EXECUTABLE) << SIGTERM << EndOnSignals::terminatedStatus;
     QTest::newRow("program, SIGINT") << QStringLiteral(GRILLORA_SETUP_EXECUTABLE) << SIGINT << 0;
     QTest::newRow("demo, SIGTERM") << QStringLiteral(GRILLORA_DEMO_EXECUTABLE) << SIGTERM
                                    << EndOnSignals::terminatedStatus;
@@ -236,12 +241,14 @@ void WaysOutTest::programAndDemoAtTheirStart() {
     QProcess child;
     child.start(program, {});
     QVERIFY(child.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&child] { return catchesEndingSignals(child.processId()); }, patienceToReachState));
+    QVERIFY(
+        QTest::qWaitFor([&child] { return catchesEndingSignals(child.processId()); }, patienceToReachState));
 
     ::kill(pid_t(child.processId()), signalNumber);
     const Ending ending = awaitEnd(child, QString());
 
-    QVERIFY2(ending.ended, qPrintable(QStringLiteral("still running %1 ms after the signal").arg(patienceToEnd)));
+    QVERIFY2(ending.ended,
+             qPrintable(QStringLiteral("still running %1 ms after the signal").arg(patienceToEnd)));
     QCOMPARE(ending.exitStatus, QProcess::NormalExit);
     QCOMPARE(ending.exitCode, exitCode);
 }

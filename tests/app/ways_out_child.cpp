@@ -54,7 +54,8 @@ public:
         connect(stdinNotifier, &QSocketNotifier::activated, this, [this] { readCommand(); });
     }
 
-    void step(std::function<void()> action, std::function<bool()> until = [] { return true; }) {
+    void step(
+        std::function<void()> action, std::function<bool()> until = [] { return true; }) {
         steps.push_back({std::move(action), std::move(until)});
     }
 
@@ -135,21 +136,26 @@ QPushButton *buttonOnTab(Driver &driver, const QString &name) {
 }
 
 void logIn(Driver &driver) {
-    driver.step([&driver] {
-        MainWindow *login = driver.demo.application.mainWindow();
-        QTest::keyClicks(login->findChild<QLineEdit *>(QStringLiteral("accountId")), QStringLiteral("demo"));
-        QTest::keyClicks(login->findChild<QLineEdit *>(QStringLiteral("password")), driver.demo.password);
-        AppTestSupport::click(login->findChild<QPushButton *>(QStringLiteral("loginButton")));
-    }, [&driver] { return driver.setupMenu() && driver.setupMenu()->window()->isVisible(); });
+    driver.step(
+        [&driver] {
+            MainWindow *login = driver.demo.application.mainWindow();
+            QTest::keyClicks(login->findChild<QLineEdit *>(QStringLiteral("accountId")),
+                             QStringLiteral("demo"));
+            QTest::keyClicks(login->findChild<QLineEdit *>(QStringLiteral("password")), driver.demo.password);
+            AppTestSupport::click(login->findChild<QPushButton *>(QStringLiteral("loginButton")));
+        },
+        [&driver] { return driver.setupMenu() && driver.setupMenu()->window()->isVisible(); });
     // The account pane has asked the service for the account.
     driver.step([] {}, [&driver] { return driver.demo.service.receivedPaths().size() >= 2; });
 }
 
 void selectTab(Driver &driver, int index) {
-    driver.step([&driver, index] {
-        QTabBar *tabBar = driver.setupMenu()->tabView()->tabBar();
-        QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(index).center());
-    }, [&driver, index] { return driver.setupMenu()->tabView()->currentIndex() == index; });
+    driver.step(
+        [&driver, index] {
+            QTabBar *tabBar = driver.setupMenu()->tabView()->tabBar();
+            QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(index).center());
+        },
+        [&driver, index] { return driver.setupMenu()->tabView()->currentIndex() == index; });
 }
 
 // Power status on the Utilities tab: the hub's answer comes as an alert.
@@ -163,12 +169,14 @@ void updateFirmware(Driver &driver, int records, const QTemporaryDir &folder) {
     const QString path = folder.filePath(QStringLiteral("grillora.hex"));
     FirmwareImage::writeTo(path, FirmwareImage::ofRecords(records));
     selectTab(driver, 3);
-    driver.step([&driver, path] {
-        driver.dialogs.answerNextQuestion(false); // the screen does not show "PC Connected...": no check
-        driver.dialogs.chooseNextFile(path);
-        driver.dialogs.answerNextQuestion(true);
-        AppTestSupport::click(buttonOnTab(driver, QStringLiteral("Update firmware")));
-    }, [&driver] { return driver.setupMenu()->utilitiesPane()->isUploadingFirmware(); });
+    driver.step(
+        [&driver, path] {
+            driver.dialogs.answerNextQuestion(false); // the screen does not show "PC Connected...": no check
+            driver.dialogs.chooseNextFile(path);
+            driver.dialogs.answerNextQuestion(true);
+            AppTestSupport::click(buttonOnTab(driver, QStringLiteral("Update firmware")));
+        },
+        [&driver] { return driver.setupMenu()->utilitiesPane()->isUploadingFirmware(); });
 }
 
 void driveInto(Driver &driver, const QString &state, const QTemporaryDir &folder) {
@@ -181,7 +189,8 @@ void driveInto(Driver &driver, const QString &state, const QTemporaryDir &folder
         for (int tab : {1, 2, 3, 0, 3})
             selectTab(driver, tab);
         // The device chosen again in the status bar: the pane on screen sets its link up again.
-        driver.step([&driver] { HubDeviceChoice::shared().choose(driver.demo.hub.devicePaths().constFirst()); });
+        driver.step(
+            [&driver] { HubDeviceChoice::shared().choose(driver.demo.hub.devicePaths().constFirst()); });
         return;
     }
     if (state == QLatin1String("hub-answered")) {
@@ -207,10 +216,12 @@ void driveInto(Driver &driver, const QString &state, const QTemporaryDir &folder
             driver.demo.service.setAnswerDelay(std::chrono::minutes(1));
         });
         selectTab(driver, 1);
-        driver.step([&driver] {
-            QTabBar *tabBar = driver.setupMenu()->tabView()->tabBar();
-            QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(0).center());
-        }, [&driver] { return driver.demo.service.receivedPaths().size() >= 2; });
+        driver.step(
+            [&driver] {
+                QTabBar *tabBar = driver.setupMenu()->tabView()->tabBar();
+                QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(0).center());
+            },
+            [&driver] { return driver.demo.service.receivedPaths().size() >= 2; });
         return;
     }
     if (state == QLatin1String("after-update")) {
@@ -223,8 +234,9 @@ void driveInto(Driver &driver, const QString &state, const QTemporaryDir &folder
         updateFirmware(driver, 400, folder);
         // Quitting asks; the answer is "quit anyway", and the question is told.
         driver.step([&driver] {
-            driver.dialogs.whileQuestionIsAsked(
-                [](const ScriptedDialogs::Alert &question) { say(QStringLiteral("asked: ") + question.title); });
+            driver.dialogs.whileQuestionIsAsked([](const ScriptedDialogs::Alert &question) {
+                say(QStringLiteral("asked: ") + question.title);
+            });
             driver.dialogs.answerNextQuestion(true);
         });
         return;

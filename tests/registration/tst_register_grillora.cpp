@@ -16,8 +16,8 @@
 #include "StandinAccountService.h"
 #include "WebServiceClient.h"
 
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
