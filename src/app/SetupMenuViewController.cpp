@@ -48,6 +48,8 @@ SetupMenuViewController::~SetupMenuViewController() {
     registerGrilloraViewController.release();
     wifiSetupViewController.release();
     utilitiesViewController.release();
+    // While the window's other parts are still there, for whatever the panes tell as they go.
+    panes.letGoOfEverything();
 }
 
 QMainWindow *SetupMenuViewController::window() const {

@@ -10,7 +10,12 @@ PaneOwner::PaneOwner() {
 }
 
 PaneOwner::~PaneOwner() {
-    // Panes first; what they take with them (views, links) may ask nothing of the owner.
+    letGoOfEverything();
+}
+
+void PaneOwner::letGoOfEverything() {
+    deletion.stop();
+    // Off the list first: what the panes take with them (views, links) finds the owner empty.
     std::vector<Kept> panes = std::exchange(kept, {});
     panes.clear();
 }

@@ -33,6 +33,8 @@ public:
     void retire(const QObject *pane);
     // How many retired panes are still held.
     int retiredCount() const;
+    // Deletes every pane now, held or not: their window goes. The holds still out then hold nothing.
+    void letGoOfEverything();
 
 Q_SIGNALS:
     // The pane's code, entered through its entry, has returned.
