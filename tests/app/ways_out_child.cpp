@@ -73,7 +73,7 @@ public:
         return demo.application.mainWindow();
     }
 
-    const DemoRunning &demo;
+    const DemoRunning demo;
     ScriptedDialogs dialogs;
 
 private:
@@ -130,56 +130,57 @@ private:
     bool running = false;
 };
 
-QPushButton *buttonOnTab(Driver &driver, const QString &name) {
-    QTabWidget *tabs = driver.setupMenu()->tabView();
+QPushButton *buttonOnTab(Driver *driver, const QString &name) {
+    QTabWidget *tabs = driver->setupMenu()->tabView();
     return NamedControls::named<QPushButton>(tabs->currentWidget(), name);
 }
 
-void logIn(Driver &driver) {
-    driver.step(
-        [&driver] {
-            MainWindow *login = driver.demo.application.mainWindow();
+void logIn(Driver *driver) {
+    driver->step(
+        [driver] {
+            MainWindow *login = driver->demo.application.mainWindow();
             QTest::keyClicks(login->findChild<QLineEdit *>(QStringLiteral("accountId")),
                              QStringLiteral("demo"));
-            QTest::keyClicks(login->findChild<QLineEdit *>(QStringLiteral("password")), driver.demo.password);
+            QTest::keyClicks(login->findChild<QLineEdit *>(QStringLiteral("password")),
+                             driver->demo.password);
             AppTestSupport::click(login->findChild<QPushButton *>(QStringLiteral("loginButton")));
         },
-        [&driver] { return driver.setupMenu() && driver.setupMenu()->window()->isVisible(); });
+        [driver] { return driver->setupMenu() && driver->setupMenu()->window()->isVisible(); });
     // The account pane has asked the service for the account.
-    driver.step([] {}, [&driver] { return driver.demo.service.receivedPaths().size() >= 2; });
+    driver->step([] {}, [driver] { return driver->demo.service.receivedPaths().size() >= 2; });
 }
 
-void selectTab(Driver &driver, int index) {
-    driver.step(
-        [&driver, index] {
-            QTabBar *tabBar = driver.setupMenu()->tabView()->tabBar();
+void selectTab(Driver *driver, int index) {
+    driver->step(
+        [driver, index] {
+            QTabBar *tabBar = driver->setupMenu()->tabView()->tabBar();
             QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(index).center());
         },
-        [&driver, index] { return driver.setupMenu()->tabView()->currentIndex() == index; });
+        [driver, index] { return driver->setupMenu()->tabView()->currentIndex() == index; });
 }
 
 // Power status on the Utilities tab: the hub's answer comes as an alert.
-void askHubForPowerStatus(Driver &driver) {
+void askHubForPowerStatus(Driver *driver) {
     selectTab(driver, 3);
-    driver.step([&driver] { AppTestSupport::click(buttonOnTab(driver, QStringLiteral("Power status"))); },
-                [&driver] { return !driver.dialogs.alerts.isEmpty(); });
+    driver->step([driver] { AppTestSupport::click(buttonOnTab(driver, QStringLiteral("Power status"))); },
+                 [driver] { return !driver->dialogs.alerts.isEmpty(); });
 }
 
-void updateFirmware(Driver &driver, int records, const QTemporaryDir &folder) {
+void updateFirmware(Driver *driver, int records, const QTemporaryDir &folder) {
     const QString path = folder.filePath(QStringLiteral("grillora.hex"));
     FirmwareImage::writeTo(path, FirmwareImage::ofRecords(records));
     selectTab(driver, 3);
-    driver.step(
-        [&driver, path] {
-            driver.dialogs.answerNextQuestion(false); // the screen does not show "PC Connected...": no check
-            driver.dialogs.chooseNextFile(path);
-            driver.dialogs.answerNextQuestion(true);
+    driver->step(
+        [driver, path] {
+            driver->dialogs.answerNextQuestion(false); // the screen does not show "PC Connected...": no check
+            driver->dialogs.chooseNextFile(path);
+            driver->dialogs.answerNextQuestion(true);
             AppTestSupport::click(buttonOnTab(driver, QStringLiteral("Update firmware")));
         },
-        [&driver] { return driver.setupMenu()->utilitiesPane()->isUploadingFirmware(); });
+        [driver] { return driver->setupMenu()->utilitiesPane()->isUploadingFirmware(); });
 }
 
-void driveInto(Driver &driver, const QString &state, const QTemporaryDir &folder) {
+void driveInto(Driver *driver, const QString &state, const QTemporaryDir &folder) {
     if (state == QLatin1String("login"))
         return;
     logIn(driver);
@@ -189,8 +190,8 @@ void driveInto(Driver &driver, const QString &state, const QTemporaryDir &folder
         for (int tab : {1, 2, 3, 0, 3})
             selectTab(driver, tab);
         // The device chosen again in the status bar: the pane on screen sets its link up again.
-        driver.step(
-            [&driver] { HubDeviceChoice::shared().choose(driver.demo.hub.devicePaths().constFirst()); });
+        driver->step(
+            [driver] { HubDeviceChoice::shared().choose(driver->demo.hub.devicePaths().constFirst()); });
         return;
     }
     if (state == QLatin1String("hub-answered")) {
@@ -199,8 +200,8 @@ void driveInto(Driver &driver, const QString &state, const QTemporaryDir &folder
     }
     if (state == QLatin1String("alert-up")) {
         // The next alert stays up, in its own nested event loop, until the program ends.
-        driver.step([&driver] {
-            driver.dialogs.whileAlertIsShown([](const ScriptedDialogs::Alert &) {
+        driver->step([driver] {
+            driver->dialogs.whileAlertIsShown([](const ScriptedDialogs::Alert &) {
                 QTimer::singleShot(0, [] { say(QStringLiteral("alert up")); });
                 QEventLoop alert;
                 alert.exec();
@@ -211,33 +212,33 @@ void driveInto(Driver &driver, const QString &state, const QTemporaryDir &folder
     }
     if (state == QLatin1String("service-request-out")) {
         // The account pane made again asks the service, which answers only after a minute.
-        driver.step([&driver] {
-            driver.demo.service.misbehave(StandinAccountService::Misbehaviour::AnswerLate);
-            driver.demo.service.setAnswerDelay(std::chrono::minutes(1));
+        driver->step([driver] {
+            driver->demo.service.misbehave(StandinAccountService::Misbehaviour::AnswerLate);
+            driver->demo.service.setAnswerDelay(std::chrono::minutes(1));
         });
         selectTab(driver, 1);
-        driver.step(
-            [&driver] {
-                QTabBar *tabBar = driver.setupMenu()->tabView()->tabBar();
+        driver->step(
+            [driver] {
+                QTabBar *tabBar = driver->setupMenu()->tabView()->tabBar();
                 QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(0).center());
             },
-            [&driver] { return driver.demo.service.receivedPaths().size() >= 2; });
+            [driver] { return driver->demo.service.receivedPaths().size() >= 2; });
         return;
     }
     if (state == QLatin1String("after-update")) {
         updateFirmware(driver, 3, folder);
-        driver.step([] {}, [&driver] { return !driver.setupMenu()->utilitiesPane()->isUpdatingFirmware(); });
-        driver.step([] {}, [&driver] { return !driver.setupMenu()->tabsAreLocked(); });
+        driver->step([] {}, [driver] { return !driver->setupMenu()->utilitiesPane()->isUpdatingFirmware(); });
+        driver->step([] {}, [driver] { return !driver->setupMenu()->tabsAreLocked(); });
         return;
     }
     if (state == QLatin1String("during-upload")) {
         updateFirmware(driver, 400, folder);
         // Quitting asks; the answer is "quit anyway", and the question is told.
-        driver.step([&driver] {
-            driver.dialogs.whileQuestionIsAsked([](const ScriptedDialogs::Alert &question) {
+        driver->step([driver] {
+            driver->dialogs.whileQuestionIsAsked([](const ScriptedDialogs::Alert &question) {
                 say(QStringLiteral("asked: ") + question.title);
             });
-            driver.dialogs.answerNextQuestion(true);
+            driver->dialogs.answerNextQuestion(true);
         });
         return;
     }
@@ -252,7 +253,7 @@ int main(int argc, char *argv[]) {
         // It goes with the application, before the QApplication.
         auto *driver = new Driver(demo);
         driver->setParent(&demo.application);
-        driveInto(*driver, state, folder);
+        driveInto(driver, state, folder);
         driver->start();
     });
 }
