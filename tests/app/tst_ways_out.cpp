@@ -123,10 +123,10 @@ void WaysOutTest::demoInEachState_data() {
         {"File > Quit", Way::QuitMenu}, {"Ctrl+Q", Way::CtrlQ},     {"closing the window", Way::CloseWindow},
         {"SIGTERM", Way::Terminate},    {"SIGINT", Way::Interrupt},
     };
-    // After a login, every tab and a device choice, the hub's answer, a service request still out and a
-    // firmware update.
-    for (const char *state :
-         {"login", "logged-in", "every-tab", "hub-answered", "service-request-out", "after-update"}) {
+    // After a login, every tab and a device choice, the hub's answer, with a request to the hub or to the
+    // service still out, and after a firmware update.
+    for (const char *state : {"login", "logged-in", "every-tab", "hub-answered", "hub-request-out",
+                              "service-request-out", "after-update"}) {
         for (const auto &[name, way] : ways)
             QTest::addRow("%s, %s", state, name)
                 << QString::fromLatin1(state) << way

@@ -198,6 +198,15 @@ void driveInto(Driver *driver, const QString &state, const QTemporaryDir &folder
         askHubForPowerStatus(driver);
         return;
     }
+    if (state == QLatin1String("hub-request-out")) {
+        // The hub says nothing: the request is out, the pane waits for it.
+        driver->step([driver] { driver->demo.hub.simulated().faults().silent = true; });
+        selectTab(driver, 3);
+        driver->step(
+            [driver] { AppTestSupport::click(buttonOnTab(driver, QStringLiteral("Power status"))); },
+            [driver] { return driver->setupMenu()->utilitiesPane()->deviceLink().hasRequestsOutstanding(); });
+        return;
+    }
     if (state == QLatin1String("alert-up")) {
         // The next alert stays up, in its own nested event loop, until the program ends.
         driver->step([driver] {
