@@ -78,7 +78,7 @@ void takeWayOut(QProcess &process, Way way) {
     }
 }
 
-Ending awaitEnd(QProcess &process, QString out) {
+Ending awaitEnd(QProcess &process, const QString &out) {
     Ending ending;
     ending.ended = process.waitForFinished(patienceToEnd);
     if (!ending.ended) {
