@@ -24,7 +24,7 @@ public:
     void run(const std::function<void()> &code);
 
     // The sender's signal runs the code through run(), with the signal's arguments unless the code takes
-    // none; the connection goes with the sender or the context.
+    // none (as for a private signal, QTimer::timeout); the connection goes with the sender or the context.
     template <typename Sender, typename SignalOwner, typename... Arguments, typename Code>
     QMetaObject::Connection on(const Sender *sender, void (SignalOwner::*signal)(Arguments...),
                                const QObject *context, Code code) {
