@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the C++ sources against the repository's .clang-format and .clang-tidy; fails on any finding.
+# Checks the C++ sources against the repository's .clang-format and .clang-tidy, and the pane libraries
+# against the pane kit's wiring rule (scripts/pane-wiring.query); fails on any finding.
 #
 #   scripts/lint.sh [--fix] [--build DIR] [-j N] [PATH...]
 #
@@ -21,7 +22,7 @@ while [[ $# -gt 0 ]]; do
     --fix) fix=1 ;;
     --build) build=$(realpath -m "$2"); shift ;;
     -j) jobs=$2; shift ;;
-    -h | --help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "lint: unknown option $1" >&2; exit 2 ;;
     *)
         [[ -e $1 ]] || { echo "lint: no such file or folder: $1" >&2; exit 2; }
@@ -104,5 +105,21 @@ if ! clang-format --dry-run --Werror "${files[@]}"; then
     status=1
 fi
 tidy "clang-tidy's findings by check:" || status=1
+
+# The pane kit's rule, checked on the code's structure (scripts/pane-wiring.query): in the pane libraries no
+# handler is wired past a pane's entry.
+mapfile -t pane_sources < <(printf '%s\n' "${files[@]}" | grep -E '^src/(account|registration|wifi|utilities)/.*\.cpp$' || true)
+if [[ ${#pane_sources[@]} -gt 0 ]]; then
+    echo "lint: the pane kit's wiring rule on ${#pane_sources[@]} sources"
+    printf '%s\n' "${pane_sources[@]}" |
+        xargs -P "$jobs" -I{} sh -c 'clang-query -p "$1" -f "$2" "$3" 2>/dev/null | grep -E "\"wiredPastThePaneKit\" binds here" || true' \
+            sh "$work" "$top/scripts/pane-wiring.query" {} |
+        sed -E 's/: note: "wiredPastThePaneKit" binds here$//' | sort -u > "$work/wiring.log"
+    if [[ -s $work/wiring.log ]]; then
+        sed 's/$/: a handler wired past the pane kit: go through the pane'"'"'s entry (PaneEntry::on, run, answering)/' "$work/wiring.log"
+        echo "lint: pane handlers wired past the kit: $(wc -l < "$work/wiring.log")"
+        status=1
+    fi
+fi
 [[ $status -eq 0 ]] && echo "lint: clean"
 exit $status

@@ -250,6 +250,13 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
     </message>
 </context>
 <context>
+    <name>EndOnSignals</name>
+    <message>
+        <source>The firmware update was stopped: the hub stays in its bootloader until its firmware is updated again.</source>
+        <translation>Das Update der Firmware wurde abgebrochen: Der Hub bleibt in seinem Bootloader, bis seine Firmware erneut aktualisiert wird.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareFile</name>
     <message>
         <source>The firmware file could not be read.</source>

@@ -250,6 +250,13 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     </message>
 </context>
 <context>
+    <name>EndOnSignals</name>
+    <message>
+        <source>The firmware update was stopped: the hub stays in its bootloader until its firmware is updated again.</source>
+        <translation>La actualización del firmware se ha detenido: el hub se queda en su bootloader hasta que se vuelva a actualizar su firmware.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareFile</name>
     <message>
         <source>The firmware file could not be read.</source>

@@ -250,6 +250,13 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     </message>
 </context>
 <context>
+    <name>EndOnSignals</name>
+    <message>
+        <source>The firmware update was stopped: the hub stays in its bootloader until its firmware is updated again.</source>
+        <translation>La mise à jour du micrologiciel a été arrêtée : le hub reste en mode bootloader jusqu&apos;à ce que son micrologiciel soit de nouveau mis à jour.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareFile</name>
     <message>
         <source>The firmware file could not be read.</source>

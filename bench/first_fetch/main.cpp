@@ -96,9 +96,9 @@ Measurement measureClient(const StandinAccountService &service, bool readAhead) 
     client.setServiceBaseURL(service.baseURL());
     client.addTrustedCertificate(service.certificate());
     const QString url = loginURL(service);
-    auto screen = std::make_shared<QObject>();
+    const HoldCount screen;
     const auto fetch = [&](auto done) {
-        client.fetchJSON(url, screen, [done](const QJsonDocument &) { done(); });
+        client.fetchJSON(url, screen.take(), [done](const QJsonDocument &) { done(); });
     };
     if (!readAhead)
         return measure(fetch);

@@ -98,8 +98,8 @@ std::optional<std::vector<double>> sequentially(const QStringList &urls, const F
 
 Fetch viaFetchJSON(WebServiceClient &client) {
     return [&client](const QString &url, const std::function<void(bool)> &done) {
-        client.fetchJSON(url, std::make_shared<QObject>(),
-                         [done](const QJsonDocument &reply) { done(reply.isObject()); });
+        static const HoldCount screen;
+        client.fetchJSON(url, screen.take(), [done](const QJsonDocument &reply) { done(reply.isObject()); });
     };
 }
 

@@ -36,7 +36,7 @@ void AccountInfoViewController::awakeFromNib() {
     // textEdited comes from the user's edits only (typed, pasted, dropped), never from setText.
     for (const AccountField field : accountFieldsInFormOrder) {
         QLineEdit *edit = lineEdit(field);
-        connect(edit, &QLineEdit::textEdited, this, [this, edit] { controlTextDidChange(edit); });
+        entry.on(edit, &QLineEdit::textEdited, this, [this, edit] { controlTextDidChange(edit); });
     }
 }
 
@@ -45,8 +45,9 @@ void AccountInfoViewController::requestAccountInfo() {
     WebServiceClient &client = WebServiceClient::shared();
     const QString url =
         client.serviceURL(WebServiceClient::getAccountsEndpoint, {GlobalVariables::getGlobalAccountID()});
-    client.fetchJSON(url, shared_from_this(),
-                     [this](const QJsonDocument &reply) { updateViewWithAccountInfo(reply); });
+    client.fetchJSON(url, entry.hold(), entry.answering([this](const QJsonDocument &reply) {
+        updateViewWithAccountInfo(reply);
+    }));
 }
 
 void AccountInfoViewController::updateViewWithAccountInfo(const QJsonDocument &reply) {
@@ -95,8 +96,8 @@ void AccountInfoViewController::saveButton(QObject * /*sender*/) {
     // The URL carries both passwords: it goes nowhere but to the client.
     WebServiceClient &client = WebServiceClient::shared();
     const QString url = client.serviceURL(saveEndpoint(flag), saveSegments(fields, accountSegment));
-    client.fetchJSON(url, shared_from_this(),
-                     [this](const QJsonDocument &reply) { updateUIWithDictionary(reply); });
+    client.fetchJSON(url, entry.hold(),
+                     entry.answering([this](const QJsonDocument &reply) { updateUIWithDictionary(reply); }));
 }
 
 void AccountInfoViewController::updateUIWithDictionary(const QJsonDocument &reply) {

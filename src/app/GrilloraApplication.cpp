@@ -7,6 +7,7 @@
 #include "LoginViewController.h"
 #include "MainWindow.h"
 #include "ProgramInfo.h"
+#include "SerialPortManager.h"
 #include "WebServiceClient.h"
 
 #include <QApplication>
@@ -29,6 +30,10 @@ GrilloraApplication::GrilloraApplication() {
     QApplication::setQuitOnLastWindowClosed(true);
 #endif
 
+    // The computer shuts down: the program ends as at the desktop session's end, asking first during a
+    // firmware update.
+    connect(&SerialPortManager::shared(), &SerialPortManager::shutdownIsComing, this,
+            [] { QCoreApplication::quit(); });
     window = std::make_unique<MainWindow>();
     delegate = std::make_unique<GrilloraAppDelegate>(window.get());
     login = LoginViewController::create(window.get());
@@ -54,4 +59,8 @@ MainWindow *GrilloraApplication::mainWindow() const {
 
 LoginViewController *GrilloraApplication::loginViewController() const {
     return login.get();
+}
+
+SetupMenuViewController *GrilloraApplication::setupMenuViewController() const {
+    return login->setupMenuViewController();
 }

@@ -6,6 +6,7 @@
 class GrilloraAppDelegate;
 class LoginViewController;
 class MainWindow;
+class SetupMenuViewController;
 
 // The application as it starts: its name, the main window with the login screen in it, the
 // application delegate, and how the run ends (on Linux with the last window; on macOS only by Quit).
@@ -27,6 +28,8 @@ public:
 
     MainWindow *mainWindow() const;
     LoginViewController *loginViewController() const;
+    // Null until the user has logged in or taken the new-account path.
+    SetupMenuViewController *setupMenuViewController() const;
 
 private:
     std::unique_ptr<MainWindow> window;

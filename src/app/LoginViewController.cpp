@@ -104,8 +104,7 @@ void LoginViewController::handleLogin() {
     WebServiceClient &client = WebServiceClient::shared();
     const QString url =
         client.serviceURL(WebServiceClient::validateLoginEndpoint, {account, ui->password->text()});
-    client.fetchJSON(url, shared_from_this(),
-                     [this](const QJsonDocument &reply) { validateLoginWithJSON(reply); });
+    client.fetchJSON(url, holds.take(), [this](const QJsonDocument &reply) { validateLoginWithJSON(reply); });
 }
 
 void LoginViewController::validateLoginWithJSON(const QJsonDocument &reply) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BusyDisplay.h"
+#include "Hold.h"
 
 #include <QJsonDocument>
 #include <QObject>
@@ -20,8 +21,9 @@ class LoginViewController;
 // the new-account path through the licence agreement; both close the login window and open the setup
 // window, which this screen then owns for the rest of the run.
 //
-// Held through a shared pointer: a login request keeps the screen alive until its reply was handled.
-class LoginViewController : public QObject, public std::enable_shared_from_this<LoginViewController> {
+// Owned by the application for the whole run; a login request holds it (Hold), and its reply is dropped
+// if the screen has gone by then.
+class LoginViewController : public QObject {
     Q_OBJECT
 
 public:
@@ -57,4 +59,5 @@ private:
     QPointer<QObject> progressBarSender;
     std::unique_ptr<SetupMenuViewController> setupMenu;
     std::unique_ptr<EULAWindowViewController> eulaWindowViewController;
+    HoldCount holds;
 };

@@ -48,6 +48,8 @@ SetupMenuViewController::~SetupMenuViewController() {
     registerGrilloraViewController.release();
     wifiSetupViewController.release();
     utilitiesViewController.release();
+    // While the window's other parts are still there, for whatever the panes tell as they go.
+    panes.letGoOfEverything();
 }
 
 QMainWindow *SetupMenuViewController::window() const {
@@ -69,6 +71,7 @@ void SetupMenuViewController::awakeFromNib() {
     connect(setupTabView, &QTabWidget::currentChanged, this, [this] { tabViewDidSelectTabViewItem(); });
     connect(&HubDeviceChoice::shared(), &HubDeviceChoice::picked, this,
             &SetupMenuViewController::setUpShownPaneLinkAgain);
+    connect(&panes, &PaneOwner::paneCodeReturned, this, &SetupMenuViewController::paneCodeReturned);
     accountInfoViewController.showNew(setupTabView->widget(accountInformationIndex));
 }
 
@@ -106,18 +109,37 @@ void SetupMenuViewController::tabViewDidSelectTabViewItem() {
         wifiSetupViewController.showNew(setupTabView->widget(wifiSetupIndex));
     else if (isTab(utilitiesLabel)) {
         utilitiesViewController.showNew(setupTabView->widget(utilitiesIndex));
-        const UtilitiesViewController *pane = utilitiesPane().get();
+        const UtilitiesViewController *pane = utilitiesPane();
         // Quitting asks while the update holds the hub's port; the tabs stay from the version check on.
         connect(pane, &UtilitiesViewController::firmwareUpdateRunningChanged, this,
                 [this, pane](bool running) {
-                    if (pane == utilitiesPane().get())
+                    if (pane == utilitiesPane())
                         quitDuringUpdate.setUpdateRunning(running);
                 });
-        connect(pane, &UtilitiesViewController::keepsItsTabChanged, this, [this, pane](bool keeps) {
-            if (pane == utilitiesPane().get())
-                lockTabsDuringFirmwareUpdate(keeps);
+        connect(pane, &UtilitiesViewController::needsItsTab, this, [this, pane] {
+            if (pane == utilitiesPane() && !tabsLocked)
+                lockTabsDuringFirmwareUpdate(true);
         });
     }
+}
+
+// The lock is asked again only once the pane's code has returned: its last alert may still be up when
+// the flow has ended.
+void SetupMenuViewController::paneCodeReturned(const QObject *pane) {
+    if (pane != utilitiesPane() || !tabsLocked)
+        return;
+    if (!utilitiesPane()->keepsItsTab())
+        lockTabsDuringFirmwareUpdate(false);
+}
+
+bool SetupMenuViewController::endFirmwareUpdateThen(const std::function<void()> &ended) {
+    UtilitiesViewController *pane = utilitiesPane();
+    if (!pane || !pane->isUpdatingFirmware()) {
+        ended();
+        return false;
+    }
+    pane->endUpdateAfterCurrentLine(ended);
+    return true;
 }
 
 // A pane on another tab would talk to the hub in the middle of the update, and leaving the tab would
@@ -149,27 +171,30 @@ bool SetupMenuViewController::eventFilter(QObject *watched, QEvent *event) {
 }
 
 // Asking for interaction waits for the session manager's turn, so it is asked only during an update.
+// A session's end that goes on ends the program, as Quit does, once the session manager has its answer.
 void SetupMenuViewController::sessionIsEnding(QSessionManager &manager) {
     if (sessionEndIsCancelled([&manager] { return manager.allowsInteraction(); }))
         manager.cancel();
+    else
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 bool SetupMenuViewController::sessionEndIsCancelled(const std::function<bool()> &allowsInteraction) {
     return quitDuringUpdate.cancelsSessionEnd(allowsInteraction);
 }
 
-const std::shared_ptr<AccountInfoViewController> &SetupMenuViewController::accountInfoPane() const {
+AccountInfoViewController *SetupMenuViewController::accountInfoPane() const {
     return accountInfoViewController.pane();
 }
 
-const std::shared_ptr<RegisterGrilloraViewController> &SetupMenuViewController::registerGrilloraPane() const {
+RegisterGrilloraViewController *SetupMenuViewController::registerGrilloraPane() const {
     return registerGrilloraViewController.pane();
 }
 
-const std::shared_ptr<WifiSetupViewController> &SetupMenuViewController::wifiSetupPane() const {
+WifiSetupViewController *SetupMenuViewController::wifiSetupPane() const {
     return wifiSetupViewController.pane();
 }
 
-const std::shared_ptr<UtilitiesViewController> &SetupMenuViewController::utilitiesPane() const {
+UtilitiesViewController *SetupMenuViewController::utilitiesPane() const {
     return utilitiesViewController.pane();
 }

@@ -21,7 +21,9 @@ class SetupMenuViewController;
 }
 
 // The setup window: a tab view with the four working panes. Every selection of a tab makes that tab's pane
-// afresh; the account pane is made when the window loads, the others on their tab's first selection.
+// afresh; the account pane is made when the window loads, the others on their tab's first selection. The
+// window's PaneOwner owns every pane (PaneController.h); the tabs hold theirs through it, and the panes
+// still held when the window goes are deleted with it.
 class SetupMenuViewController : public QObject {
     Q_OBJECT
 
@@ -45,14 +47,23 @@ public:
 
     QTabWidget *tabView() const;
     // The current pane of each tab; null until its tab was first selected (the account pane: made at load).
-    const std::shared_ptr<AccountInfoViewController> &accountInfoPane() const;
-    const std::shared_ptr<RegisterGrilloraViewController> &registerGrilloraPane() const;
-    const std::shared_ptr<WifiSetupViewController> &wifiSetupPane() const;
-    const std::shared_ptr<UtilitiesViewController> &utilitiesPane() const;
+    AccountInfoViewController *accountInfoPane() const;
+    RegisterGrilloraViewController *registerGrilloraPane() const;
+    WifiSetupViewController *wifiSetupPane() const;
+    UtilitiesViewController *utilitiesPane() const;
+    // The owner of the window's panes.
+    const PaneOwner &paneOwner() const { return panes; }
 
     // While the Utilities pane checks the hub's firmware version or updates it, no other tab can be
-    // selected (by mouse, keyboard or an accessibility action) and the status bar says why.
+    // selected (by mouse, keyboard or an accessibility action) and the status bar says why. The lock
+    // begins when the pane needs its tab and ends once the pane's code has returned without keeping it.
     void lockTabsDuringFirmwareUpdate(bool running);
+    bool tabsAreLocked() const { return tabsLocked; }
+
+    // The program ends without asking anyone (SIGTERM): a firmware upload stops once the line being sent
+    // has left the wire, leaving the hub in its bootloader; then, or at once without an upload, the call
+    // runs. True when an update was cut short.
+    bool endFirmwareUpdateThen(const std::function<void()> &ended);
 
     // The desktop session ends (the application's commitDataRequest): during a firmware update the user
     // is asked, when the session manager lets the program ask, and keeping the update cancels the end.
@@ -69,16 +80,18 @@ private:
     // The user chose another hub device: the pane on screen sets its link up again, as its tab's
     // selection would.
     void setUpShownPaneLinkAgain();
+    void paneCodeReturned(const QObject *pane);
 
     std::unique_ptr<QMainWindow> setupWindow;
     std::unique_ptr<Ui::SetupMenuViewController> ui;
     QTabWidget *setupTabView = nullptr;
     bool tabsLocked = false;
     // Declared after the window, so that even without the destructor's releases (which keep the tabs'
-    // order) they take their views out of its tabs before it goes.
-    PaneInTab<AccountInfoViewController> accountInfoViewController;
-    PaneInTab<RegisterGrilloraViewController> registerGrilloraViewController;
-    PaneInTab<WifiSetupViewController> wifiSetupViewController;
-    PaneInTab<UtilitiesViewController> utilitiesViewController;
+    // order) they take their views out of its tabs before it goes; the owner goes after the tabs.
+    PaneOwner panes;
+    PaneInTab<AccountInfoViewController> accountInfoViewController{panes};
+    PaneInTab<RegisterGrilloraViewController> registerGrilloraViewController{panes};
+    PaneInTab<WifiSetupViewController> wifiSetupViewController{panes};
+    PaneInTab<UtilitiesViewController> utilitiesViewController{panes};
     QuitDuringUpdate quitDuringUpdate;
 };

@@ -1,4 +1,5 @@
 #include "DisplayCheck.h"
+#include "EndOnSignals.h"
 #include "GrilloraApplication.h"
 #include "ProgramCommandLine.h"
 #include "ProgramTranslations.h"
@@ -28,7 +29,9 @@ int main(int argc, char *argv[]) {
 
     const std::unique_ptr<QApplication> qtApplication = makeApplicationOrExit(argc, argv);
     ProgramTranslations::install();
+    // The windows, their panes and whatever they still hold go here, before the QApplication.
     GrilloraApplication application;
+    const EndOnSignals endOnSignals([&application] { return application.setupMenuViewController(); });
     application.start();
     return QApplication::exec();
 }

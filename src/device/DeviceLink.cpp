@@ -1,6 +1,5 @@
 #include "DeviceLink.h"
 
-#include "HeldWhileRunning.h"
 #include "HubDeviceChoice.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
@@ -168,8 +167,7 @@ void DeviceLink::handOverWaitingEvents() {
             // no longer holds.
             if (isOpen())
                 continue;
-            const HeldWhileRunning held(paneToHold);
-            pane.deviceWasRemoved();
+            enterPane([this] { pane.deviceWasRemoved(); });
             if (!stillHere)
                 return;
             continue;
@@ -177,10 +175,7 @@ void DeviceLink::handOverWaitingEvents() {
         const LinkEvent event = std::move(waitingEvents.front());
         waitingEvents.pop_front();
         eventInHand = event;
-        {
-            const HeldWhileRunning held(paneToHold);
-            handOver(event);
-        }
+        enterPane([this, &event] { handOver(event); });
         if (!stillHere)
             return;
         eventInHand.reset();
@@ -224,4 +219,11 @@ void DeviceLink::portWasRemoved() {
     setUpAfterRequest = false;
     removalToTell = true;
     handOverWaitingEvents();
+}
+
+void DeviceLink::enterPane(const std::function<void()> &handler) {
+    if (paneEntrance)
+        paneEntrance(handler);
+    else
+        handler();
 }

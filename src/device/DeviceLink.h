@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -49,9 +50,10 @@ public:
     // chosen the link holds no port. After the first set-up the link runs it again on every
     // ports-connected announcement.
     void initializeSerialPortForCommunication();
-    // The pane, when it is shared: held from the moment an event is handed to it (a removal too) until its
-    // handler has returned, and let go of from the event loop (HeldWhileRunning).
-    void holdPaneWhileHandling(std::weak_ptr<const void> sharedPane) { paneToHold = std::move(sharedPane); }
+    // The way the link's events (a removal too) enter the pane's code: the pane kit's entry, which holds the
+    // pane until the handler has returned. Without one they are handed over directly.
+    using Entrance = std::function<void(const std::function<void()> &handler)>;
+    void enterPaneThrough(Entrance entrance) { paneEntrance = std::move(entrance); }
     // The index of the device to use in the current device list; -1 when none is chosen.
     int indexOfDevice() const;
 
@@ -117,6 +119,7 @@ private:
     void enqueue(LinkEvent event);
     void handOverWaitingEvents();
     void handOver(const LinkEvent &event);
+    void enterPane(const std::function<void()> &handler);
     void didReceiveReply(const QByteArray &reply) override;
     void requestDidTimeOut() override;
     void didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) override;
@@ -126,7 +129,7 @@ private:
     DeviceLinkListener *asListener() { return this; }
 
     DeviceLinkListener &pane;
-    std::weak_ptr<const void> paneToHold;
+    Entrance paneEntrance;
     SerialPortManager *manager = nullptr;
     QStringList devicesAtSetUp;
     std::shared_ptr<SerialPort> port;

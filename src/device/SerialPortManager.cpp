@@ -23,6 +23,10 @@ SerialPortManager::SerialPortManager(QObject *parent)
     : QObject(parent)
     , sleepWatcher(new SleepSignalWatcher(this)) {
     connect(sleepWatcher, &SleepSignalWatcher::prepareForSleep, this, &SerialPortManager::prepareForSleep);
+    connect(sleepWatcher, &SleepSignalWatcher::prepareForShutdown, this, [this](bool shuttingDown) {
+        if (shuttingDown)
+            Q_EMIT shutdownIsComing();
+    });
     sleepWatcher->watch(QDBusConnection::systemBus());
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
             &SerialPortManager::removeAllPorts);

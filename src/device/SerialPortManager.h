@@ -40,7 +40,7 @@ public:
     // The removal handling of the listed port of that path (see SerialPort::handleRemoval).
     void announceRemoval(const QString &path);
 
-    // Watches logind's PrepareForSleep on this bus instead of the system bus.
+    // Watches logind's PrepareForSleep and PrepareForShutdown on this bus instead of the system bus.
     void watchSleepOn(const QDBusConnection &bus);
 
 public Q_SLOTS:
@@ -59,6 +59,9 @@ Q_SIGNALS:
     // A device was added to or taken off the list, or a port object was opened or closed or failed to
     // open (sleep and wake included). Emitted as it happens, on the main thread.
     void devicesChanged();
+    // logind is about to shut the computer down or restart it: the program ends, as at the desktop
+    // session's end.
+    void shutdownIsComing();
 
 private:
     explicit SerialPortManager(QObject *parent);

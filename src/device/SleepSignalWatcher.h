@@ -4,7 +4,8 @@
 #include <QObject>
 
 // logind's PrepareForSleep(bool) on a bus (the system bus in the application; a private bus in tests):
-// true just before the computer sleeps, false when it has woken.
+// true just before the computer sleeps, false when it has woken; and its PrepareForShutdown(bool): true
+// just before the computer shuts down or restarts, false when that was cancelled.
 class SleepSignalWatcher : public QObject {
     Q_OBJECT
 
@@ -16,9 +17,11 @@ public:
 
 Q_SIGNALS:
     void prepareForSleep(bool goingToSleep);
+    void prepareForShutdown(bool shuttingDown);
 
 private Q_SLOTS:
     void receivePrepareForSleep(bool goingToSleep);
+    void receivePrepareForShutdown(bool shuttingDown);
 
 private:
     void stopWatching();

@@ -14,8 +14,9 @@ class QProgressBar;
 class QPushButton;
 
 // What the three device panes (Register Grillora, Wifi Setup, Utilities) share: a pane (PaneController.h)
-// that talks to the hub through its own DeviceLink, as that link's listener, held while the link hands it an
-// event; its busy state while it waits for the hub (PaneBusy); and its buttons that need the hub.
+// that talks to the hub through its own DeviceLink, as that link's listener, which hands it the hub's events
+// through the pane's entry; its busy state while it waits for the hub (PaneBusy); and its buttons that need
+// the hub.
 //
 // The link lives and dies with the pane. A pane whose form has no busy indicator passes none: its busy
 // state then never shows.
@@ -32,22 +33,20 @@ protected:
         : busy(this->ui.view(), busyIndicator ? (*this->ui).*busyIndicator : nullptr)
         , link(*this) {}
 
-    // The first step of the pane's awakeFromNib: the link holds the pane while it hands it an event, and
-    // is set up (DeviceLink::initializeSerialPortForCommunication).
+    // The first step of the pane's awakeFromNib: the link hands the pane its events through the pane's
+    // entry, and is set up (DeviceLink::initializeSerialPortForCommunication).
     void setUpLink() {
-        link.holdPaneWhileHandling(this->weak_from_this());
+        link.enterPaneThrough([this](const std::function<void()> &code) { this->entry.run(code); });
         link.initializeSerialPortForCommunication();
     }
 
     // The button's press, entered; without an open port it says why at once, before any check or
     // question of the action's own.
     void onHubPress(QPushButton *button, void (Self::*action)(QObject *)) {
-        QObject::connect(button, &QPushButton::clicked, this, [this, button, action] {
-            this->entered([this, button, action] {
-                if (HubLineCheck::showsNotOpen(link))
-                    return;
-                (static_cast<Self *>(this)->*action)(button);
-            });
+        this->entry.on(button, &QPushButton::clicked, this, [this, button, action] {
+            if (HubLineCheck::showsNotOpen(link))
+                return;
+            (static_cast<Self *>(this)->*action)(button);
         });
     }
 

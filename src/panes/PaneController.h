@@ -8,57 +8,57 @@
 #include <functional>
 #include <memory>
 
+class PaneOwner;
 class QWidget;
 
-// What every pane of the setup window is: a controller with its form and view, made by create() and
-// held by std::shared_ptr only. That one pointer is the pane's whole lifetime, and its view's:
+// What every pane of the setup window is: a controller with its form and view. The lifetime model, the
+// same for every pane:
 //
-// - The pane owns its view and form (PaneForm) and deletes them with itself; nothing else deletes them.
-//   A tab only lends the view a place: PaneInTab, the one thing that puts a view into a tab, takes it
-//   out again before it lets go of the pane, and before the tab goes. So a view is deleted exactly once,
-//   and lives as long as any code of its pane can still run.
-// - Who may hold a pane: its tab (PaneInTab, until the tab's next selection makes the pane afresh); the
-//   code running in it (every way in runs through the pane's entry, PaneEntry, and the device link holds
-//   its pane while it hands it an event: HeldWhileRunning, let go of from the event loop once that code
-//   has returned, so that an alert's nested event loop, in which another tab may be selected, never
-//   frees the pane under the code that shows it); a request it has out (the web client keeps the pane
-//   it answers); and a flow of the pane that runs on past the code that began it (the firmware version
-//   check's pauses, the firmware update's hold of the port), through the entry's keepAliveUntilDone,
-//   let go of from the event loop when the flow ends. A flow is a member of its pane: it reaches the
-//   pane through references it was given (the entry, the link, the busy state), never through a pointer
-//   of its own, and it takes no hold but those of the entry. Widgets and timers inside the pane belong
-//   to its view's Qt tree or to the pane's members; they never hold the pane.
+// - Who owns it: its window's PaneOwner, which makes it (create) and alone decides when it dies; a tab
+//   holds its pane through the owner (PaneInTab). The pane owns its view and form (PaneForm) and deletes
+//   them with itself; a tab only lends the view a place and takes it out before it lets go of the pane.
+// - How code enters it: every way in (a button, a widget's or a flow's signal, a timer, the hub's events,
+//   a service's reply) runs through its entry (PaneEntry::run, on, answering; onPress here). A pane
+//   library never connects a handler past the entry (scripts/lint.sh checks it).
+// - How a flow keeps it: a flow that runs on past the code that began it (a pause, an upload) is a member
+//   of the pane and keeps it through the entry (keepAliveUntilDone to letGoWhenDone); a request takes a
+//   hold (PaneEntry::hold). A flow reaches the pane through references it was given, never a pointer.
+// - How it ends: once its tab has let it go and nothing holds it, its owner deletes it on a later turn of
+//   the event loop, never inside its own code or signals. Nothing else owns a pane: no queued event,
+//   timer, lambda or connection; a hold is a count, not an owner. What the owner still keeps when its
+//   window goes is deleted then, before the QApplication.
 //
 // Self is the pane's own class (deriving from PaneController<Self, Form>), Form the Ui class of its form.
-template <typename Self, typename Form>
-class PaneController : public QObject, public std::enable_shared_from_this<Self> {
+template <typename Self, typename Form> class PaneController : public QObject {
 public:
-    // A new pane, made and then woken up with its awakeFromNib: the one place where that runs, once the
-    // pane is held by its shared pointer, so that what it starts there may keep it alive.
+    // A new pane, made and then woken up with its awakeFromNib: the one place where that runs. The caller
+    // owns it: the window's PaneOwner, or a test.
     static std::shared_ptr<Self> create() {
         auto pane = std::make_shared<Self>();
-        pane->entry.setPane(pane);
         pane->awakeFromNib();
         return pane;
     }
 
     // The pane's view, which the setup window puts into its tab; it lives as long as the pane.
     QWidget *view() const { return ui.view(); }
+    // A hold on the pane from outside its code: its owner keeps it while the hold lives.
+    Hold hold() const { return entry.hold(); }
 
 protected:
     PaneController() = default;
 
-    // Runs one way into the pane's code (a button, a timer, a flow's signal, a reply) through its entry,
-    // which holds the pane until it has returned.
+    // Runs one way into the pane's code through its entry.
     void entered(const std::function<void()> &code) { entry.run(code); }
 
     // The button's press runs the action, entered.
     void onPress(QPushButton *button, void (Self::*action)(QObject *)) {
-        connect(button, &QPushButton::clicked, this, [this, button, action] {
-            entered([this, button, action] { (static_cast<Self *>(this)->*action)(button); });
-        });
+        entry.on(button, &QPushButton::clicked, this,
+                 [this, button, action] { (static_cast<Self *>(this)->*action)(button); });
     }
 
     PaneForm<Form> ui;
     PaneEntry entry;
+
+private:
+    friend class PaneOwner;
 };

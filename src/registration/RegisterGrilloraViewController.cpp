@@ -67,8 +67,8 @@ void RegisterGrilloraViewController::registerGrillora() {
     const QString url =
         client.serviceURL(WebServiceClient::insertAccountGrillorasEndpoint,
                           RegistrationRules::registrationSegments(accountID, macAddress, name));
-    client.fetchJSON(url, shared_from_this(),
-                     [this](const QJsonDocument &reply) { updateUIWithDictionary(reply); });
+    client.fetchJSON(url, entry.hold(),
+                     entry.answering([this](const QJsonDocument &reply) { updateUIWithDictionary(reply); }));
 }
 
 void RegisterGrilloraViewController::updateUIWithDictionary(const QJsonDocument &reply) {

@@ -49,14 +49,17 @@ FirmwareUpdateFlow::FirmwareUpdateFlow(DeviceLink &link, PaneEntry *entry, QObje
     , link(link)
     , entry(entry)
     , firmwareUpload(std::make_unique<FirmwareUpload>(link)) {
-    connect(firmwareUpload.get(), &FirmwareUpload::progressed, this, [this](int linesSent, int lineCount) {
-        entered([this, linesSent, lineCount] { Q_EMIT progressed(linesSent, lineCount); });
-    });
-    connect(firmwareUpload.get(), &FirmwareUpload::finished, this,
-            [this](bool completed) { entered([this, completed] { uploadEnded(completed); }); });
+    paneEntry().on(firmwareUpload.get(), &FirmwareUpload::progressed, this,
+                   [this](int linesSent, int lineCount) { Q_EMIT progressed(linesSent, lineCount); });
+    paneEntry().on(firmwareUpload.get(), &FirmwareUpload::finished, this,
+                   [this](bool completed) { uploadEnded(completed); });
 }
 
 FirmwareUpdateFlow::~FirmwareUpdateFlow() = default;
+
+void FirmwareUpdateFlow::endAfterCurrentLine(std::function<void()> ended) {
+    firmwareUpload->endAfterLine(std::move(ended));
+}
 
 bool FirmwareUpdateFlow::isUploading() const {
     return firmwareUpload->isRunning();
@@ -151,11 +154,8 @@ void FirmwareUpdateFlow::uploadEnded(bool completed) {
     link.releaseHeldEvents();
 }
 
-void FirmwareUpdateFlow::entered(const std::function<void()> &code) {
-    if (entry)
-        entry->run(code);
-    else
-        code();
+PaneEntry &FirmwareUpdateFlow::paneEntry() {
+    return entry ? *entry : ownEntry;
 }
 
 // From "7" "b" to the last line the port carries the update's bytes alone. Held already: true while the

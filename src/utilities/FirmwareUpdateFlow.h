@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PaneEntry.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,6 @@
 
 class DeviceLink;
 class FirmwareUpload;
-class PaneEntry;
 
 // The firmware update's exchange with the hub, from the bootloader entry to the upload's end, through
 // the pane's link. The pane (FirmwareUpdatePresenter) asks the questions and shows what the flow tells it
@@ -54,13 +55,17 @@ public:
     static Step stepFor(Stage stage, const QString &answer);
     static bool awaitsAnswer(Stage stage);
 
-    // Without an entry the upload's events reach the flow as they come.
+    // Without the pane's entry the upload's events enter the flow through an entry of its own.
     explicit FirmwareUpdateFlow(DeviceLink &link, PaneEntry *entry = nullptr, QObject *parent = nullptr);
     ~FirmwareUpdateFlow() override;
 
     Stage stage() const { return currentStage; }
     bool holdsPort() const { return holdingPort; }
     bool isUploading() const;
+    // The program ends without asking (SIGTERM): the upload stops once the line being sent has left the
+    // wire, or at once when no line is on its way, and the call runs; nothing else is sent or shown, and
+    // the hub stays in its bootloader.
+    void endAfterCurrentLine(std::function<void()> ended);
     int lineCount() const { return int(firmwareLines.size()); }
     const QStringList &lines() const { return firmwareLines; }
     // How long the upload still takes once linesSent lines have gone, at the port's speed.
@@ -106,10 +111,11 @@ Q_SIGNALS:
 private:
     bool holdPort();
     void uploadEnded(bool completed);
-    void entered(const std::function<void()> &code);
+    PaneEntry &paneEntry();
 
     DeviceLink &link;
     PaneEntry *entry;
+    PaneEntry ownEntry;
     std::unique_ptr<FirmwareUpload> firmwareUpload;
     Stage currentStage = Stage::Idle;
     QStringList firmwareLines;

@@ -25,26 +25,23 @@ FirmwareUpdatePresenter::FirmwareUpdatePresenter(DeviceLink &link, PaneEntry &en
                                                  QPushButton &updateButton, QProgressBar &progressBar,
                                                  QLabel &progressStatus)
     : link(link)
-    , entry(entry)
     , busy(busy)
     , updateButton(updateButton)
     , updateFlow(link, &entry)
     , checkFlow(link, entry)
     , progressDisplay(progressBar, progressStatus, updateFlow) {
     progressDisplay.hide();
-    QObject::connect(&checkFlow, &FirmwareVersionCheckFlow::compared, &checkFlow,
-                     [this](bool hubIsUpToDate) { versionCompared(hubIsUpToDate); });
-    QObject::connect(&updateFlow, &FirmwareUpdateFlow::failed, &updateFlow,
-                     [this](FirmwareUpdateFlow::Problem problem) { showProblem(problem); });
-    QObject::connect(&updateFlow, &FirmwareUpdateFlow::handshakeAbandoned, &updateFlow,
-                     [this](FirmwareUpdateFlow::Problem problem) { handshakeAbandoned(problem); });
-    QObject::connect(&updateFlow, &FirmwareUpdateFlow::uploadStarted, &updateFlow,
-                     [this] { uploadStarted(); });
-    QObject::connect(
-        &updateFlow, &FirmwareUpdateFlow::progressed, &updateFlow,
-        [this](int linesSent, int lineCount) { progressDisplay.progressed(linesSent, lineCount); });
-    QObject::connect(&updateFlow, &FirmwareUpdateFlow::finished, &updateFlow,
-                     [this](bool completed) { uploadFinished(completed); });
+    entry.on(&checkFlow, &FirmwareVersionCheckFlow::compared, &checkFlow,
+             [this](bool hubIsUpToDate) { versionCompared(hubIsUpToDate); });
+    entry.on(&updateFlow, &FirmwareUpdateFlow::failed, &updateFlow,
+             [this](FirmwareUpdateFlow::Problem problem) { showProblem(problem); });
+    entry.on(&updateFlow, &FirmwareUpdateFlow::handshakeAbandoned, &updateFlow,
+             [this](FirmwareUpdateFlow::Problem problem) { handshakeAbandoned(problem); });
+    entry.on(&updateFlow, &FirmwareUpdateFlow::uploadStarted, &updateFlow, [this] { uploadStarted(); });
+    entry.on(&updateFlow, &FirmwareUpdateFlow::progressed, &updateFlow,
+             [this](int linesSent, int lineCount) { progressDisplay.progressed(linesSent, lineCount); });
+    entry.on(&updateFlow, &FirmwareUpdateFlow::finished, &updateFlow,
+             [this](bool completed) { uploadFinished(completed); });
 }
 
 std::optional<QString> FirmwareUpdatePresenter::askAndStart() {
@@ -60,7 +57,7 @@ std::optional<QString> FirmwareUpdatePresenter::askAndStart() {
 }
 
 void FirmwareUpdatePresenter::checkVersion(const QString &hubAnswer) {
-    entry.keepTab(true);
+    tellTabNeeded();
     // One check at a time: a second would share the pauses and the answer of the first.
     updateButton.setEnabled(false);
     checkFlow.start(hubAnswer);
@@ -80,7 +77,7 @@ void FirmwareUpdatePresenter::versionCompared(bool hubIsUpToDate) {
 }
 
 void FirmwareUpdatePresenter::beginUpdate() {
-    entry.keepTab(true);
+    tellTabNeeded();
     const FirmwareUpdatePreparation::Outcome outcome = FirmwareUpdatePreparation::prepare(link);
     switch (outcome.kind) {
     case FirmwareUpdatePreparation::Outcome::Kind::Declined:
@@ -132,4 +129,9 @@ void FirmwareUpdatePresenter::handshakeAbandoned(FirmwareUpdateFlow::Problem pro
     if (SerialPortManager::shared().programIsEnding())
         return;
     showProblem(problem);
+}
+
+void FirmwareUpdatePresenter::tellTabNeeded() {
+    if (tabNeeded)
+        tabNeeded();
 }

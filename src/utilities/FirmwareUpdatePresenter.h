@@ -34,6 +34,8 @@ public:
 
     // The version check or the update runs: the pane keeps its tab.
     bool runs() const { return checkFlow.isRunning() || updateFlow.holdsPort(); }
+    // Called as the version check or the update begins, before its first question or pause.
+    void whenTabIsNeeded(std::function<void()> call) { tabNeeded = std::move(call); }
     // The update button: the question whether the hub shows "PC Connected...". On "Yes" the pane is busy
     // and the hub is asked for its version, whose answer the check awaits: the query number of that "4".
     // On "No" the pane is busy and the update begins at once.
@@ -50,12 +52,13 @@ private:
     void uploadStarted();
     void uploadFinished(bool completed);
     void handshakeAbandoned(FirmwareUpdateFlow::Problem problem);
+    void tellTabNeeded();
 
     DeviceLink &link;
-    PaneEntry &entry;
     PaneBusy &busy;
     QPushButton &updateButton;
     FirmwareUpdateFlow updateFlow;
     FirmwareVersionCheckFlow checkFlow;
     FirmwareProgressDisplay progressDisplay;
+    std::function<void()> tabNeeded;
 };

@@ -3,6 +3,8 @@
 #include "DeviceLink.h"
 #include "FirmwareFile.h"
 
+#include <utility>
+
 namespace {
 // A timer counts whole milliseconds: wait for the next one that is not too early.
 std::chrono::milliseconds wholeMillisecondsAtLeast(std::chrono::nanoseconds time) {
@@ -67,6 +69,8 @@ void FirmwareUpload::lineHasLeft() {
     if (remaining > std::chrono::nanoseconds(0))
         return startPause();
     ++linesSent;
+    if (endsAfterThisLine())
+        return;
     Q_EMIT progressed(linesSent, int(lines.size()));
 }
 
@@ -81,6 +85,23 @@ void FirmwareUpload::afterPause() {
     if (linesSent == lines.size())
         return finish(true);
     sendNextLine();
+}
+
+void FirmwareUpload::endAfterLine(std::function<void()> ended) {
+    endedAfterLine = std::move(ended);
+    if (!running || !untilLineHasLeft.isActive())
+        endsAfterThisLine();
+}
+
+bool FirmwareUpload::endsAfterThisLine() {
+    if (!endedAfterLine)
+        return false;
+    untilLineHasLeft.stop();
+    pause.stop();
+    running = false;
+    const std::function<void()> ended = std::exchange(endedAfterLine, nullptr);
+    ended();
+    return true;
 }
 
 void FirmwareUpload::finish(bool completed) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 
 class DeviceLink;
 
@@ -26,6 +27,9 @@ public:
     void start(const QStringList &lines);
     // Ends a running upload as failed (finished(false)), sending nothing more.
     void stop();
+    // The program ends: the upload stops once the line being sent has left the wire (at once between
+    // lines), sends nothing more and tells no one but the call, which runs then; finished is not sent.
+    void endAfterLine(std::function<void()> ended);
     bool isRunning() const { return running; }
 
 Q_SIGNALS:
@@ -40,12 +44,14 @@ private:
     void lineHasLeft();
     void afterPause();
     void finish(bool completed);
+    bool endsAfterThisLine();
     bool portIsOpen() const;
 
     DeviceLink &link;
     QStringList lines;
     int linesSent = 0;
     bool running = false;
+    std::function<void()> endedAfterLine;
     // Until the line written last has left the wire (the driver's queue and the line's own speed), and
     // until the pause after it has passed.
     QTimer untilLineHasLeft;

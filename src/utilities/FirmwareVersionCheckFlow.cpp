@@ -21,13 +21,11 @@ FirmwareVersionCheckFlow::FirmwareVersionCheckFlow(DeviceLink &link, PaneEntry &
     pause.setSingleShot(true);
     pause.setTimerType(Qt::PreciseTimer);
     pause.setInterval(pauseTime);
-    connect(&pause, &QTimer::timeout, this, [this] {
-        this->entry.run([this] {
-            const std::function<void()> step = std::move(afterPause);
-            afterPause = nullptr;
-            this->entry.letGoWhenDone();
-            step();
-        });
+    entry.on(&pause, &QTimer::timeout, this, [this] {
+        const std::function<void()> step = std::move(afterPause);
+        afterPause = nullptr;
+        this->entry.letGoWhenDone();
+        step();
     });
 }
 
@@ -47,8 +45,8 @@ void FirmwareVersionCheckFlow::fetchLatestFirmware(double version, long long maj
     const QString url = client.serviceURL(WebServiceClient::getLatestFirmwareEndpoint,
                                           {FirmwareVersionCheck::majorVersionSegment(major)});
     awaitingLatestFirmware = true;
-    client.fetchText(url, entry.sharedPane(), [this, version, major](const std::optional<QString> &body) {
-        entry.run([this, version, major, &body] {
+    client.fetchText(
+        url, entry.hold(), entry.answering([this, version, major](const std::optional<QString> &body) {
             awaitingLatestFirmware = false;
             const QString slice = FirmwareVersionCheck::latestVersionSlice(body.value_or(QString()), major);
             link.holdEvents();
@@ -59,8 +57,7 @@ void FirmwareVersionCheckFlow::fetchLatestFirmware(double version, long long maj
                 Q_EMIT compared(FirmwareVersionCheck::isLatestVersion(
                     version, FirmwareVersionCheck::latestVersion(slice)));
             });
-        });
-    });
+        }));
 }
 
 void FirmwareVersionCheckFlow::pauseThen(std::function<void()> step) {

@@ -15,7 +15,7 @@ class PaneEntry;
 // Both pauses hold the link's events, so no chunk replaces the hub's answer before it has been read, and
 // chunks that arrive during a pause are handled after it, in order. The pane owns the check; during each
 // pause the check keeps the pane alive through its entry (PaneEntry::keepAliveUntilDone), the service
-// request keeps it alive as its screen, and the pauses' ends and the reply run through the entry.
+// request holds it (PaneEntry::hold), and the pauses' ends and the reply run through the entry.
 class FirmwareVersionCheckFlow : public QObject {
     Q_OBJECT
 

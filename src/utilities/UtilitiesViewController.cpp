@@ -20,13 +20,12 @@ UtilitiesViewController::UtilitiesViewController()
     : DevicePane(&Ui::UtilitiesViewController::loginProgressIndicator)
     , firmware(link, entry, busy, *ui->buttonUpdateFirmware, *ui->firmwareUploadProgress,
                *ui->firmwareUploadStatus) {
-    entry.keepTabWhile([this] { return firmware.runs(); },
-                       [this](bool keeps) { Q_EMIT keepsItsTabChanged(keeps); });
+    firmware.whenTabIsNeeded([this] { Q_EMIT needsItsTab(); });
     // After the presenter's own handling: the comparison's alert, or the update's questions.
-    connect(&firmware.versionCheck(), &FirmwareVersionCheckFlow::compared, this,
-            [this] { latestText = QString(); });
-    connect(&firmware.update(), &FirmwareUpdateFlow::portHoldChanged, this,
-            &UtilitiesViewController::portHoldChanged);
+    entry.on(&firmware.versionCheck(), &FirmwareVersionCheckFlow::compared, this,
+             [this] { latestText = QString(); });
+    entry.on(&firmware.update(), &FirmwareUpdateFlow::portHoldChanged, this,
+             [this](bool held) { portHoldChanged(held); });
     connectButtons();
 }
 
@@ -285,7 +284,7 @@ void UtilitiesViewController::UpdateFirmwareWrite2() {
 void UtilitiesViewController::portHoldChanged(bool held) {
     setControlsEnabled(!held);
     if (held) {
-        entry.keepTab(true);
+        Q_EMIT needsItsTab();
         entry.keepAliveUntilDone();
     } else {
         entry.letGoWhenDone();

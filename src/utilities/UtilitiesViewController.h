@@ -21,8 +21,9 @@ class UtilitiesViewController;
 // pane's code (its buttons, the link's events, its flows' timers and signals) runs through its entry
 // (PaneEntry), which holds the pane until that code has returned; the version check's pauses and the
 // update's hold of the port keep the pane alive through the same entry. From the version check's first
-// pause (or the update's second question) to the update's last alert the pane keeps its tab
-// (keepsItsTab): the setup window lets no other tab be selected.
+// pause (or the update's second question) to the update's last alert the pane needs its tab: it says so
+// as the check or the update begins (needsItsTab), and the setup window lets no other tab be selected
+// until the pane's code has returned with keepsItsTab() false.
 //
 // The firmware conversation is the flows': the version check (FirmwareVersionCheckFlow) and the update
 // (FirmwareUpdateFlow), which takes the hub's chunks while the bootloader's answer is awaited; the pane
@@ -46,8 +47,12 @@ public:
     bool isUploadingFirmware() const { return firmware.update().isUploading(); }
     // From the bootloader entry to the upload's end or failure: the port is held, the controls locked.
     bool isUpdatingFirmware() const { return firmware.update().holdsPort(); }
+    // The program ends without asking: see FirmwareUpdateFlow::endAfterCurrentLine.
+    void endUpdateAfterCurrentLine(std::function<void()> ended) {
+        firmware.update().endAfterCurrentLine(std::move(ended));
+    }
     // The version check or the update runs: the setup window keeps this pane's tab selected.
-    bool keepsItsTab() const { return entry.keepsTab(); }
+    bool keepsItsTab() const { return firmware.runs(); }
 
     void awakeFromNib();
     void setUpTemperatureDisplayPopupButton();
@@ -82,7 +87,8 @@ public:
 Q_SIGNALS:
     // An update has taken the hub's port (true) or let go of it (false).
     void firmwareUpdateRunningChanged(bool running);
-    void keepsItsTabChanged(bool keeps);
+    // The version check or the update begins: the setup window keeps this pane's tab selected.
+    void needsItsTab();
 
 private:
     void didReceiveData(const QByteArray &chunk, ChunkSecrecy secrecy) override;

@@ -79,13 +79,13 @@ QString WebServiceClient::serviceURL(const QString &endpoint, const QStringList 
     return d->baseURL + endpoint + encodedSegments.join(QLatin1Char('/'));
 }
 
-void WebServiceClient::fetchJSON(const QString &url, std::shared_ptr<QObject> screen, JSONHandler handler) {
+void WebServiceClient::fetchJSON(const QString &url, Hold screen, JSONHandler handler) {
     fetchBody(url, std::move(screen), [handler = std::move(handler)](const std::optional<QByteArray> &body) {
         handler(decodedJSONReply(body));
     });
 }
 
-void WebServiceClient::fetchText(const QString &url, std::shared_ptr<QObject> screen, TextHandler handler) {
+void WebServiceClient::fetchText(const QString &url, Hold screen, TextHandler handler) {
     fetchBody(url, std::move(screen), [handler = std::move(handler)](const std::optional<QByteArray> &body) {
         handler(decodedTextReply(body));
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Hold.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QList>
@@ -60,9 +62,11 @@ public:
     // serviceBaseURL + endpoint + the percent-encoded segments joined by "/", no "/" after the last.
     QString serviceURL(const QString &endpoint, const QStringList &segments) const;
 
-    // Return at once. The screen is kept alive until its handler has run.
-    void fetchJSON(const QString &url, std::shared_ptr<QObject> screen, JSONHandler handler);
-    void fetchText(const QString &url, std::shared_ptr<QObject> screen, TextHandler handler);
+    // Return at once. The hold on the screen that asked (a pane's, PaneEntry::hold) keeps it from being
+    // deleted by its owner until the handler has run; a screen that has gone all the same (the program
+    // ends) gets no answer: the handler is then dropped without being called.
+    void fetchJSON(const QString &url, Hold screen, JSONHandler handler);
+    void fetchText(const QString &url, Hold screen, TextHandler handler);
 
     // True when the general internet route is not reachable (see ReachabilityProbe).
     static bool isNetworkConnectionNotReachable();
@@ -74,7 +78,7 @@ public:
 private:
     // std::nullopt when the request failed before a whole reply arrived.
     using BodyHandler = std::function<void(const std::optional<QByteArray> &body)>;
-    void fetchBody(const QString &url, std::shared_ptr<QObject> screen, BodyHandler handler);
+    void fetchBody(const QString &url, Hold screen, BodyHandler handler);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -7,11 +7,11 @@
 #include <QUrl>
 
 namespace {
-// Holds the screen and the handler until the handler has returned, and calls it at most once.
+// Holds the screen and the handler until the handler has returned, and calls it at most once, and only
+// while the screen lives.
 class PendingFetch {
 public:
-    PendingFetch(std::shared_ptr<QObject> screen,
-                 std::function<void(const std::optional<QByteArray> &)> handler)
+    PendingFetch(Hold screen, std::function<void(const std::optional<QByteArray> &)> handler)
         : screen(std::move(screen))
         , handler(std::move(handler)) {}
 
@@ -20,17 +20,18 @@ public:
             return;
         const auto handlerToCall = std::move(handler);
         handler = nullptr;
-        handlerToCall(body);
-        screen.reset();
+        if (screen.isLive())
+            handlerToCall(body);
+        screen = Hold();
     }
 
 private:
-    std::shared_ptr<QObject> screen;
+    Hold screen;
     std::function<void(const std::optional<QByteArray> &)> handler;
 };
 } // namespace
 
-void WebServiceClient::fetchBody(const QString &url, std::shared_ptr<QObject> screen, BodyHandler handler) {
+void WebServiceClient::fetchBody(const QString &url, Hold screen, BodyHandler handler) {
     auto pending = std::make_shared<PendingFetch>(std::move(screen), std::move(handler));
 
     const QUrl parsedURL = requestURL(url);

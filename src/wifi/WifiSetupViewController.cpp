@@ -17,8 +17,7 @@
 
 WifiSetupViewController::WifiSetupViewController()
     : DevicePane(&Ui::WifiSetupViewController::loginProgressIndicator) {
-    connect(ui->useNetworkButton, &QPushButton::clicked, this,
-            [this] { buttonScanSSID(ui->useNetworkButton); });
+    onPress(ui->useNetworkButton, &WifiSetupViewController::buttonScanSSID);
     onHubPress(ui->saveSSIDButton, &WifiSetupViewController::saveSSIDButton);
     onHubPress(ui->savePasswordButton, &WifiSetupViewController::savePasswordButton);
     onHubPress(ui->saveSecurityTypeButton, &WifiSetupViewController::saveSecurityTypeButton);
@@ -28,11 +27,12 @@ WifiSetupViewController::WifiSetupViewController()
     onHubPress(ui->checkConnectionButton, &WifiSetupViewController::buttonCheckNetworkConnection);
     onHubPress(ui->resetDeviceButton, &WifiSetupViewController::buttonResetDevice);
     // Only the user's choice counts, not the filling of the list.
-    connect(ui->securityTypeButton, &QComboBox::activated, this, [this] {
+    entry.on(ui->securityTypeButton, &QComboBox::activated, this, [this] {
         securityTypeChosenByUser = true;
         securityTypeButton();
     });
-    connect(&networkScan, &WifiScan::finished, this, &WifiSetupViewController::fillNetworkList);
+    entry.on(&networkScan, &WifiScan::finished, this,
+             [this](const ScanResult &scan) { fillNetworkList(scan); });
 }
 
 WifiSetupViewController::~WifiSetupViewController() = default;

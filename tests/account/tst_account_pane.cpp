@@ -685,7 +685,7 @@ void AccountPaneTest::savedAccountLoadsInTheNextPane() {
     ScriptedDialogs dialogs;
     SetupMenuViewController setupMenu;
     setupMenu.showWindow();
-    const std::shared_ptr<AccountInfoViewController> first = setupMenu.accountInfoPane();
+    AccountInfoViewController *const first = setupMenu.accountInfoPane();
     AccountFields typed = validAccountFieldsWith({{F::accountID, QStringLiteral("roundtrip")},
                                                   {F::name, QString()},
                                                   {F::address, QStringLiteral("9 Oak Rd  ")},
@@ -728,7 +728,7 @@ void AccountPaneTest::replyAfterTheTabWasReplacedFillsTheOldPane() {
     ScriptedDialogs dialogs;
     SetupMenuViewController setupMenu;
     setupMenu.showWindow();
-    std::weak_ptr<AccountInfoViewController> oldPane = setupMenu.accountInfoPane();
+    const QPointer<AccountInfoViewController> oldPane = setupMenu.accountInfoPane();
     auto *oldAccountID =
         setupMenu.accountInfoPane()->view()->findChild<QLineEdit *>(QStringLiteral("accountID"));
     QStringList filledInOldPane;
@@ -737,10 +737,10 @@ void AccountPaneTest::replyAfterTheTabWasReplacedFillsTheOldPane() {
 
     selectTab(setupMenu, 1);
     selectTab(setupMenu, 0);
-    QVERIFY(!oldPane.expired());
+    QVERIFY(oldPane);
     QVERIFY(filledInOldPane.isEmpty());
 
-    QTRY_VERIFY_WITH_TIMEOUT(oldPane.expired(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(oldPane.isNull(), 20000);
     QCOMPARE(filledInOldPane, QStringList{QStringLiteral("editor")});
     auto *newAccountID =
         setupMenu.accountInfoPane()->view()->findChild<QLineEdit *>(QStringLiteral("accountID"));
@@ -756,7 +756,7 @@ void AccountPaneTest::saveReplyAfterTheTabWasReplacedReachesTheOldPane() {
     ScriptedDialogs dialogs;
     SetupMenuViewController setupMenu;
     setupMenu.showWindow();
-    std::weak_ptr<AccountInfoViewController> oldPane = setupMenu.accountInfoPane();
+    const QPointer<AccountInfoViewController> oldPane = setupMenu.accountInfoPane();
     QWidget *oldView = setupMenu.accountInfoPane()->view();
     const AccountFields typed = validAccountFieldsWith({{F::accountID, QStringLiteral("lateSaver")}});
     for (const AccountField field : accountFieldsInFormOrder)
@@ -766,12 +766,12 @@ void AccountPaneTest::saveReplyAfterTheTabWasReplacedReachesTheOldPane() {
 
     selectTab(setupMenu, 1);
     selectTab(setupMenu, 0);
-    QVERIFY(setupMenu.accountInfoPane().get() != oldPane.lock().get());
-    QVERIFY(!oldPane.expired());
+    QVERIFY(setupMenu.accountInfoPane() != oldPane.data());
+    QVERIFY(oldPane);
     QVERIFY(dialogs.alerts.isEmpty());
 
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<Alert>{success}, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(oldPane.expired(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(oldPane.isNull(), 20000);
     QCOMPARE(service.receivedPaths(),
              QStringList{servicePath + QStringLiteral("insertAccount/lateSaver//secret1/g@example.com/"
                                                       "Gina%20Griller/1%20Main%20St/Apt%202/Springfield/OR/"

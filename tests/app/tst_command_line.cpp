@@ -176,14 +176,17 @@ void CommandLineTest::standinsAnswerHelp() {
 
 void CommandLineTest::demoCleansUpWhenStopped_data() {
     QTest::addColumn<int>("signalNumber");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT);
+    QTest::addColumn<int>("exitCode");
+    // SIGTERM ends the program with 128 + its number, SIGINT is Quit.
+    QTest::newRow("SIGTERM") << int(SIGTERM) << 128 + SIGTERM;
+    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT) << 0;
 }
 
 // The demo prints where its hub is (a link in a temporary folder of its own); stopped by a signal, it
-// ends as Quit ends it, and the folder is gone.
+// ends as the program ends, and the folder is gone.
 void CommandLineTest::demoCleansUpWhenStopped() {
     QFETCH(int, signalNumber);
+    QFETCH(int, exitCode);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess demo;
@@ -205,7 +208,7 @@ void CommandLineTest::demoCleansUpWhenStopped() {
     QCOMPARE(::kill(pid_t(demo.processId()), signalNumber), 0);
     QVERIFY(demo.waitForFinished(60000));
     QCOMPARE(demo.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(demo.exitCode(), 0);
+    QCOMPARE(demo.exitCode(), exitCode);
     QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
 }
 

@@ -200,7 +200,7 @@ void DemoTest::registerTheHubAndGiveItTheNetwork() {
     QVERIFY(setupMenu);
 
     setupMenu->tabView()->setCurrentIndex(1);
-    RegisterGrilloraViewController *registration = setupMenu->registerGrilloraPane().get();
+    RegisterGrilloraViewController *registration = setupMenu->registerGrilloraPane();
     QVERIFY(registration);
     QTRY_VERIFY_WITH_TIMEOUT(!registration->macAddressString().isNull(), 10000);
     QTest::keyClicks(registration->view()->findChild<QLineEdit *>(QStringLiteral("grilloraName")),
@@ -215,7 +215,7 @@ void DemoTest::registerTheHubAndGiveItTheNetwork() {
     QCOMPARE(service.registeredHubs().constFirst().name, QStringLiteral("Patio grill"));
 
     setupMenu->tabView()->setCurrentIndex(2);
-    WifiSetupViewController *wifi = setupMenu->wifiSetupPane().get();
+    WifiSetupViewController *wifi = setupMenu->wifiSetupPane();
     QVERIFY(wifi);
     QWidget *pane = wifi->view();
     auto *list = pane->findChild<QComboBox *>(QStringLiteral("wifiSSIDButton"));

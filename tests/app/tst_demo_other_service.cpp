@@ -36,9 +36,10 @@ void DemoOtherServiceTest::otherServiceWithItsCertificate() {
     QVERIFY(WebServiceClient::isNetworkConnectionNotReachable());
     QJsonDocument reply;
     bool answered = false;
+    const HoldCount screen;
     client.fetchJSON(client.serviceURL(WebServiceClient::validateLoginEndpoint,
                                        {QStringLiteral("elsewhere"), QStringLiteral("pw")}),
-                     std::make_shared<QObject>(), [&](const QJsonDocument &answer) {
+                     screen.take(), [&](const QJsonDocument &answer) {
                          reply = answer;
                          answered = true;
                      });

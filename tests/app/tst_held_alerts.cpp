@@ -22,6 +22,7 @@
 
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -82,7 +83,7 @@ bool press(SetupMenuViewController &setupMenu, int tab, const QString &button) {
 }
 
 bool utilitiesHoldsOpenPort(const SetupMenuViewController &setupMenu) {
-    const std::shared_ptr<UtilitiesViewController> &pane = setupMenu.utilitiesPane();
+    const UtilitiesViewController *pane = setupMenu.utilitiesPane();
     if (!pane)
         return false;
     const std::shared_ptr<SerialPort> &port = DeviceLinkTestAccess::port(pane->deviceLink());
@@ -102,6 +103,8 @@ private Q_SLOTS:
     void cleanup();
     void everyAlertHeldLong_data();
     void everyAlertHeldLong();
+    void alertInAHandlerWhileItsTabIsSelectedAgain_data();
+    void alertInAHandlerWhileItsTabIsSelectedAgain();
 
 private:
     void holdTheAlert(SetupMenuViewController &setupMenu);
@@ -302,6 +305,87 @@ void HeldAlertsTest::everyAlertHeldLong() {
     const qsizetype alertsBefore = dialogs->alerts.size();
     QVERIFY(press(setupMenu, utilitiesTab, QStringLiteral("Power status")));
     QTRY_VERIFY_WITH_TIMEOUT(dialogs->alerts.mid(alertsBefore).contains(powerOk), patience);
+}
+
+void HeldAlertsTest::alertInAHandlerWhileItsTabIsSelectedAgain_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Alert>("alert");
+    QTest::addColumn<QString>("hubName"); // typed into the Register Grillora pane first
+    const QString error = QStringLiteral("ERROR");
+    // A button's own handler (a refusal before anything is sent), and the hub's answer to a press.
+    QTest::newRow("Account Information: Save")
+        << accountTab << QStringLiteral("Save") << Alert{error, QStringLiteral("Please enter Account ID")}
+        << QString();
+    QTest::newRow("Register Grillora: Save")
+        << registerTab << QStringLiteral("Save") << Alert{error, QStringLiteral("Please name your Grillora")}
+        << QString();
+    QTest::newRow("Register Grillora: the service's reply")
+        << registerTab << QStringLiteral("Save")
+        << Alert{QStringLiteral("Success"),
+                 QStringLiteral("Device Successfully Registered. Proceed to WiFi Setup.")}
+        << QStringLiteral("Patio");
+    QTest::newRow("Wifi Setup: Send network name")
+        << wifiTab << QStringLiteral("Send network name")
+        << Alert{error, QStringLiteral("Please enter a valid SSID")} << QString();
+    QTest::newRow("Wifi Setup: the hub's answer")
+        << wifiTab << QStringLiteral("Check network name")
+        << Alert{QStringLiteral("Kitchen\n\n\r"), QString()} << QString();
+    QTest::newRow("Utilities: Set network name")
+        << utilitiesTab << QStringLiteral("Set network name")
+        << Alert{error, QStringLiteral("Please enter a valid SSID")} << QString();
+    QTest::newRow("Utilities: the hub's answer")
+        << utilitiesTab << QStringLiteral("Power status") << powerOk << QString();
+}
+
+// The user selects another tab and then the pane's own tab again while an alert of the pane's handler is
+// up: its tab gets a new pane at once, and the pane whose code shows the alert lives on, out of its tab,
+// until that code has returned; its owner deletes it on a later turn of the event loop.
+void HeldAlertsTest::alertInAHandlerWhileItsTabIsSelectedAgain() {
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    QFETCH(Alert, alert);
+    QFETCH(QString, hubName);
+    device->hub.settings().ssid = "Kitchen";
+    GlobalVariables::setLoginPath(GlobalVariables::LoginPath::NewAccount);
+    GlobalVariables::setGlobalAccountID(QStringLiteral("1"));
+    SetupMenuViewController setupMenu;
+    setupMenu.showWindow();
+    QTabWidget *tabs = setupMenu.tabView();
+    tabs->setCurrentIndex((tab + 1) % 4);
+    tabs->setCurrentIndex(tab);
+    if (tab == registerTab)
+        QTRY_VERIFY_WITH_TIMEOUT(!setupMenu.registerGrilloraPane()->macAddressString().isEmpty(), patience);
+    const QPointer<QWidget> firstView = viewOnTab(setupMenu, tab);
+    if (!hubName.isNull())
+        NamedControls::named<QLineEdit>(firstView, QStringLiteral("Hub name"))->setText(hubName);
+    QPointer<QWidget> secondView;
+    bool firstAliveInAlert = false;
+    int retiredInAlert = -1;
+    dialogs->whileAlertIsShown([&](const Alert &) {
+        if (secondView)
+            return;
+        tabs->setCurrentIndex((tab + 1) % 4);
+        tabs->setCurrentIndex(tab);
+        secondView = viewOnTab(setupMenu, tab);
+        firstAliveInAlert = firstView && !firstView->parent();
+        retiredInAlert = setupMenu.paneOwner().retiredCount();
+    });
+
+    QVERIFY(press(setupMenu, tab, button));
+
+    QTRY_VERIFY_WITH_TIMEOUT(secondView, patience);
+    QVERIFY(firstAliveInAlert);
+    QVERIFY(retiredInAlert >= 1);
+    QCOMPARE(dialogs->alerts.constFirst().title, alert.title);
+    if (!alert.message.isNull())
+        QCOMPARE(dialogs->alerts.constFirst().message, alert.message);
+    QVERIFY(secondView != firstView);
+    QTRY_VERIFY_WITH_TIMEOUT(firstView.isNull(), patience);
+    QTRY_COMPARE(setupMenu.paneOwner().retiredCount(), 0);
+    QCOMPARE(viewOnTab(setupMenu, tab), secondView.data());
+    QVERIFY(secondView->isVisible());
+    GlobalVariables::setGlobalAccountID(QString());
 }
 
 QTEST_MAIN(HeldAlertsTest)

@@ -29,12 +29,12 @@ using namespace AppTestSupport;
 namespace {
 // The four panes as plain pointers and their views, for comparing before and after a selection.
 struct Panes {
-    QList<std::weak_ptr<QObject>> controllers;
+    QList<QPointer<QObject>> controllers;
     QList<QPointer<QWidget>> views;
 };
 
-template <typename Pane> void addPane(Panes &panes, const std::shared_ptr<Pane> &pane) {
-    panes.controllers.append(std::static_pointer_cast<QObject>(pane));
+template <typename Pane> void addPane(Panes &panes, Pane *pane) {
+    panes.controllers.append(pane);
     panes.views.append(pane ? pane->view() : nullptr);
 }
 
@@ -82,7 +82,7 @@ private Q_SLOTS:
     void everySelectionMakesANewPane();
     void unknownLabelChangesNothing();
     void replacedPaneWithRequestOutLivesUntilAnswered();
-    void panesHeldPastTheWindowKeepTheirViews();
+    void panesHeldPastTheWindowGoWithIt();
     void otherTabsLockedDuringAFirmwareUpdate();
     void tabsStayDuringTheVersionCheckAndTheUpload_data();
     void tabsStayDuringTheVersionCheckAndTheUpload();
@@ -135,20 +135,26 @@ void SetupMenuTest::everySelectionMakesANewPane() {
         selectTab(setupMenu, tab);
     selectTab(setupMenu, elsewhere);
     const Panes before = panesOf(setupMenu);
+    const int retiredBefore = setupMenu.paneOwner().retiredCount();
 
     selectTab(setupMenu, index);
 
     QCOMPARE(setupMenu.tabView()->currentIndex(), index);
     const Panes after = panesOf(setupMenu);
-    QVERIFY(before.controllers[index].expired());
+    // The pane before has left its tab at once, and its owner deletes it on a later turn of the loop.
+    QVERIFY(before.controllers[index]);
+    QVERIFY(!before.views[index]->parent());
+    QCOMPARE(setupMenu.paneOwner().retiredCount(), retiredBefore + 1);
+    QTRY_VERIFY(before.controllers[index].isNull());
     QVERIFY(before.views[index].isNull());
+    QTRY_COMPARE(setupMenu.paneOwner().retiredCount(), 0);
     QVERIFY(after.views[index]);
     QCOMPARE(contentOf(setupMenu, index), QList<QWidget *>{after.views[index].data()});
     QVERIFY(after.views[index]->isVisible());
     for (int other = 0; other < 4; ++other) {
         if (other == index)
             continue;
-        QVERIFY(!before.controllers[other].expired());
+        QVERIFY(before.controllers[other]);
         QCOMPARE(after.views[other].data(), before.views[other].data());
         QCOMPARE(contentOf(setupMenu, other), QList<QWidget *>{before.views[other].data()});
     }
@@ -166,7 +172,7 @@ void SetupMenuTest::unknownLabelChangesNothing() {
     QVERIFY(!setupMenu.wifiSetupPane());
     QVERIFY(contentOf(setupMenu, 2).isEmpty());
     const Panes after = panesOf(setupMenu);
-    QVERIFY(!before.controllers[0].expired());
+    QVERIFY(before.controllers[0]);
     for (int index = 0; index < 4; ++index)
         QCOMPARE(after.views[index].data(), before.views[index].data());
 }
@@ -180,21 +186,21 @@ void SetupMenuTest::replacedPaneWithRequestOutLivesUntilAnswered() {
     service.setAnswerDelay(std::chrono::milliseconds(1500));
     SetupMenuViewController setupMenu;
     setupMenu.showWindow();
-    std::weak_ptr<AccountInfoViewController> waitingPane = setupMenu.accountInfoPane();
+    const QPointer<AccountInfoViewController> waitingPane = setupMenu.accountInfoPane();
     const QPointer<QWidget> waitingView = setupMenu.accountInfoPane()->view();
     bool handlerRan = false;
     bool paneAliveInHandler = false;
     WebServiceClient &client = WebServiceClient::shared();
     client.fetchJSON(client.serviceURL(WebServiceClient::getAccountsEndpoint, {QStringLiteral("1")}),
-                     setupMenu.accountInfoPane(), [&](const QJsonDocument &) {
+                     setupMenu.accountInfoPane()->hold(), [&](const QJsonDocument &) {
                          handlerRan = true;
-                         paneAliveInHandler = !waitingPane.expired() && waitingView;
+                         paneAliveInHandler = waitingPane && waitingView;
                      });
 
     selectTab(setupMenu, 1);
     selectTab(setupMenu, 0);
 
-    QVERIFY(!waitingPane.expired());
+    QVERIFY(waitingPane);
     QVERIFY(waitingView);
     QVERIFY(!waitingView->isVisible());
     QCOMPARE(contentOf(setupMenu, 0), QList<QWidget *>{setupMenu.accountInfoPane()->view()});
@@ -203,32 +209,32 @@ void SetupMenuTest::replacedPaneWithRequestOutLivesUntilAnswered() {
 
     QTRY_VERIFY_WITH_TIMEOUT(handlerRan, 20000);
     QVERIFY(paneAliveInHandler);
-    QTRY_VERIFY(waitingPane.expired());
+    QTRY_VERIFY(waitingPane.isNull());
     QVERIFY(waitingView.isNull());
 }
 
-// A pane still held when the window goes (a request out, a handler running) keeps its view, which the
-// window's tabs gave back, and deletes it with itself.
-void SetupMenuTest::panesHeldPastTheWindowKeepTheirViews() {
+// A pane still held when the window goes (a request out, a flow running) goes with the window, at once,
+// its view with it, and the hold then holds nothing: nothing of a pane outlives its window's owner, so
+// nothing of one is left for the toolkit's own teardown.
+void SetupMenuTest::panesHeldPastTheWindowGoWithIt() {
     auto setupMenu = std::make_unique<SetupMenuViewController>();
     setupMenu->showWindow();
     for (int tab : {1, 2, 3})
         selectTab(*setupMenu, tab);
-    QList<std::shared_ptr<QObject>> held = {setupMenu->accountInfoPane(), setupMenu->registerGrilloraPane(),
-                                            setupMenu->wifiSetupPane(), setupMenu->utilitiesPane()};
+    std::vector<Hold> held;
+    held.push_back(setupMenu->accountInfoPane()->hold());
+    held.push_back(setupMenu->registerGrilloraPane()->hold());
+    held.push_back(setupMenu->wifiSetupPane()->hold());
+    held.push_back(setupMenu->utilitiesPane()->hold());
     const Panes panes = panesOf(*setupMenu);
+    selectTab(*setupMenu, 0); // the account pane before is retired, held
 
     setupMenu.reset();
 
-    for (const QPointer<QWidget> &view : panes.views) {
-        QVERIFY(view);
-        QVERIFY(!view->parent());
-        QVERIFY(!view->isVisible());
-    }
-    held.clear();
     for (int index = 0; index < 4; ++index) {
-        QTRY_VERIFY(panes.controllers[index].expired());
+        QVERIFY(panes.controllers[index].isNull());
         QVERIFY(panes.views[index].isNull());
+        QVERIFY(!held[std::size_t(index)].isLive());
     }
 }
 
@@ -315,7 +321,7 @@ void SetupMenuTest::tabsStayDuringTheVersionCheckAndTheUpload() {
         SetupMenuViewController setupMenu;
         setupMenu.showWindow();
         selectTab(setupMenu, 3);
-        const std::shared_ptr<UtilitiesViewController> pane = setupMenu.utilitiesPane();
+        UtilitiesViewController *const pane = setupMenu.utilitiesPane();
         auto *update = NamedControls::named<QPushButton>(pane->view(), QStringLiteral("Update firmware"));
         QVERIFY(update);
         dialogs.answerNextQuestion(!latest.isEmpty());

@@ -13,6 +13,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <termios.h>
@@ -35,9 +36,11 @@ private Q_SLOTS:
     void cleanupTestCase();
     void openPortsCloseForSleepAndReopenOnWake();
     void signalFromAnotherSenderIsIgnored();
+    void shutdownIsToldWhenItComes();
 
 private:
     bool emitPrepareForSleep(const QString &connectionName, bool goingToSleep);
+    bool emitPrepareFor(const QString &member, const QString &connectionName, bool starting);
 
     QTemporaryDir busFolder;
     QProcess busDaemon;
@@ -72,11 +75,28 @@ void SleepWakeTest::cleanupTestCase() {
 }
 
 bool SleepWakeTest::emitPrepareForSleep(const QString &connectionName, bool goingToSleep) {
-    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-                                                     QStringLiteral("org.freedesktop.login1.Manager"),
-                                                     QStringLiteral("PrepareForSleep"));
-    signal << goingToSleep;
+    return emitPrepareFor(QStringLiteral("PrepareForSleep"), connectionName, goingToSleep);
+}
+
+bool SleepWakeTest::emitPrepareFor(const QString &member, const QString &connectionName, bool starting) {
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QStringLiteral("/org/freedesktop/login1"), QStringLiteral("org.freedesktop.login1.Manager"), member);
+    signal << starting;
     return QDBusConnection(connectionName).send(signal);
+}
+
+// PrepareForShutdown(true) is told, as the program then ends; its cancellation (false) and the same
+// signal from another sender are not. The ports stay as they were: quitting closes them.
+void SleepWakeTest::shutdownIsToldWhenItComes() {
+    SerialPortManager &manager = SerialPortManager::shared();
+    QSignalSpy told(&manager, &SerialPortManager::shutdownIsComing);
+    QVERIFY(QDBusConnection::connectToBus(busAddress, QStringLiteral("other-sender")).isConnected());
+    QVERIFY(emitPrepareFor(QStringLiteral("PrepareForShutdown"), QStringLiteral("other-sender"), true));
+    QVERIFY(emitPrepareFor(QStringLiteral("PrepareForShutdown"), standInName, false));
+    QVERIFY(emitPrepareFor(QStringLiteral("PrepareForShutdown"), standInName, true));
+    QVERIFY(told.wait(5000));
+    // Signals from one sender arrive in order: the two before were dropped, not late.
+    QCOMPARE(told.count(), 1);
 }
 
 void SleepWakeTest::openPortsCloseForSleepAndReopenOnWake() {

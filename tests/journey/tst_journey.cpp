@@ -26,6 +26,7 @@
 #include "VirtualDisplay.h"
 #include "WifiSetupViewController.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -42,6 +44,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <memory>
@@ -102,6 +105,7 @@ private Q_SLOTS:
     void aSetting();
     void firmwareUpdate();
     void logsHoldNoPasswordNorPath();
+    void quitEndsTheRun();
 
 private:
     // The one widget shown in root with that accessible name; null when there is none or more than one.
@@ -358,7 +362,7 @@ void JourneyTest::newAccountSaved() {
 
 void JourneyTest::hubRegistered() {
     QVERIFY(selectTab(shown("SetupMenuViewController", "Register Grillora")));
-    RegisterGrilloraViewController *registration = setupMenu()->registerGrilloraPane().get();
+    RegisterGrilloraViewController *registration = setupMenu()->registerGrilloraPane();
     QVERIFY(registration);
     QTRY_COMPARE_WITH_TIMEOUT(registration->macAddressString(), QStringLiteral("AC:67:B2:1F:3C:90\n\r"),
                               patience);
@@ -384,7 +388,7 @@ void JourneyTest::hubRegistered() {
 // A network picked from the list of nearby ones, WPA2, its password; then both read back.
 void JourneyTest::homeNetworkGivenAndReadBack() {
     QVERIFY(selectTab(shown("SetupMenuViewController", "Wifi Setup")));
-    WifiSetupViewController *wifi = setupMenu()->wifiSetupPane().get();
+    WifiSetupViewController *wifi = setupMenu()->wifiSetupPane();
     QVERIFY(wifi);
     QWidget *pane = wifi->view();
     auto *list = named<QComboBox>(pane, shown("WifiSetupViewController", "Nearby networks"));
@@ -446,7 +450,7 @@ void JourneyTest::homeNetworkGivenAndReadBack() {
 // the first press only logs what came, the second shows both answers gathered.
 void JourneyTest::everyStatusQuery() {
     QVERIFY(selectTab(shown("SetupMenuViewController", "Utilities")));
-    UtilitiesViewController *utilities = setupMenu()->utilitiesPane().get();
+    UtilitiesViewController *utilities = setupMenu()->utilitiesPane();
     QVERIFY(utilities);
     QWidget *pane = utilities->view();
     const QString success = shown("UtilitiesViewController", "Success");
@@ -607,6 +611,28 @@ void JourneyTest::logsHoldNoPasswordNorPath() {
             QVERIFY2(!line.contains(secret),
                      qPrintable(QStringLiteral("\"%1\" holds \"%2\"").arg(line, secret)));
     }
+}
+
+// File > Quit at the end of the journey, in the application's own main loop as the program runs it: the
+// loop ends with status 0, the windows close, and every pane goes with the application, before the
+// QApplication.
+void JourneyTest::quitEndsTheRun() {
+    const QList<QPointer<QObject>> panes = {setupMenu()->accountInfoPane(),
+                                            setupMenu()->registerGrilloraPane(), setupMenu()->wifiSetupPane(),
+                                            setupMenu()->utilitiesPane()};
+    for (const QPointer<QObject> &pane : panes)
+        QVERIFY(pane);
+    QMainWindow *window = setupMenu()->window();
+    QTimer::singleShot(0, window,
+                       [window] { window->findChild<QAction *>(QStringLiteral("quitAction"))->trigger(); });
+
+    const int status = QApplication::exec();
+
+    QCOMPARE(status, 0);
+    QVERIFY(!window->isVisible());
+    application.reset();
+    for (const QPointer<QObject> &pane : panes)
+        QVERIFY(pane.isNull());
 }
 
 int main(int argc, char *argv[]) {

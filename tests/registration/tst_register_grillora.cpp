@@ -17,6 +17,7 @@
 #include "WebServiceClient.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -303,23 +304,23 @@ void RegisterGrilloraTest::replyAfterTheTabWasReplacedReachesTheOldPane() {
         QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(index).center());
     };
     selectTab(1);
-    std::weak_ptr<RegisterGrilloraViewController> oldPane = setupMenu.registerGrilloraPane();
-    QVERIFY(!oldPane.expired());
-    QTRY_VERIFY_WITH_TIMEOUT(!oldPane.lock()->macAddressString().isNull(), 10000);
+    const QPointer<RegisterGrilloraViewController> oldPane = setupMenu.registerGrilloraPane();
+    QVERIFY(oldPane);
+    QTRY_VERIFY_WITH_TIMEOUT(!oldPane->macAddressString().isNull(), 10000);
     service.misbehave(Misbehaviour::AnswerLate);
     service.setAnswerDelay(std::chrono::milliseconds(1500));
-    save(*oldPane.lock(), QStringLiteral("Patio"));
+    save(*oldPane, QStringLiteral("Patio"));
     const QString path = registerPath + accountID + QStringLiteral("/AC:67:B2:1F:3C:90/Patio");
     QTRY_COMPARE_WITH_TIMEOUT(service.receivedPaths(), QStringList{path}, 20000);
 
     selectTab(0);
     selectTab(1);
-    QVERIFY(setupMenu.registerGrilloraPane().get() != oldPane.lock().get());
-    QVERIFY(!oldPane.expired());
+    QVERIFY(setupMenu.registerGrilloraPane() != oldPane.data());
+    QVERIFY(oldPane);
     QVERIFY(dialogs->alerts.isEmpty());
 
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{successAlert}, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(oldPane.expired(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(oldPane.isNull(), 20000);
     QCOMPARE(service.receivedPaths(), QStringList{path});
     const QList<StandinAccountService::RegisteredHub> hubs = service.registeredHubs();
     QVERIFY(!hubs.isEmpty());

@@ -24,10 +24,10 @@ bool connectClientTo(StandinAccountService &service) {
 
 QStringList pathsReceivedUpToMarker(StandinAccountService &service) {
     WebServiceClient &client = WebServiceClient::shared();
-    auto requester = std::make_shared<QObject>();
+    const HoldCount requester;
     bool answered = false;
     client.fetchJSON(client.serviceURL(WebServiceClient::getAccountsEndpoint, {QStringLiteral("marker")}),
-                     requester, [&answered](const QJsonDocument &) { answered = true; });
+                     requester.take(), [&answered](const QJsonDocument &) { answered = true; });
     if (!QTest::qWaitFor([&answered] { return answered; }, 20000))
         return {QStringLiteral("(the marker request got no answer)")};
     return service.receivedPaths();

@@ -17,7 +17,8 @@ template <typename Result> void waitForHandler(const std::shared_ptr<Result> &re
 
 AwaitedJSON awaitJSON(WebServiceClient &client, const QString &url) {
     auto result = std::make_shared<AwaitedJSON>();
-    client.fetchJSON(url, std::make_shared<QObject>(), [result](const QJsonDocument &reply) {
+    const HoldCount screen;
+    client.fetchJSON(url, screen.take(), [result](const QJsonDocument &reply) {
         ++result->handlerCalls;
         result->reply = reply;
     });
@@ -28,7 +29,8 @@ AwaitedJSON awaitJSON(WebServiceClient &client, const QString &url) {
 
 AwaitedText awaitText(WebServiceClient &client, const QString &url) {
     auto result = std::make_shared<AwaitedText>();
-    client.fetchText(url, std::make_shared<QObject>(), [result](const std::optional<QString> &body) {
+    const HoldCount screen;
+    client.fetchText(url, screen.take(), [result](const std::optional<QString> &body) {
         ++result->handlerCalls;
         result->body = body;
     });

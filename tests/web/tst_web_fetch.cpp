@@ -311,23 +311,21 @@ void WebFetchTest::screenLivesUntilItsHandlerHasRun() {
     service.misbehave(Misbehaviour::AnswerLate);
     service.setAnswerDelay(std::chrono::milliseconds(200));
 
-    auto screen = std::make_shared<QObject>();
-    const QPointer<QObject> watchedScreen = screen.get();
+    const HoldCount screen;
     int handlerCalls = 0;
-    bool screenAliveInHandler = false;
+    int holdsInHandler = 0;
     QByteArray handledReply;
-    client.fetchJSON(url, screen, [&](const QJsonDocument &document) {
+    client.fetchJSON(url, screen.take(), [&](const QJsonDocument &document) {
         ++handlerCalls;
-        screenAliveInHandler = !watchedScreen.isNull();
+        holdsInHandler = screen.count();
         handledReply = compactJSON(document);
     });
-    screen.reset(); // its owner drops the screen while the request is out
 
-    QVERIFY(!watchedScreen.isNull());
+    QCOMPARE(screen.count(), 1); // held while the request is out
     QTRY_COMPARE_WITH_TIMEOUT(handlerCalls, 1, 30000);
-    QVERIFY(screenAliveInHandler);
+    QCOMPARE(holdsInHandler, 1);
     QCOMPARE(handledReply, reply);
-    QVERIFY(watchedScreen.isNull()); // released as soon as the handler has returned
+    QCOMPARE(screen.count(), 0); // let go of as soon as the handler has returned
 }
 
 void WebFetchTest::passwordReachesNoLogMessage() {
@@ -474,23 +472,21 @@ void WebFetchTest::requestsShareOneConnection() {
 
 void WebFetchTest::requestsOutWhenTheClientGoesEndWithoutHandler() {
     service.misbehave(Misbehaviour::NeverAnswer);
-    auto screen = std::make_shared<QObject>();
-    const QPointer<QObject> watchedScreen = screen.get();
+    const HoldCount screen;
     int handlerCalls = 0;
     {
         WebServiceClient goingClient;
         goingClient.addTrustedCertificate(service.certificate());
-        goingClient.fetchJSON(validateLoginURL(service.baseURL()), screen,
+        goingClient.fetchJSON(validateLoginURL(service.baseURL()), screen.take(),
                               [&handlerCalls](const QJsonDocument &) { ++handlerCalls; });
         const int receivedBefore = int(service.receivedPaths().size());
         QTRY_COMPARE_WITH_TIMEOUT(int(service.receivedPaths().size()), receivedBefore + 1, 30000);
-        goingClient.fetchJSON(QStringLiteral("no url"), screen,
+        goingClient.fetchJSON(QStringLiteral("no url"), screen.take(),
                               [&handlerCalls](const QJsonDocument &) { ++handlerCalls; });
     }
-    screen.reset();
     QTest::qWait(100);
     QCOMPARE(handlerCalls, 0);
-    QVERIFY(watchedScreen.isNull());
+    QCOMPARE(screen.count(), 0);
 }
 
 void WebFetchTest::requestIsSentOnceWhenTheConnectionCloses_data() {

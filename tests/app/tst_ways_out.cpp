@@ -1,0 +1,257 @@
+// Every way out ends the program, in every state, as a process of its own: the demo (the real application
+// with the stand-in service over TLS and the simulated hub on a pseudo-terminal) driven into a state by
+// ways_out_child, and the installed program and the demo launcher themselves at their start. A process that
+// has not ended a few seconds after it was asked to is a failure (and is killed), never a hung suite; the
+// exit status and what the program says are checked exactly.
+
+#include "EndOnSignals.h"
+#include "QuitDuringUpdate.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <csignal>
+
+namespace {
+// How long the child may take to reach its state (a loaded machine, a sanitizer build), and to end.
+constexpr int patienceToReachState = 120000;
+constexpr int patienceToEnd = 5000;
+
+enum class Way { QuitMenu, CtrlQ, CloseWindow, SessionEnd, Terminate, Interrupt };
+
+struct Ending {
+    bool ended = false;
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QString out;
+    QString err;
+};
+
+// Reads standard output until a line equal to the given one has come; false when the process ended first
+// or took too long.
+bool awaitLine(QProcess &process, QString &out, const QString &line) {
+    QDeadlineTimer deadline(patienceToReachState);
+    while (!out.split(QLatin1Char('\n')).contains(line)) {
+        if (process.state() == QProcess::NotRunning || deadline.hasExpired())
+            return false;
+        process.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1)));
+        out += QString::fromLocal8Bit(process.readAllStandardOutput());
+    }
+    return true;
+}
+
+// True once the process catches SIGTERM and SIGINT: their handlers are in place (SigCgt in its status).
+bool catchesEndingSignals(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QRegularExpressionMatch caught =
+        QRegularExpression(QStringLiteral("^SigCgt:\\s*([0-9a-f]+)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromLatin1(status.readAll()));
+    const qulonglong mask = caught.captured(1).toULongLong(nullptr, 16);
+    const qulonglong wanted = (1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1));
+    return caught.hasMatch() && (mask & wanted) == wanted;
+}
+
+void takeWayOut(QProcess &process, Way way) {
+    const auto command = [&process](const char *line) {
+        process.write(line);
+        process.write("\n");
+        process.waitForBytesWritten();
+    };
+    switch (way) {
+    case Way::QuitMenu:
+        return command("quit");
+    case Way::CtrlQ:
+        return command("ctrl-q");
+    case Way::CloseWindow:
+        return command("close");
+    case Way::SessionEnd:
+        return command("session-end");
+    case Way::Terminate:
+        ::kill(pid_t(process.processId()), SIGTERM);
+        return;
+    case Way::Interrupt:
+        ::kill(pid_t(process.processId()), SIGINT);
+        return;
+    }
+}
+
+Ending awaitEnd(QProcess &process, const QString &out) {
+    Ending ending;
+    ending.ended = process.waitForFinished(patienceToEnd);
+    if (!ending.ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    ending.exitCode = process.exitCode();
+    ending.exitStatus = process.exitStatus();
+    ending.out = out + QString::fromLocal8Bit(process.readAllStandardOutput());
+    ending.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return ending;
+}
+
+QStringList linesOf(const QString &text) {
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+const QString updateCutShort = EndOnSignals::updateCutShortLine();
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class WaysOutTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void demoInEachState_data();
+    void demoInEachState();
+    void quitDuringAnUploadAsksFirst_data();
+    void quitDuringAnUploadAsksFirst();
+    void sigtermDuringAnUploadEndsAfterTheLine();
+    void programAndDemoAtTheirStart_data();
+    void programAndDemoAtTheirStart();
+};
+
+void WaysOutTest::demoInEachState_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<int>("exitCode");
+
+    const QList<std::pair<const char *, Way>> ways{
+        {"File > Quit", Way::QuitMenu}, {"Ctrl+Q", Way::CtrlQ},     {"closing the window", Way::CloseWindow},
+        {"SIGTERM", Way::Terminate},    {"SIGINT", Way::Interrupt},
+    };
+    // After a login, every tab and a device choice, the hub's answer, with a request to the hub or to the
+    // service still out, and after a firmware update.
+    for (const char *state : {"login", "logged-in", "every-tab", "hub-answered", "hub-request-out",
+                              "service-request-out", "after-update"}) {
+        for (const auto &[name, way] : ways)
+            QTest::addRow("%s, %s", state, name)
+                << QString::fromLatin1(state) << way
+                << (way == Way::Terminate ? EndOnSignals::terminatedStatus : 0);
+    }
+    // An alert still up (a nested event loop): the window is out of the user's reach, the signals are not.
+    QTest::addRow("alert up, SIGTERM")
+        << QStringLiteral("alert-up") << Way::Terminate << EndOnSignals::terminatedStatus;
+    QTest::addRow("alert up, SIGINT") << QStringLiteral("alert-up") << Way::Interrupt << 0;
+}
+
+void WaysOutTest::demoInEachState() {
+    QFETCH(QString, state);
+    QFETCH(Way, way);
+    QFETCH(int, exitCode);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GRILLORA_TEST_STATE"), state);
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(GRILLORA_WAYS_OUT_CHILD), {});
+    QString out;
+    QVERIFY2(awaitLine(child, out, QStringLiteral("ready")),
+             qPrintable(out + QString::fromLocal8Bit(child.readAllStandardError())));
+    if (state == QLatin1String("alert-up"))
+        QVERIFY(awaitLine(child, out, QStringLiteral("alert up")));
+
+    takeWayOut(child, way);
+    const Ending ending = awaitEnd(child, out);
+
+    QVERIFY2(ending.ended,
+             qPrintable(QStringLiteral("still running %1 ms after the way out").arg(patienceToEnd)));
+    QCOMPARE(ending.exitStatus, QProcess::NormalExit);
+    QCOMPARE(ending.exitCode, exitCode);
+    QVERIFY2(!ending.err.contains(updateCutShort), qPrintable(ending.err));
+}
+
+void WaysOutTest::quitDuringAnUploadAsksFirst_data() {
+    QTest::addColumn<Way>("way");
+    QTest::newRow("File > Quit") << Way::QuitMenu;
+    QTest::newRow("Ctrl+Q") << Way::CtrlQ;
+    QTest::newRow("closing the window") << Way::CloseWindow;
+    QTest::newRow("SIGINT") << Way::Interrupt;
+}
+
+// The question comes first; the child answers "quit anyway", and the program ends with status 0.
+void WaysOutTest::quitDuringAnUploadAsksFirst() {
+    QFETCH(Way, way);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GRILLORA_TEST_STATE"), QStringLiteral("during-upload"));
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(GRILLORA_WAYS_OUT_CHILD), {});
+    QString out;
+    QVERIFY2(awaitLine(child, out, QStringLiteral("ready")),
+             qPrintable(out + QString::fromLocal8Bit(child.readAllStandardError())));
+
+    takeWayOut(child, way);
+    const Ending ending = awaitEnd(child, out);
+
+    QVERIFY(ending.ended);
+    QCOMPARE(ending.exitStatus, QProcess::NormalExit);
+    QCOMPARE(ending.exitCode, 0);
+    QCOMPARE(linesOf(ending.out).filter(QStringLiteral("asked: ")),
+             QStringList{QStringLiteral("asked: ") + QuitDuringUpdate::question()});
+}
+
+// Nobody can answer SIGTERM: the upload stops once its line has left the wire, the hub stays in its
+// bootloader with the lines it took, and standard error says so, in one line. Before it, the desktop
+// session's end asks first, as Quit does.
+void WaysOutTest::sigtermDuringAnUploadEndsAfterTheLine() {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GRILLORA_TEST_STATE"), QStringLiteral("during-upload"));
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(GRILLORA_WAYS_OUT_CHILD), {});
+    QString out;
+    QVERIFY2(awaitLine(child, out, QStringLiteral("ready")),
+             qPrintable(out + QString::fromLocal8Bit(child.readAllStandardError())));
+    takeWayOut(child, Way::SessionEnd);
+    QVERIFY(awaitLine(child, out, QStringLiteral("session ends")));
+
+    takeWayOut(child, Way::Terminate);
+    const Ending ending = awaitEnd(child, out);
+
+    QVERIFY(ending.ended);
+    QCOMPARE(ending.exitStatus, QProcess::NormalExit);
+    QCOMPARE(ending.exitCode, EndOnSignals::terminatedStatus);
+    QCOMPARE(linesOf(ending.err).filter(updateCutShort), QStringList{updateCutShort});
+    QCOMPARE(linesOf(ending.out).filter(QStringLiteral("asked: ")),
+             QStringList{QStringLiteral("asked: ") + QuitDuringUpdate::question()});
+    // The demo's hub tells what its bootloader recorded only for an upload that reached its end.
+    QVERIFY2(!ending.out.contains(QStringLiteral("recorded")), qPrintable(ending.out));
+}
+
+void WaysOutTest::programAndDemoAtTheirStart_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("program, SIGTERM")
+        << QStringLiteral(GRILLORA_SETUP_EXECUTABLE) << SIGTERM << EndOnSignals::terminatedStatus;
+    QTest::newRow("program, SIGINT") << QStringLiteral(GRILLORA_SETUP_EXECUTABLE) << SIGINT << 0;
+    QTest::newRow("demo, SIGTERM") << QStringLiteral(GRILLORA_DEMO_EXECUTABLE) << SIGTERM
+                                   << EndOnSignals::terminatedStatus;
+    QTest::newRow("demo, the first Ctrl+C") << QStringLiteral(GRILLORA_DEMO_EXECUTABLE) << SIGINT << 0;
+}
+
+// As installed: nothing drives them; the signal comes once their handlers are in place.
+void WaysOutTest::programAndDemoAtTheirStart() {
+    QFETCH(QString, program);
+    QFETCH(int, signalNumber);
+    QFETCH(int, exitCode);
+    QProcess child;
+    child.start(program, {});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(
+        QTest::qWaitFor([&child] { return catchesEndingSignals(child.processId()); }, patienceToReachState));
+
+    ::kill(pid_t(child.processId()), signalNumber);
+    const Ending ending = awaitEnd(child, QString());
+
+    QVERIFY2(ending.ended,
+             qPrintable(QStringLiteral("still running %1 ms after the signal").arg(patienceToEnd)));
+    QCOMPARE(ending.exitStatus, QProcess::NormalExit);
+    QCOMPARE(ending.exitCode, exitCode);
+}
+
+QTEST_GUILESS_MAIN(WaysOutTest)
+#include "tst_ways_out.moc"
