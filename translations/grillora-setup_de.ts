@@ -466,6 +466,45 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
     </message>
 </context>
 <context>
+    <name>IntelHexCheck</name>
+    <message>
+        <source>Line %1: the line does not start with &quot;:&quot;. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Die Zeile beginnt nicht mit „:“. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record holds a character that is not a hexadecimal digit. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Der Datensatz enthält ein Zeichen, das keine Hexadezimalziffer ist. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record is too short. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Der Datensatz ist zu kurz. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record&apos;s length does not match its byte count. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Die Länge des Datensatzes passt nicht zu seiner Byteanzahl. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the checksum does not match. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Die Prüfsumme stimmt nicht. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record&apos;s type is unknown. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Der Typ des Datensatzes ist unbekannt. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the end-of-file record holds data. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Der Dateiende-Datensatz enthält Daten. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file goes on after its end-of-file record. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Die Datei geht nach ihrem Dateiende-Datensatz weiter. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file ends without the end-of-file record &quot;:00000001FF&quot;. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Die Datei endet ohne den Dateiende-Datensatz „:00000001FF“. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+</context>
+<context>
     <name>LoginViewController</name>
     <message>
         <source>Log In</source>

@@ -380,7 +380,7 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     </message>
     <message>
         <source>SSID cannot have a &apos;$&apos; sign. You will need to change your routers Wifi SSID to not include the &apos;$&apos; sign</source>
-        <translation>El SSID no puede contener el signo '$'. Tendrá que cambiar el SSID Wi-Fi del router para que no lo incluya</translation>
+        <translation>El SSID no puede contener el signo &apos;$&apos;. Tendrá que cambiar el SSID Wi-Fi del router para que no lo incluya</translation>
     </message>
 </context>
 <context>
@@ -463,6 +463,45 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     <message>
         <source>Log saved to %1</source>
         <translation>Registro guardado en %1</translation>
+    </message>
+</context>
+<context>
+    <name>IntelHexCheck</name>
+    <message>
+        <source>Line %1: the line does not start with &quot;:&quot;. This file is not a complete firmware file.</source>
+        <translation>Línea %1: la línea no empieza por «:». Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record holds a character that is not a hexadecimal digit. This file is not a complete firmware file.</source>
+        <translation>Línea %1: el registro contiene un carácter que no es un dígito hexadecimal. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record is too short. This file is not a complete firmware file.</source>
+        <translation>Línea %1: el registro es demasiado corto. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record&apos;s length does not match its byte count. This file is not a complete firmware file.</source>
+        <translation>Línea %1: la longitud del registro no coincide con su número de bytes. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the checksum does not match. This file is not a complete firmware file.</source>
+        <translation>Línea %1: la suma de comprobación no coincide. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record&apos;s type is unknown. This file is not a complete firmware file.</source>
+        <translation>Línea %1: el tipo del registro es desconocido. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the end-of-file record holds data. This file is not a complete firmware file.</source>
+        <translation>Línea %1: el registro de fin de archivo contiene datos. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file goes on after its end-of-file record. This file is not a complete firmware file.</source>
+        <translation>Línea %1: el archivo continúa después de su registro de fin de archivo. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file ends without the end-of-file record &quot;:00000001FF&quot;. This file is not a complete firmware file.</source>
+        <translation>Línea %1: el archivo termina sin el registro de fin de archivo «:00000001FF». Este archivo no es un archivo de firmware completo.</translation>
     </message>
 </context>
 <context>
@@ -913,7 +952,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Does the Grillora screen display &apos;PC Connected...&apos; ?</source>
-        <translation>¿La pantalla del Grillora muestra 'PC Connected...'?</translation>
+        <translation>¿La pantalla del Grillora muestra &apos;PC Connected...&apos;?</translation>
     </message>
     <message>
         <source>You must have downloaded the update file(grillora.hex) from %1 downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?</source>
@@ -1000,7 +1039,7 @@ Qt %4</translation>
     <name>WifiSettingsChecks</name>
     <message>
         <source>Wifi Password cannot have a &apos;$&apos; sign. You will need to change your routers Wifi Password to not include the &apos;$&apos; sign</source>
-        <translation>La contraseña Wi-Fi no puede contener el signo '$'. Tendrá que cambiar la contraseña Wi-Fi del router para que no lo incluya</translation>
+        <translation>La contraseña Wi-Fi no puede contener el signo &apos;$&apos;. Tendrá que cambiar la contraseña Wi-Fi del router para que no lo incluya</translation>
     </message>
     <message>
         <source>Password cannot be greater than 64 characters</source>

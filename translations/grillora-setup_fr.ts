@@ -466,6 +466,45 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     </message>
 </context>
 <context>
+    <name>IntelHexCheck</name>
+    <message>
+        <source>Line %1: the line does not start with &quot;:&quot;. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : la ligne ne commence pas par « : ». Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record holds a character that is not a hexadecimal digit. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : l&apos;enregistrement contient un caractère qui n&apos;est pas un chiffre hexadécimal. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record is too short. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : l&apos;enregistrement est trop court. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record&apos;s length does not match its byte count. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : la longueur de l&apos;enregistrement ne correspond pas à son nombre d&apos;octets. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the checksum does not match. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : la somme de contrôle ne correspond pas. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record&apos;s type is unknown. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : le type de l&apos;enregistrement est inconnu. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the end-of-file record holds data. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : l&apos;enregistrement de fin de fichier contient des données. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file goes on after its end-of-file record. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : le fichier continue après son enregistrement de fin de fichier. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file ends without the end-of-file record &quot;:00000001FF&quot;. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : le fichier se termine sans l&apos;enregistrement de fin de fichier « :00000001FF ». Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+</context>
+<context>
     <name>LoginViewController</name>
     <message>
         <source>Log In</source>
