@@ -16,7 +16,7 @@ demo_packages=(
 # The tests, the lint, the sanitizer build and the package checks (scripts/test.sh).
 test_packages=(
     python3-dbusmock
-    desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin xvfb xauth
+    desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin xvfb xauth x11-utils
     curl clang libclang-rt-14-dev clang-tidy clang-format
 )
 

@@ -5,6 +5,7 @@
 #include "DemoService.h"
 #include "DisplayCheck.h"
 #include "GrilloraApplication.h"
+#include "ProgramTranslations.h"
 #include "QuitOnSignal.h"
 #include "StandinAccountService.h"
 #include "ToolkitBridges.h"
@@ -34,6 +35,8 @@ int main(int argc, char *argv[]) {
         return answered ? 0 : 2;
     }
     const std::unique_ptr<QApplication> qtApplication = makeApplicationOrExit(argc, argv);
+    // The application in the user's language, as the program itself starts it.
+    ProgramTranslations::install();
     // Ctrl+C or SIGTERM ends the run as Quit does (one that comes while it starts, once it runs), so the
     // hub's and the service's temporary folders are removed.
     const QuitOnSignal quitOnSignal;
