@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTest>
@@ -64,6 +65,7 @@ private Q_SLOTS:
 
     void wifiSaveAndReadBack();
     void linesComeWhileAnAlertIsUp();
+    void opensAtTheNewestLineAndFollowsWhileAtTheBottom();
     void copySaveAndClear();
     void closesWithEscapeAndCtrlW_data();
     void closesWithEscapeAndCtrlW();
@@ -188,6 +190,41 @@ void HubTrafficWindowTest::linesComeWhileAnAlertIsUp() {
     pressForAlert("resetDeviceButton");
     pressForAlert("checkConnectionButton");
     QVERIFY(seenDuringAlert);
+}
+
+// Opened over a long log, the window shows its newest line; it follows new lines while the view is at its
+// bottom, stays where the user scrolled up to read, and follows again once scrolled back down.
+void HubTrafficWindowTest::opensAtTheNewestLineAndFollowsWhileAtTheBottom() {
+    setupMenu.reset();
+    for (int line = 0; line < 300; ++line)
+        HubTrafficLog::shared().addReceived(QByteArray::number(line) + "\n\r", ChunkSecrecy::Plain);
+    setupMenu = std::make_unique<SetupMenuViewController>();
+    setupMenu->showWindow();
+    action("hubTrafficAction")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(trafficWindow()));
+    const QScrollBar *scrollBar = trafficView()->verticalScrollBar();
+    QVERIFY(scrollBar->maximum() > 0);
+    QCOMPARE(scrollBar->value(), scrollBar->maximum());
+
+    const auto addLine = [this] {
+        const int before = trafficView()->blockCount();
+        device->hub.sendUnprompted("HELLO\n\r");
+        QTRY_COMPARE(trafficView()->blockCount(), before + 1);
+    };
+    int maximum = scrollBar->maximum();
+    addLine();
+    QCOMPARE(scrollBar->maximum(), maximum + 1);
+    QCOMPARE(scrollBar->value(), scrollBar->maximum());
+
+    trafficView()->verticalScrollBar()->setValue(10);
+    addLine();
+    QCOMPARE(scrollBar->value(), 10);
+
+    trafficView()->verticalScrollBar()->setValue(scrollBar->maximum());
+    maximum = scrollBar->maximum();
+    addLine();
+    QCOMPARE(scrollBar->maximum(), maximum + 1);
+    QCOMPARE(scrollBar->value(), scrollBar->maximum());
 }
 
 void HubTrafficWindowTest::copySaveAndClear() {
