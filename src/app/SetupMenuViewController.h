@@ -22,6 +22,9 @@ class SetupMenuViewController;
 
 // The setup window: a tab view with the four working panes. Every selection of a tab makes that tab's pane
 // afresh; the account pane is made when the window loads, the others on their tab's first selection.
+// Keyboard: Tab goes from the tab bar through the pane, then to the status bar; Ctrl+Tab and Ctrl+Shift+Tab
+// select the next and the previous tab from anywhere in the window, and put the focus on the pane's first
+// field.
 class SetupMenuViewController : public QObject {
     Q_OBJECT
 
@@ -42,6 +45,8 @@ public:
     void awakeFromNib();
     // The tab view's notice that the user has selected a tab.
     void tabViewDidSelectTabViewItem();
+    // Ctrl+Tab (step 1) and Ctrl+Shift+Tab (step -1): the next enabled tab that way.
+    void selectNeighbourTab(int step);
 
     QTabWidget *tabView() const;
     // The current pane of each tab; null until its tab was first selected (the account pane: made at load).
@@ -69,6 +74,9 @@ private:
     // The user chose another hub device: the pane on screen sets its link up again, as its tab's
     // selection would.
     void setUpShownPaneLinkAgain();
+    // A pane's view joins the window's focus chain at its end: the status bar's controls go back behind it.
+    void keepStatusBarLastInTabOrder();
+    void focusFirstFieldOfShownPane();
 
     std::unique_ptr<QMainWindow> setupWindow;
     std::unique_ptr<Ui::SetupMenuViewController> ui;

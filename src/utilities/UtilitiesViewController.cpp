@@ -28,6 +28,9 @@ UtilitiesViewController::UtilitiesViewController()
     connect(&firmware.update(), &FirmwareUpdateFlow::portHoldChanged, this,
             &UtilitiesViewController::portHoldChanged);
     connectButtons();
+    pressOnReturn(ui->setSSID, ui->buttonSetSSID);
+    pressOnReturn(ui->setPassword, ui->buttonSetPassword);
+    pressOnReturn(ui->setThrottleTextField, ui->buttonSetThrottle);
 }
 
 UtilitiesViewController::~UtilitiesViewController() = default;
