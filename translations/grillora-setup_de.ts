@@ -742,6 +742,57 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>RequestFailure</name>
+    <message>
+        <source>The service&apos;s name could not be looked up: check that the computer is connected to the internet.</source>
+        <translation>Der Name des Dienstes konnte nicht aufgelöst werden: Prüfen Sie, ob der Computer mit dem Internet verbunden ist.</translation>
+    </message>
+    <message>
+        <source>The service refused the connection.</source>
+        <translation>Der Dienst hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>Der Dienst hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it has expired or is not valid yet. Check the computer&apos;s date and time.</source>
+        <translation>Das Zertifikat des Dienstes wurde abgelehnt: Es ist abgelaufen oder noch nicht gültig. Prüfen Sie Datum und Uhrzeit des Computers.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it was made for another name.</source>
+        <translation>Das Zertifikat des Dienstes wurde abgelehnt: Es wurde für einen anderen Namen ausgestellt.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it is not from a trusted authority.</source>
+        <translation>Das Zertifikat des Dienstes wurde abgelehnt: Es stammt nicht von einer vertrauenswürdigen Stelle.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the service could not be made.</source>
+        <translation>Es konnte keine sichere Verbindung zum Dienst hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the service&apos;s whole answer had come.</source>
+        <translation>Die Verbindung endete, bevor die ganze Antwort des Dienstes angekommen war.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Dienstes konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The service answered with the error status %1.</source>
+        <translation>Der Dienst hat mit dem Fehlerstatus %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer made no sense.</source>
+        <translation>Die Antwort des Dienstes ergab keinen Sinn.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent as typed.</source>
+        <translation>Die Anfrage konnte so, wie sie eingegeben wurde, nicht gesendet werden.</translation>
+    </message>
+</context>
+<context>
     <name>SecurityTypes</name>
     <message>
         <source>Open</source>

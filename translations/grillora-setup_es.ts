@@ -742,6 +742,57 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>RequestFailure</name>
+    <message>
+        <source>The service&apos;s name could not be looked up: check that the computer is connected to the internet.</source>
+        <translation>No se pudo resolver el nombre del servicio: compruebe que el ordenador está conectado a Internet.</translation>
+    </message>
+    <message>
+        <source>The service refused the connection.</source>
+        <translation>El servicio rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>El servicio no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it has expired or is not valid yet. Check the computer&apos;s date and time.</source>
+        <translation>Se rechazó el certificado del servicio: ha caducado o todavía no es válido. Compruebe la fecha y la hora del ordenador.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it was made for another name.</source>
+        <translation>Se rechazó el certificado del servicio: se emitió para otro nombre.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it is not from a trusted authority.</source>
+        <translation>Se rechazó el certificado del servicio: no procede de una autoridad de confianza.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the service could not be made.</source>
+        <translation>No se pudo establecer una conexión segura con el servicio.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the service&apos;s whole answer had come.</source>
+        <translation>La conexión terminó antes de que llegara la respuesta completa del servicio.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer could not be read.</source>
+        <translation>No se pudo leer la respuesta del servicio.</translation>
+    </message>
+    <message>
+        <source>The service answered with the error status %1.</source>
+        <translation>El servicio respondió con el código de error %1.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer made no sense.</source>
+        <translation>La respuesta del servicio no tenía sentido.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent as typed.</source>
+        <translation>La solicitud no se pudo enviar tal como se escribió.</translation>
+    </message>
+</context>
+<context>
     <name>SecurityTypes</name>
     <message>
         <source>Open</source>

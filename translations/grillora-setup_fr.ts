@@ -742,6 +742,57 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>RequestFailure</name>
+    <message>
+        <source>The service&apos;s name could not be looked up: check that the computer is connected to the internet.</source>
+        <translation>Le nom du service n&apos;a pas pu être résolu : vérifiez que l&apos;ordinateur est connecté à Internet.</translation>
+    </message>
+    <message>
+        <source>The service refused the connection.</source>
+        <translation>Le service a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>Le service n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it has expired or is not valid yet. Check the computer&apos;s date and time.</source>
+        <translation>Le certificat du service a été refusé : il a expiré ou n&apos;est pas encore valide. Vérifiez la date et l&apos;heure de l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it was made for another name.</source>
+        <translation>Le certificat du service a été refusé : il a été établi pour un autre nom.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it is not from a trusted authority.</source>
+        <translation>Le certificat du service a été refusé : il ne provient pas d&apos;une autorité de confiance.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the service could not be made.</source>
+        <translation>Impossible d&apos;établir une connexion sécurisée avec le service.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the service&apos;s whole answer had come.</source>
+        <translation>La connexion s&apos;est terminée avant que la réponse complète du service soit arrivée.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer could not be read.</source>
+        <translation>La réponse du service n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The service answered with the error status %1.</source>
+        <translation>Le service a répondu avec le code d&apos;erreur %1.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer made no sense.</source>
+        <translation>La réponse du service était incompréhensible.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent as typed.</source>
+        <translation>La demande n&apos;a pas pu être envoyée telle qu&apos;elle a été saisie.</translation>
+    </message>
+</context>
+<context>
     <name>SecurityTypes</name>
     <message>
         <source>Open</source>

@@ -57,4 +57,6 @@ private:
     QPointer<QObject> progressBarSender;
     std::unique_ptr<SetupMenuViewController> setupMenu;
     std::unique_ptr<EULAWindowViewController> eulaWindowViewController;
+    // The service client's failure count when the login was sent: a higher one at its answer is its own.
+    quint64 failuresBeforeLogin = 0;
 };

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QList>
 #include <QObject>
+
+#include "RequestFailure.h"
 #include <QSslCertificate>
 #include <QString>
 #include <QStringList>
@@ -63,6 +65,15 @@ public:
     // Return at once. The screen is kept alive until its handler has run.
     void fetchJSON(const QString &url, std::shared_ptr<QObject> screen, JSONHandler handler);
     void fetchText(const QString &url, std::shared_ptr<QObject> screen, TextHandler handler);
+
+    // The last request that failed, why and when: set before that request's handler runs. A whole answer
+    // that the client or the screen could not use counts too (noteUnusableAnswer).
+    std::optional<RequestFailure> lastFailure() const;
+    // How many requests have failed so far (the last failure's number): a screen that notes it before its
+    // request can tell whether the failure is its own.
+    quint64 failureCount() const;
+    // A screen got an answer it could not use (not the answer its request asks for).
+    void noteUnusableAnswer();
 
     // True when the general internet route is not reachable (see ReachabilityProbe).
     static bool isNetworkConnectionNotReachable();

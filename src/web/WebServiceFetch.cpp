@@ -35,6 +35,7 @@ void WebServiceClient::fetchBody(const QString &url, std::shared_ptr<QObject> sc
 
     const QUrl parsedURL = requestURL(url);
     if (!parsedURL.isValid()) {
+        d->connections.recordFailure(RequestFailure::Cause::NotSent);
         QMetaObject::invokeMethod(
             this, [pending]() { pending->finish(std::nullopt); }, Qt::QueuedConnection);
         return;
