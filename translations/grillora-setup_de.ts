@@ -979,15 +979,15 @@ Qt %4</translation>
     </message>
     <message>
         <source>Reset and firmware</source>
-        <translation>Zurücksetzen und Firmware</translation>
+        <translation>Neustart und Firmware</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation>Hub zurücksetzen</translation>
+        <translation>Hub neu starten</translation>
     </message>
     <message>
         <source>Reset modem</source>
-        <translation>Modem zurücksetzen</translation>
+        <translation>Modem neu starten</translation>
     </message>
     <message>
         <source>Update firmware</source>
@@ -1031,7 +1031,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation>Gerät zurückgesetzt</translation>
+        <translation>Gerät neu gestartet</translation>
     </message>
     <message>
         <source>Success</source>
@@ -1039,7 +1039,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Finished Resetting Modem</source>
-        <translation>Modem zurückgesetzt</translation>
+        <translation>Modem neu gestartet</translation>
     </message>
     <message>
         <source>Please try again</source>
@@ -1084,6 +1084,10 @@ Qt %4</translation>
     <message>
         <source>Do you want to send it to the hub anyway?</source>
         <translation>Möchten Sie sie trotzdem an den Hub senden?</translation>
+    </message>
+    <message>
+        <source>Sets the hub&apos;s throttle, a whole number. Throttle should be between 20 and 90</source>
+        <translation>Legt den Drosselwert des Hubs fest, eine ganze Zahl. Der Drosselwert muss zwischen 20 und 90 liegen</translation>
     </message>
 </context>
 <context>
@@ -1173,7 +1177,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation>Hub zurücksetzen</translation>
+        <translation>Hub neu starten</translation>
     </message>
     <message>
         <source>Waiting for the hub</source>
@@ -1181,7 +1185,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation>Gerät zurückgesetzt</translation>
+        <translation>Gerät neu gestartet</translation>
     </message>
     <message>
         <source>Success</source>

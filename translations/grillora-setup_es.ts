@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>The account ID is created by the user. It must be letters and/or numbers with no spaces.</source>
-        <translation>El ID de cuenta lo elige el usuario. Debe contener letras o números, sin espacios.</translation>
+        <translation>Usted elige el ID de cuenta. Debe contener letras o números, sin espacios.</translation>
     </message>
     <message>
         <source>Password must be greater than 5 characters.</source>
@@ -380,7 +380,7 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     </message>
     <message>
         <source>SSID cannot have a &apos;$&apos; sign. You will need to change your routers Wifi SSID to not include the &apos;$&apos; sign</source>
-        <translation>El SSID no puede contener el signo &apos;$&apos;. Tendrá que cambiar el SSID Wi-Fi del router para que no lo incluya</translation>
+        <translation>El SSID no puede contener el signo «$». Tendrá que cambiar el SSID Wi-Fi del router para que no lo incluya</translation>
     </message>
 </context>
 <context>
@@ -1003,7 +1003,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Does the Grillora screen display &apos;PC Connected...&apos; ?</source>
-        <translation>¿La pantalla del Grillora muestra &apos;PC Connected...&apos;?</translation>
+        <translation>¿La pantalla del Grillora muestra «PC Connected...»?</translation>
     </message>
     <message>
         <source>You must have downloaded the update file(grillora.hex) from %1 downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?</source>
@@ -1085,12 +1085,16 @@ Qt %4</translation>
         <source>Do you want to send it to the hub anyway?</source>
         <translation>¿Desea enviarlo al hub de todos modos?</translation>
     </message>
+    <message>
+        <source>Sets the hub&apos;s throttle, a whole number. Throttle should be between 20 and 90</source>
+        <translation>Ajusta la regulación del hub, un número entero. La regulación debe estar entre 20 y 90</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsChecks</name>
     <message>
         <source>Wifi Password cannot have a &apos;$&apos; sign. You will need to change your routers Wifi Password to not include the &apos;$&apos; sign</source>
-        <translation>La contraseña Wi-Fi no puede contener el signo &apos;$&apos;. Tendrá que cambiar la contraseña Wi-Fi del router para que no lo incluya</translation>
+        <translation>La contraseña Wi-Fi no puede contener el signo «$». Tendrá que cambiar la contraseña Wi-Fi del router para que no lo incluya</translation>
     </message>
     <message>
         <source>Password cannot be greater than 64 characters</source>

@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Account Information Saved Successfully. Proceed to Register Grillora</source>
-        <translation>Informations du compte enregistrées. Passez à l&apos;onglet Enregistrer le Grillora</translation>
+        <translation>Informations du compte enregistrées. Passez à l&apos;onglet Associer le Grillora</translation>
     </message>
     <message>
         <source>Help</source>
@@ -380,7 +380,7 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     </message>
     <message>
         <source>SSID cannot have a &apos;$&apos; sign. You will need to change your routers Wifi SSID to not include the &apos;$&apos; sign</source>
-        <translation>Le SSID ne peut pas contenir le signe &apos;$&apos;. Vous devrez modifier le SSID Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe &apos;$&apos;</translation>
+        <translation>Le SSID ne peut pas contenir le signe « $ ». Vous devrez modifier le SSID Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe « $ »</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     </message>
     <message>
         <source>Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities tabs open it</source>
-        <translation>Périphérique série %1 : non ouvert ; les onglets Enregistrer le Grillora, Configuration Wi-Fi et Utilitaires l&apos;ouvrent</translation>
+        <translation>Périphérique série %1 : non ouvert ; les onglets Associer le Grillora, Configuration Wi-Fi et Utilitaires l&apos;ouvrent</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close that program, then select the tab again</source>
@@ -703,11 +703,11 @@ Qt %4</translation>
     <name>RegisterGrilloraViewController</name>
     <message>
         <source>Register Grillora</source>
-        <translation>Enregistrer le Grillora</translation>
+        <translation>Associer le Grillora</translation>
     </message>
     <message>
         <source>With the hub plugged in, give it a name and save it to register it to your account.</source>
-        <translation>Le hub étant branché, donnez-lui un nom et enregistrez-le pour l&apos;associer à votre compte.</translation>
+        <translation>Le hub étant branché, donnez-lui un nom et appuyez sur Enregistrer pour l&apos;associer à votre compte.</translation>
     </message>
     <message>
         <source>Hub name</source>
@@ -719,11 +719,11 @@ Qt %4</translation>
     </message>
     <message>
         <source>Failed to Register your device. Please try again</source>
-        <translation>Échec de l&apos;enregistrement de votre appareil. Veuillez réessayer</translation>
+        <translation>Échec de l&apos;association de votre appareil. Veuillez réessayer</translation>
     </message>
     <message>
         <source>Device Successfully Registered. Proceed to WiFi Setup.</source>
-        <translation>Appareil enregistré. Passez à la configuration Wi-Fi.</translation>
+        <translation>Appareil associé à votre compte. Passez à la configuration Wi-Fi.</translation>
     </message>
 </context>
 <context>
@@ -841,7 +841,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Register Grillora</source>
-        <translation>Enregistrer le Grillora</translation>
+        <translation>Associer le Grillora</translation>
     </message>
     <message>
         <source>Wifi Setup</source>
@@ -979,15 +979,15 @@ Qt %4</translation>
     </message>
     <message>
         <source>Reset and firmware</source>
-        <translation>Réinitialisation et micrologiciel</translation>
+        <translation>Redémarrage et micrologiciel</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation>Réinitialiser le hub</translation>
+        <translation>Redémarrer le hub</translation>
     </message>
     <message>
         <source>Reset modem</source>
-        <translation>Réinitialiser le modem</translation>
+        <translation>Redémarrer le modem</translation>
     </message>
     <message>
         <source>Update firmware</source>
@@ -1031,7 +1031,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation>Réinitialisation de l&apos;appareil terminée</translation>
+        <translation>Redémarrage de l&apos;appareil terminé</translation>
     </message>
     <message>
         <source>Success</source>
@@ -1039,7 +1039,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Finished Resetting Modem</source>
-        <translation>Réinitialisation du modem terminée</translation>
+        <translation>Redémarrage du modem terminé</translation>
     </message>
     <message>
         <source>Please try again</source>
@@ -1085,12 +1085,16 @@ Qt %4</translation>
         <source>Do you want to send it to the hub anyway?</source>
         <translation>Voulez-vous quand même l&apos;envoyer au hub ?</translation>
     </message>
+    <message>
+        <source>Sets the hub&apos;s throttle, a whole number. Throttle should be between 20 and 90</source>
+        <translation>Règle la régulation du hub, un nombre entier. La régulation doit être comprise entre 20 et 90</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsChecks</name>
     <message>
         <source>Wifi Password cannot have a &apos;$&apos; sign. You will need to change your routers Wifi Password to not include the &apos;$&apos; sign</source>
-        <translation>Le mot de passe Wi-Fi ne peut pas contenir le signe &apos;$&apos;. Vous devrez modifier le mot de passe Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe &apos;$&apos;</translation>
+        <translation>Le mot de passe Wi-Fi ne peut pas contenir le signe « $ ». Vous devrez modifier le mot de passe Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe « $ »</translation>
     </message>
     <message>
         <source>Password cannot be greater than 64 characters</source>
@@ -1173,7 +1177,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation>Réinitialiser le hub</translation>
+        <translation>Redémarrer le hub</translation>
     </message>
     <message>
         <source>Waiting for the hub</source>
@@ -1181,7 +1185,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation>Réinitialisation de l&apos;appareil terminée</translation>
+        <translation>Redémarrage de l&apos;appareil terminé</translation>
     </message>
     <message>
         <source>Success</source>
