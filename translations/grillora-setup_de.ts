@@ -217,11 +217,19 @@
         <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Zustimmen</translation>
+    </message>
+    <message>
         <source>Grillora Setup licence agreement
 
 1. You may use Grillora Setup to set up and look after Grillora hubs that you own or are allowed to manage.
 
-2. Grillora Setup sends the account details you enter to the Grillora account service, and the network name, password and settings you enter to your hub over its USB cable. It keeps nothing on your computer.
+2. Grillora Setup sends the account details you enter to the Grillora account service, and the network name, password and settings you enter to your hub over its USB cable. On your computer it keeps only the hub device you chose and, while a firmware update is under way, a record of that update until it ends; never a password.
 
 3. Loading firmware into a hub replaces the hub&apos;s own program. Keep the hub connected and powered until the update has finished.
 
@@ -232,21 +240,13 @@ By pressing Accept you agree to these terms.</source>
 
 1. Sie dürfen Grillora Setup verwenden, um Grillora-Hubs einzurichten und zu pflegen, die Ihnen gehören oder die Sie verwalten dürfen.
 
-2. Grillora Setup sendet die von Ihnen eingegebenen Kontodaten an den Grillora-Kontodienst und den Netzwerknamen, das Passwort und die Einstellungen, die Sie eingeben, über das USB-Kabel an Ihren Hub. Auf Ihrem Computer wird nichts gespeichert.
+2. Grillora Setup sendet die von Ihnen eingegebenen Kontodaten an den Grillora-Kontodienst und den Netzwerknamen, das Passwort und die Einstellungen, die Sie eingeben, über das USB-Kabel an Ihren Hub. Auf Ihrem Computer speichert es nur das gewählte Hub-Gerät und, während ein Firmware-Update läuft, einen Eintrag zu diesem Update, bis es endet; nie ein Passwort.
 
 3. Beim Laden einer Firmware wird das Programm des Hubs ersetzt. Lassen Sie den Hub verbunden und eingeschaltet, bis das Update abgeschlossen ist.
 
 4. Grillora Setup wird ohne Mängelgewähr und ohne jede Garantie bereitgestellt. Soweit gesetzlich zulässig, haftet der Hersteller nicht für Schäden, die aus der Verwendung entstehen.
 
 Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverstanden.</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Ablehnen</translation>
-    </message>
-    <message>
-        <source>Accept</source>
-        <translation>Zustimmen</translation>
     </message>
 </context>
 <context>
@@ -653,8 +653,7 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
     <message>
         <source>Usage: %1 [--help] [--version]
 
-Grillora Setup: registers a Grillora hub to its account, gives it the home Wi-Fi
-network and reads and changes its settings, over the hub&apos;s USB cable.
+Set up a Grillora hub: account, registration, Wi-Fi, status, settings, firmware.
 
 Options:
   --help     Show this help and exit.
@@ -662,8 +661,7 @@ Options:
 </source>
         <translation>Aufruf: %1 [--help] [--version]
 
-Grillora Setup: registriert einen Grillora-Hub für sein Konto, übergibt ihm das
-WLAN-Heimnetz und liest und ändert seine Einstellungen über sein USB-Kabel.
+Einrichtung eines Grillora-Hubs: Konto, Registrierung, WLAN, Status, Einstellungen, Firmware.
 
 Optionen:
   --help     Diese Hilfe anzeigen und beenden.

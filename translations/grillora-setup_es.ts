@@ -217,11 +217,19 @@
         <translation>Acuerdo de licencia</translation>
     </message>
     <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
         <source>Grillora Setup licence agreement
 
 1. You may use Grillora Setup to set up and look after Grillora hubs that you own or are allowed to manage.
 
-2. Grillora Setup sends the account details you enter to the Grillora account service, and the network name, password and settings you enter to your hub over its USB cable. It keeps nothing on your computer.
+2. Grillora Setup sends the account details you enter to the Grillora account service, and the network name, password and settings you enter to your hub over its USB cable. On your computer it keeps only the hub device you chose and, while a firmware update is under way, a record of that update until it ends; never a password.
 
 3. Loading firmware into a hub replaces the hub&apos;s own program. Keep the hub connected and powered until the update has finished.
 
@@ -232,21 +240,13 @@ By pressing Accept you agree to these terms.</source>
 
 1. Puede usar Grillora Setup para configurar y mantener los hubs Grillora de su propiedad o que esté autorizado a administrar.
 
-2. Grillora Setup envía los datos de cuenta que introduzca al servicio de cuentas de Grillora, y el nombre de red, la contraseña y los ajustes que introduzca a su hub a través de su cable USB. No guarda nada en su equipo.
+2. Grillora Setup envía los datos de cuenta que introduzca al servicio de cuentas de Grillora, y el nombre de red, la contraseña y los ajustes que introduzca a su hub a través de su cable USB. En su equipo solo guarda el dispositivo del hub que eligió y, mientras se actualiza el firmware, un registro de esa actualización hasta que termina; nunca una contraseña.
 
 3. Cargar firmware en un hub sustituye el programa propio del hub. Mantenga el hub conectado y encendido hasta que termine la actualización.
 
 4. Grillora Setup se proporciona tal cual, sin ninguna garantía. En la medida en que la ley lo permita, el fabricante no se hace responsable de ningún daño derivado de su uso.
 
 Al pulsar Aceptar, acepta estas condiciones.</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Rechazar</translation>
-    </message>
-    <message>
-        <source>Accept</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -653,8 +653,7 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     <message>
         <source>Usage: %1 [--help] [--version]
 
-Grillora Setup: registers a Grillora hub to its account, gives it the home Wi-Fi
-network and reads and changes its settings, over the hub&apos;s USB cable.
+Set up a Grillora hub: account, registration, Wi-Fi, status, settings, firmware.
 
 Options:
   --help     Show this help and exit.
@@ -662,8 +661,7 @@ Options:
 </source>
         <translation>Uso: %1 [--help] [--version]
 
-Grillora Setup: registra un hub Grillora en su cuenta, le indica la red Wi-Fi
-doméstica y lee y cambia sus ajustes, a través del cable USB del hub.
+Configure un hub Grillora: cuenta, registro, Wi-Fi, estado, ajustes, firmware.
 
 Opciones:
   --help     Muestra esta ayuda y sale.

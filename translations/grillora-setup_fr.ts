@@ -217,11 +217,19 @@
         <translation>Contrat de licence</translation>
     </message>
     <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
         <source>Grillora Setup licence agreement
 
 1. You may use Grillora Setup to set up and look after Grillora hubs that you own or are allowed to manage.
 
-2. Grillora Setup sends the account details you enter to the Grillora account service, and the network name, password and settings you enter to your hub over its USB cable. It keeps nothing on your computer.
+2. Grillora Setup sends the account details you enter to the Grillora account service, and the network name, password and settings you enter to your hub over its USB cable. On your computer it keeps only the hub device you chose and, while a firmware update is under way, a record of that update until it ends; never a password.
 
 3. Loading firmware into a hub replaces the hub&apos;s own program. Keep the hub connected and powered until the update has finished.
 
@@ -232,21 +240,13 @@ By pressing Accept you agree to these terms.</source>
 
 1. Vous pouvez utiliser Grillora Setup pour configurer et entretenir les hubs Grillora qui vous appartiennent ou que vous êtes autorisé à gérer.
 
-2. Grillora Setup envoie les informations de compte que vous saisissez au service de comptes Grillora, et le nom du réseau, le mot de passe et les réglages que vous saisissez à votre hub par son câble USB. Il ne conserve rien sur votre ordinateur.
+2. Grillora Setup envoie les informations de compte que vous saisissez au service de comptes Grillora, et le nom du réseau, le mot de passe et les réglages que vous saisissez à votre hub par son câble USB. Sur votre ordinateur, il ne conserve que le périphérique du hub que vous avez choisi et, pendant une mise à jour du micrologiciel, une trace de cette mise à jour jusqu&apos;à sa fin ; jamais un mot de passe.
 
 3. Le chargement d&apos;un micrologiciel dans un hub remplace le programme interne du hub. Laissez le hub connecté et sous tension jusqu&apos;à la fin de la mise à jour.
 
 4. Grillora Setup est fourni tel quel, sans aucune garantie. Dans les limites autorisées par la loi, le fabricant décline toute responsabilité pour les dommages résultant de son utilisation.
 
 En appuyant sur Accepter, vous acceptez ces conditions.</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Refuser</translation>
-    </message>
-    <message>
-        <source>Accept</source>
-        <translation>Accepter</translation>
     </message>
 </context>
 <context>
@@ -653,8 +653,7 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <message>
         <source>Usage: %1 [--help] [--version]
 
-Grillora Setup: registers a Grillora hub to its account, gives it the home Wi-Fi
-network and reads and changes its settings, over the hub&apos;s USB cable.
+Set up a Grillora hub: account, registration, Wi-Fi, status, settings, firmware.
 
 Options:
   --help     Show this help and exit.
@@ -662,8 +661,7 @@ Options:
 </source>
         <translation>Utilisation : %1 [--help] [--version]
 
-Grillora Setup : enregistre un hub Grillora sur son compte, lui indique le réseau
-Wi-Fi domestique, et lit et modifie ses réglages, par le câble USB du hub.
+Configurer un hub Grillora : compte, association, Wi-Fi, état, réglages, micrologiciel.
 
 Options :
   --help     Afficher cette aide et quitter.
