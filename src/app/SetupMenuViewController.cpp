@@ -99,7 +99,8 @@ void SetupMenuViewController::keepStatusBarLastInTabOrder() {
     const QStatusBar *statusBar = setupWindow->statusBar();
     QList<QWidget *> statusBarControls;
     QWidget *lastOther = nullptr;
-    for (QWidget *widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
+    for (QWidget *widget = window->nextInFocusChain(); widget != window;
+         widget = widget->nextInFocusChain()) {
         // The tab order leaves out what takes no focus (QWidget::setTabOrder ignores it).
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
@@ -120,7 +121,8 @@ void SetupMenuViewController::keepStatusBarLastInTabOrder() {
 void SetupMenuViewController::focusFirstFieldOfShownPane() {
     QWidget *page = setupTabView->currentWidget();
     QWidget *window = setupWindow.get();
-    for (QWidget *widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
+    for (QWidget *widget = window->nextInFocusChain(); widget != window;
+         widget = widget->nextInFocusChain()) {
         if (page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
             widget->isEnabled() && widget->isVisible() && !widget->focusProxy()) {
             widget->setFocus(Qt::TabFocusReason);

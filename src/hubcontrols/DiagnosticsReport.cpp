@@ -21,9 +21,9 @@ QString DiagnosticsReport::text(const Facts &facts) {
         QStringLiteral("Operating system: %1").arg(facts.operatingSystem),
         QStringLiteral("Account service: %1").arg(facts.accountService),
         networkCheckLine(facts),
-        facts.lastFailureCause.isEmpty()
-            ? QStringLiteral("Last failed request: none")
-            : QStringLiteral("Last failed request: %1, %2").arg(facts.lastFailureTime, facts.lastFailureCause),
+        facts.lastFailureCause.isEmpty() ? QStringLiteral("Last failed request: none")
+                                         : QStringLiteral("Last failed request: %1, %2")
+                                               .arg(facts.lastFailureTime, facts.lastFailureCause),
         QStringLiteral("Hub device: %1")
             .arg(facts.hubDevice.isEmpty() ? QStringLiteral("none chosen") : facts.hubDevice),
         QStringLiteral("Status bar: %1").arg(facts.hubStatusText),

@@ -66,7 +66,8 @@ void MessageBoxDialogs::showAlertOver(QWidget *window, const QString &title, con
     box.exec();
 }
 
-void MessageBoxDialogs::showAlertWithDetail(const QString &title, const QString &message, const QString &detail) {
+void MessageBoxDialogs::showAlertWithDetail(const QString &title, const QString &message,
+                                            const QString &detail) {
     showAlertOver(nullptr, title, detail.isEmpty() ? message : message + QStringLiteral("\n\n") + detail);
 }
 

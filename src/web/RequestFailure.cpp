@@ -7,8 +7,9 @@ const char *sourceText(RequestFailure::Cause cause) {
     using Cause = RequestFailure::Cause;
     switch (cause) {
     case Cause::NameNotFound:
-        return QT_TRANSLATE_NOOP("RequestFailure", "The service's name could not be looked up: check that the "
-                                                   "computer is connected to the internet.");
+        return QT_TRANSLATE_NOOP("RequestFailure",
+                                 "The service's name could not be looked up: check that the "
+                                 "computer is connected to the internet.");
     case Cause::ConnectionRefused:
         return QT_TRANSLATE_NOOP("RequestFailure", "The service refused the connection.");
     case Cause::TimedOut:
@@ -20,8 +21,8 @@ const char *sourceText(RequestFailure::Cause cause) {
         return QT_TRANSLATE_NOOP("RequestFailure",
                                  "The service's certificate was refused: it was made for another name.");
     case Cause::CertificateNotTrusted:
-        return QT_TRANSLATE_NOOP("RequestFailure",
-                                 "The service's certificate was refused: it is not from a trusted authority.");
+        return QT_TRANSLATE_NOOP(
+            "RequestFailure", "The service's certificate was refused: it is not from a trusted authority.");
     case Cause::SecureConnectionFailed:
         return QT_TRANSLATE_NOOP("RequestFailure", "A secure connection to the service could not be made.");
     case Cause::ConnectionEnded:

@@ -34,7 +34,8 @@ public:
     QList<QSslError> certificateErrors;
 };
 
-RequestFailure::Cause causeOfSocketError(QAbstractSocket::SocketError error, const QList<QSslError> &tlsErrors) {
+RequestFailure::Cause causeOfSocketError(QAbstractSocket::SocketError error,
+                                         const QList<QSslError> &tlsErrors) {
     switch (error) {
     case QAbstractSocket::HostNotFoundError:
         return RequestFailure::Cause::NameNotFound;
@@ -94,13 +95,15 @@ void ServiceConnections::get(const QUrl &url, const QSslConfiguration &tls, std:
     const auto end = [this, exchange, origin](const std::optional<QByteArray> &body) {
         if (!exchange->done)
             return;
-        const int status = exchange->reader.state() == ResponseReader::State::Complete ? exchange->reader.status() : 0;
+        const int status =
+            exchange->reader.state() == ResponseReader::State::Complete ? exchange->reader.status() : 0;
         if (!body || status >= 400) {
             const RequestFailure::Cause cause =
-                status >= 400 ? RequestFailure::Cause::ErrorStatus
-                              : exchange->failure.value_or(exchange->reader.state() == ResponseReader::State::Reading
-                                                               ? RequestFailure::Cause::ConnectionEnded
-                                                               : RequestFailure::Cause::AnswerUnreadable);
+                status >= 400
+                    ? RequestFailure::Cause::ErrorStatus
+                    : exchange->failure.value_or(exchange->reader.state() == ResponseReader::State::Reading
+                                                     ? RequestFailure::Cause::ConnectionEnded
+                                                     : RequestFailure::Cause::AnswerUnreadable);
             recordFailure(cause, status);
         }
         exchange->deadline.stop();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RequestFailure.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -8,8 +10,6 @@
 #include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
-
-#include "RequestFailure.h"
 #include <chrono>
 #include <functional>
 #include <optional>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "RequestFailure.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QList>
 #include <QObject>
-
-#include "RequestFailure.h"
 #include <QSslCertificate>
 #include <QString>
 #include <QStringList>

@@ -307,10 +307,9 @@ void HubTrafficWindowTest::diagnostics() {
                                     QStringLiteral("Qt ") + QString::fromLatin1(qVersion())};
     QCOMPARE(report.mid(0, 2), firstLines);
     QVERIFY(report.at(2).startsWith(QStringLiteral("Operating system: ") + QSysInfo::prettyProductName()));
-    const QStringList serviceLines = {QStringLiteral("Account service: ") +
-                                          QStringLiteral(GRILLORA_SERVICE_HOST),
-                                      QStringLiteral("Network check: reachable"),
-                                      QStringLiteral("Last failed request: none")};
+    const QStringList serviceLines = {
+        QStringLiteral("Account service: ") + QStringLiteral(GRILLORA_SERVICE_HOST),
+        QStringLiteral("Network check: reachable"), QStringLiteral("Last failed request: none")};
     QCOMPARE(report.mid(3, 3), serviceLines);
     const QStringList deviceLines = {
         QStringLiteral("Hub device: ") + device->hub.devicePath(),

@@ -14,8 +14,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTest>
 #include <QUrl>
 
@@ -379,13 +379,18 @@ void LoginScreenTest::failedConnectionSaysWhy_data() {
     QTest::addColumn<QString>("networkLine");
     const QString reachable = QStringLiteral("Network check: reachable");
     QTest::newRow("name not found")
-        << "name" << "The service's name could not be looked up: check that the computer is connected to the internet."
+        << "name"
+        << "The service's name could not be looked up: check that the computer is connected to the internet."
         << "Network check: a route to the internet, but the service's name could not be looked up";
-    QTest::newRow("connection refused") << "refused" << "The service refused the connection." << reachable;
+    QTest::newRow("connection refused") << "refused"
+                                        << "The service refused the connection." << reachable;
     QTest::newRow("certificate not trusted")
-        << "untrusted" << "The service's certificate was refused: it is not from a trusted authority." << reachable;
-    QTest::newRow("no answer in time") << "silent" << "The service did not answer in time." << reachable;
-    QTest::newRow("error status") << "status" << "The service answered with the error status 503." << reachable;
+        << "untrusted"
+        << "The service's certificate was refused: it is not from a trusted authority." << reachable;
+    QTest::newRow("no answer in time") << "silent"
+                                       << "The service did not answer in time." << reachable;
+    QTest::newRow("error status") << "status"
+                                  << "The service answered with the error status 503." << reachable;
 }
 
 // The alert stays "Could not connect" / "Please try again"; the paragraph under it says why, and the

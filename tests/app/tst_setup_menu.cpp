@@ -18,10 +18,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -369,10 +369,21 @@ void SetupMenuTest::keyboardThroughEachPane_data() {
     QTest::addColumn<QString>("lastControl");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("action");
-    QTest::newRow("Account Information") << 0 << "accountID" << "saveButton" << "email" << "saveButton";
-    QTest::newRow("Register Grillora") << 1 << "grilloraName" << "saveButton" << "grilloraName" << "saveButton";
-    QTest::newRow("Wifi Setup") << 2 << "wifiSSIDButton" << "resetDeviceButton" << "SSID" << "saveSSIDButton";
-    QTest::newRow("Utilities") << 3 << "buttonPowerStatus" << "buttonUpdateFirmware" << "setThrottleTextField"
+    QTest::newRow("Account Information") << 0 << "accountID"
+                                         << "saveButton"
+                                         << "email"
+                                         << "saveButton";
+    QTest::newRow("Register Grillora") << 1 << "grilloraName"
+                                       << "saveButton"
+                                       << "grilloraName"
+                                       << "saveButton";
+    QTest::newRow("Wifi Setup") << 2 << "wifiSSIDButton"
+                                << "resetDeviceButton"
+                                << "SSID"
+                                << "saveSSIDButton";
+    QTest::newRow("Utilities") << 3 << "buttonPowerStatus"
+                               << "buttonUpdateFirmware"
+                               << "setThrottleTextField"
                                << "buttonSetThrottle";
 }
 
@@ -390,7 +401,8 @@ void SetupMenuTest::keyboardThroughEachPane() {
     setupMenu.showWindow();
     QVERIFY(QTest::qWaitForWindowActive(setupMenu.window()));
     QTabWidget *tabs = setupMenu.tabView();
-    auto *chooser = setupMenu.window()->statusBar()->findChild<QComboBox *>(QStringLiteral("hubDeviceChooser"));
+    auto *chooser =
+        setupMenu.window()->statusBar()->findChild<QComboBox *>(QStringLiteral("hubDeviceChooser"));
     QVERIFY(chooser);
     const auto control = [tabs, index](const QString &name) {
         return tabs->widget(index)->findChild<QWidget *>(name);

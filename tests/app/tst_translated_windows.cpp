@@ -93,11 +93,16 @@ QList<ShownText> textsOf(QWidget *root) {
 
 // The screens, each opened as a user opens it, from a freshly started application.
 const QStringList screens = {
-    QStringLiteral("login window"), QStringLiteral("licence agreement"),
-    QStringLiteral("setup window"), QStringLiteral("pane 1"),
-    QStringLiteral("pane 2"),       QStringLiteral("pane 3"),
-    QStringLiteral("pane 4"),       QStringLiteral("Hub traffic window"),
-    QStringLiteral("About"),        QStringLiteral("login alerts"),
+    QStringLiteral("login window"),
+    QStringLiteral("licence agreement"),
+    QStringLiteral("setup window"),
+    QStringLiteral("pane 1"),
+    QStringLiteral("pane 2"),
+    QStringLiteral("pane 3"),
+    QStringLiteral("pane 4"),
+    QStringLiteral("Hub traffic window"),
+    QStringLiteral("About"),
+    QStringLiteral("login alerts"),
     QStringLiteral("firmware file check"),
 };
 

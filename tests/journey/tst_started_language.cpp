@@ -28,7 +28,8 @@ QString windowList() {
 // The login window's title in the language, from the program's own translation.
 QString loginTitleIn(const QString &language) {
     QTranslator translation;
-    if (!translation.load(QStringLiteral("grillora-setup_") + language, QStringLiteral(":/grillora/translations")))
+    if (!translation.load(QStringLiteral("grillora-setup_") + language,
+                          QStringLiteral(":/grillora/translations")))
         return QString();
     return translation.translate("MainWindow", "Log In");
 }

@@ -21,7 +21,8 @@ void ScriptedDialogs::showAlertOver(QWidget *window, const QString &title, const
         alertAction(alerts.constLast());
 }
 
-void ScriptedDialogs::showAlertWithDetail(const QString &title, const QString &message, const QString &detail) {
+void ScriptedDialogs::showAlertWithDetail(const QString &title, const QString &message,
+                                          const QString &detail) {
     alerts.append({title, message, detail});
     alertWindows.append(nullptr);
     if (alertAction)

@@ -19,9 +19,9 @@ void RequestFailureTest::certificateCause_data() {
     QTest::addColumn<QList<QSslError>>("errors");
     QTest::addColumn<Cause>("cause");
     QTest::addColumn<QString>("description");
-    const QString expired = QStringLiteral(
-        "The service's certificate was refused: it has expired or is not valid yet. Check the computer's date "
-        "and time.");
+    const QString expired = QStringLiteral("The service's certificate was refused: it has expired or is not "
+                                           "valid yet. Check the computer's date "
+                                           "and time.");
     const QString wrongName =
         QStringLiteral("The service's certificate was refused: it was made for another name.");
     const QString notTrusted =
@@ -33,14 +33,17 @@ void RequestFailureTest::certificateCause_data() {
     QTest::newRow("another name") << QList<QSslError>{QSslError(QSslError::HostNameMismatch)}
                                   << Cause::CertificateWrongName << wrongName;
     QTest::newRow("self-signed, another name")
-        << QList<QSslError>{QSslError(QSslError::SelfSignedCertificate), QSslError(QSslError::HostNameMismatch)}
+        << QList<QSslError>{QSslError(QSslError::SelfSignedCertificate),
+                            QSslError(QSslError::HostNameMismatch)}
         << Cause::CertificateWrongName << wrongName;
     QTest::newRow("self-signed") << QList<QSslError>{QSslError(QSslError::SelfSignedCertificate)}
                                  << Cause::CertificateNotTrusted << notTrusted;
-    QTest::newRow("unknown issuer") << QList<QSslError>{QSslError(QSslError::UnableToGetLocalIssuerCertificate)}
+    QTest::newRow("unknown issuer") << QList<QSslError>{QSslError(
+                                           QSslError::UnableToGetLocalIssuerCertificate)}
                                     << Cause::CertificateNotTrusted << notTrusted;
-    QTest::newRow("no certificate error") << QList<QSslError>{} << Cause::SecureConnectionFailed
-                                          << QStringLiteral("A secure connection to the service could not be made.");
+    QTest::newRow("no certificate error")
+        << QList<QSslError>{} << Cause::SecureConnectionFailed
+        << QStringLiteral("A secure connection to the service could not be made.");
 }
 
 void RequestFailureTest::certificateCause() {
