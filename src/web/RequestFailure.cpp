@@ -40,7 +40,7 @@ const char *sourceText(RequestFailure::Cause cause) {
     return "";
 }
 
-QString withStatus(QString text, const RequestFailure &failure) {
+QString withStatus(const QString &text, const RequestFailure &failure) {
     return failure.cause == RequestFailure::Cause::ErrorStatus ? text.arg(failure.statusCode) : text;
 }
 } // namespace
