@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running need, and with them those that testing, linting
-# and packaging need. With --demo, only what building and running the demo needs (scripts/demo.sh).
+# and packaging need. With --demo, only what building and running the demo needs (scripts/demo.sh); with
+# --package, only what building the Debian package needs (scripts/package.sh).
 # Safe to run again.
 set -euo pipefail
 
@@ -13,18 +14,22 @@ demo_packages=(
     libudev-dev libssl-dev
     dbus fonts-dejavu-core
 )
+# Making the Debian package besides building: CPack's library dependencies (dpkg-shlibdeps) and file type
+# checks.
+package_packages=(dpkg-dev file)
 # The tests, the lint, the sanitizer build and the package checks (scripts/test.sh).
 test_packages=(
     python3-dbusmock
-    desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin xvfb xauth
+    desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin xvfb xauth x11-utils
     curl clang libclang-rt-14-dev clang-tidy clang-format
 )
 
 case "${1:-}" in
 --demo) packages=("${demo_packages[@]}") ;;
-"") packages=("${demo_packages[@]}" "${test_packages[@]}") ;;
+--package) packages=("${demo_packages[@]}" "${package_packages[@]}") ;;
+"") packages=("${demo_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
 *)
-    echo "usage: $0 [--demo]" >&2
+    echo "usage: $0 [--demo | --package]" >&2
     exit 2
     ;;
 esac

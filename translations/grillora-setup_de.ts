@@ -217,11 +217,19 @@
         <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Zustimmen</translation>
+    </message>
+    <message>
         <source>Grillora Setup licence agreement
 
 1. You may use Grillora Setup to set up and look after Grillora hubs that you own or are allowed to manage.
 
-2. Grillora Setup sends the account details you enter to the Grillora account service, and the network name, password and settings you enter to your hub over its USB cable. It keeps nothing on your computer.
+2. Grillora Setup sends the account details you enter to the Grillora account service, and the network name, password and settings you enter to your hub over its USB cable. On your computer it keeps only the hub device you chose and, while a firmware update is under way, a record of that update until it ends; never a password.
 
 3. Loading firmware into a hub replaces the hub&apos;s own program. Keep the hub connected and powered until the update has finished.
 
@@ -232,21 +240,13 @@ By pressing Accept you agree to these terms.</source>
 
 1. Sie dürfen Grillora Setup verwenden, um Grillora-Hubs einzurichten und zu pflegen, die Ihnen gehören oder die Sie verwalten dürfen.
 
-2. Grillora Setup sendet die von Ihnen eingegebenen Kontodaten an den Grillora-Kontodienst und den Netzwerknamen, das Passwort und die Einstellungen, die Sie eingeben, über das USB-Kabel an Ihren Hub. Auf Ihrem Computer wird nichts gespeichert.
+2. Grillora Setup sendet die von Ihnen eingegebenen Kontodaten an den Grillora-Kontodienst und den Netzwerknamen, das Passwort und die Einstellungen, die Sie eingeben, über das USB-Kabel an Ihren Hub. Auf Ihrem Computer speichert es nur das gewählte Hub-Gerät und, während ein Firmware-Update läuft, einen Eintrag zu diesem Update, bis es endet; nie ein Passwort.
 
 3. Beim Laden einer Firmware wird das Programm des Hubs ersetzt. Lassen Sie den Hub verbunden und eingeschaltet, bis das Update abgeschlossen ist.
 
 4. Grillora Setup wird ohne Mängelgewähr und ohne jede Garantie bereitgestellt. Soweit gesetzlich zulässig, haftet der Hersteller nicht für Schäden, die aus der Verwendung entstehen.
 
 Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverstanden.</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Ablehnen</translation>
-    </message>
-    <message>
-        <source>Accept</source>
-        <translation>Zustimmen</translation>
     </message>
 </context>
 <context>
@@ -489,6 +489,45 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
     </message>
 </context>
 <context>
+    <name>IntelHexCheck</name>
+    <message>
+        <source>Line %1: the line does not start with &quot;:&quot;. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Die Zeile beginnt nicht mit „:“. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record holds a character that is not a hexadecimal digit. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Der Datensatz enthält ein Zeichen, das keine Hexadezimalziffer ist. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record is too short. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Der Datensatz ist zu kurz. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record&apos;s length does not match its byte count. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Die Länge des Datensatzes passt nicht zu seiner Byteanzahl. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the checksum does not match. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Die Prüfsumme stimmt nicht. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record&apos;s type is unknown. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Der Typ des Datensatzes ist unbekannt. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the end-of-file record holds data. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Der Dateiende-Datensatz enthält Daten. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file goes on after its end-of-file record. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Die Datei geht nach ihrem Dateiende-Datensatz weiter. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file ends without the end-of-file record &quot;:00000001FF&quot;. This file is not a complete firmware file.</source>
+        <translation>Zeile %1: Die Datei endet ohne den Dateiende-Datensatz „:00000001FF“. Diese Datei ist keine vollständige Firmware-Datei.</translation>
+    </message>
+</context>
+<context>
     <name>LoginViewController</name>
     <message>
         <source>Log In</source>
@@ -637,8 +676,7 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
     <message>
         <source>Usage: %1 [--help] [--version]
 
-Grillora Setup: registers a Grillora hub to its account, gives it the home Wi-Fi
-network and reads and changes its settings, over the hub&apos;s USB cable.
+Set up a Grillora hub: account, registration, Wi-Fi, status, settings, firmware.
 
 Options:
   --help     Show this help and exit.
@@ -646,8 +684,7 @@ Options:
 </source>
         <translation>Aufruf: %1 [--help] [--version]
 
-Grillora Setup: registriert einen Grillora-Hub für sein Konto, übergibt ihm das
-WLAN-Heimnetz und liest und ändert seine Einstellungen über sein USB-Kabel.
+Einrichtung eines Grillora-Hubs: Konto, Registrierung, WLAN, Status, Einstellungen, Firmware.
 
 Optionen:
   --help     Diese Hilfe anzeigen und beenden.
@@ -723,6 +760,57 @@ Qt %4</translation>
     <message>
         <source>Failed to retrieve Mac Address of the Grillora. Please try again</source>
         <translation>Die MAC-Adresse des Grillora konnte nicht abgerufen werden. Bitte versuchen Sie es erneut</translation>
+    </message>
+</context>
+<context>
+    <name>RequestFailure</name>
+    <message>
+        <source>The service&apos;s name could not be looked up: check that the computer is connected to the internet.</source>
+        <translation>Der Name des Dienstes konnte nicht aufgelöst werden: Prüfen Sie, ob der Computer mit dem Internet verbunden ist.</translation>
+    </message>
+    <message>
+        <source>The service refused the connection.</source>
+        <translation>Der Dienst hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>Der Dienst hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it has expired or is not valid yet. Check the computer&apos;s date and time.</source>
+        <translation>Das Zertifikat des Dienstes wurde abgelehnt: Es ist abgelaufen oder noch nicht gültig. Prüfen Sie Datum und Uhrzeit des Computers.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it was made for another name.</source>
+        <translation>Das Zertifikat des Dienstes wurde abgelehnt: Es wurde für einen anderen Namen ausgestellt.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it is not from a trusted authority.</source>
+        <translation>Das Zertifikat des Dienstes wurde abgelehnt: Es stammt nicht von einer vertrauenswürdigen Stelle.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the service could not be made.</source>
+        <translation>Es konnte keine sichere Verbindung zum Dienst hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the service&apos;s whole answer had come.</source>
+        <translation>Die Verbindung endete, bevor die ganze Antwort des Dienstes angekommen war.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Dienstes konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The service answered with the error status %1.</source>
+        <translation>Der Dienst hat mit dem Fehlerstatus %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer made no sense.</source>
+        <translation>Die Antwort des Dienstes ergab keinen Sinn.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent as typed.</source>
+        <translation>Die Anfrage konnte so, wie sie eingegeben wurde, nicht gesendet werden.</translation>
     </message>
 </context>
 <context>
@@ -912,15 +1000,15 @@ Qt %4</translation>
     </message>
     <message>
         <source>Reset and firmware</source>
-        <translation>Zurücksetzen und Firmware</translation>
+        <translation>Neustart und Firmware</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation>Hub zurücksetzen</translation>
+        <translation>Hub neu starten</translation>
     </message>
     <message>
         <source>Reset modem</source>
-        <translation>Modem zurücksetzen</translation>
+        <translation>Modem neu starten</translation>
     </message>
     <message>
         <source>Update firmware</source>
@@ -964,7 +1052,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation>Gerät zurückgesetzt</translation>
+        <translation>Gerät neu gestartet</translation>
     </message>
     <message>
         <source>Success</source>
@@ -972,7 +1060,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Finished Resetting Modem</source>
-        <translation>Modem zurückgesetzt</translation>
+        <translation>Modem neu gestartet</translation>
     </message>
     <message>
         <source>Please try again</source>
@@ -1017,6 +1105,10 @@ Qt %4</translation>
     <message>
         <source>Do you want to send it to the hub anyway?</source>
         <translation>Möchten Sie sie trotzdem an den Hub senden?</translation>
+    </message>
+    <message>
+        <source>Sets the hub&apos;s throttle, a whole number. Throttle should be between 20 and 90</source>
+        <translation>Legt den Drosselwert des Hubs fest, eine ganze Zahl. Der Drosselwert muss zwischen 20 und 90 liegen</translation>
     </message>
 </context>
 <context>
@@ -1106,7 +1198,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation>Hub zurücksetzen</translation>
+        <translation>Hub neu starten</translation>
     </message>
     <message>
         <source>Waiting for the hub</source>
@@ -1114,7 +1206,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation>Gerät zurückgesetzt</translation>
+        <translation>Gerät neu gestartet</translation>
     </message>
     <message>
         <source>Success</source>

@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>The account ID is created by the user. It must be letters and/or numbers with no spaces.</source>
-        <translation>El ID de cuenta lo elige el usuario. Debe contener letras o números, sin espacios.</translation>
+        <translation>Usted elige el ID de cuenta. Debe contener letras o números, sin espacios.</translation>
     </message>
     <message>
         <source>Password must be greater than 5 characters.</source>
@@ -217,11 +217,19 @@
         <translation>Acuerdo de licencia</translation>
     </message>
     <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
         <source>Grillora Setup licence agreement
 
 1. You may use Grillora Setup to set up and look after Grillora hubs that you own or are allowed to manage.
 
-2. Grillora Setup sends the account details you enter to the Grillora account service, and the network name, password and settings you enter to your hub over its USB cable. It keeps nothing on your computer.
+2. Grillora Setup sends the account details you enter to the Grillora account service, and the network name, password and settings you enter to your hub over its USB cable. On your computer it keeps only the hub device you chose and, while a firmware update is under way, a record of that update until it ends; never a password.
 
 3. Loading firmware into a hub replaces the hub&apos;s own program. Keep the hub connected and powered until the update has finished.
 
@@ -232,21 +240,13 @@ By pressing Accept you agree to these terms.</source>
 
 1. Puede usar Grillora Setup para configurar y mantener los hubs Grillora de su propiedad o que esté autorizado a administrar.
 
-2. Grillora Setup envía los datos de cuenta que introduzca al servicio de cuentas de Grillora, y el nombre de red, la contraseña y los ajustes que introduzca a su hub a través de su cable USB. No guarda nada en su equipo.
+2. Grillora Setup envía los datos de cuenta que introduzca al servicio de cuentas de Grillora, y el nombre de red, la contraseña y los ajustes que introduzca a su hub a través de su cable USB. En su equipo solo guarda el dispositivo del hub que eligió y, mientras se actualiza el firmware, un registro de esa actualización hasta que termina; nunca una contraseña.
 
 3. Cargar firmware en un hub sustituye el programa propio del hub. Mantenga el hub conectado y encendido hasta que termine la actualización.
 
 4. Grillora Setup se proporciona tal cual, sin ninguna garantía. En la medida en que la ley lo permita, el fabricante no se hace responsable de ningún daño derivado de su uso.
 
 Al pulsar Aceptar, acepta estas condiciones.</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Rechazar</translation>
-    </message>
-    <message>
-        <source>Accept</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -387,7 +387,7 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     </message>
     <message>
         <source>SSID cannot have a &apos;$&apos; sign. You will need to change your routers Wifi SSID to not include the &apos;$&apos; sign</source>
-        <translation>El SSID no puede contener el signo '$'. Tendrá que cambiar el SSID Wi-Fi del router para que no lo incluya</translation>
+        <translation>El SSID no puede contener el signo «$». Tendrá que cambiar el SSID Wi-Fi del router para que no lo incluya</translation>
     </message>
 </context>
 <context>
@@ -486,6 +486,45 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     <message>
         <source>Log saved to %1</source>
         <translation>Registro guardado en %1</translation>
+    </message>
+</context>
+<context>
+    <name>IntelHexCheck</name>
+    <message>
+        <source>Line %1: the line does not start with &quot;:&quot;. This file is not a complete firmware file.</source>
+        <translation>Línea %1: la línea no empieza por «:». Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record holds a character that is not a hexadecimal digit. This file is not a complete firmware file.</source>
+        <translation>Línea %1: el registro contiene un carácter que no es un dígito hexadecimal. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record is too short. This file is not a complete firmware file.</source>
+        <translation>Línea %1: el registro es demasiado corto. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record&apos;s length does not match its byte count. This file is not a complete firmware file.</source>
+        <translation>Línea %1: la longitud del registro no coincide con su número de bytes. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the checksum does not match. This file is not a complete firmware file.</source>
+        <translation>Línea %1: la suma de comprobación no coincide. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record&apos;s type is unknown. This file is not a complete firmware file.</source>
+        <translation>Línea %1: el tipo del registro es desconocido. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the end-of-file record holds data. This file is not a complete firmware file.</source>
+        <translation>Línea %1: el registro de fin de archivo contiene datos. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file goes on after its end-of-file record. This file is not a complete firmware file.</source>
+        <translation>Línea %1: el archivo continúa después de su registro de fin de archivo. Este archivo no es un archivo de firmware completo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file ends without the end-of-file record &quot;:00000001FF&quot;. This file is not a complete firmware file.</source>
+        <translation>Línea %1: el archivo termina sin el registro de fin de archivo «:00000001FF». Este archivo no es un archivo de firmware completo.</translation>
     </message>
 </context>
 <context>
@@ -637,8 +676,7 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     <message>
         <source>Usage: %1 [--help] [--version]
 
-Grillora Setup: registers a Grillora hub to its account, gives it the home Wi-Fi
-network and reads and changes its settings, over the hub&apos;s USB cable.
+Set up a Grillora hub: account, registration, Wi-Fi, status, settings, firmware.
 
 Options:
   --help     Show this help and exit.
@@ -646,8 +684,7 @@ Options:
 </source>
         <translation>Uso: %1 [--help] [--version]
 
-Grillora Setup: registra un hub Grillora en su cuenta, le indica la red Wi-Fi
-doméstica y lee y cambia sus ajustes, a través del cable USB del hub.
+Configure un hub Grillora: cuenta, registro, Wi-Fi, estado, ajustes, firmware.
 
 Opciones:
   --help     Muestra esta ayuda y sale.
@@ -723,6 +760,57 @@ Qt %4</translation>
     <message>
         <source>Failed to retrieve Mac Address of the Grillora. Please try again</source>
         <translation>No se pudo obtener la dirección MAC del Grillora. Inténtelo de nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>RequestFailure</name>
+    <message>
+        <source>The service&apos;s name could not be looked up: check that the computer is connected to the internet.</source>
+        <translation>No se pudo resolver el nombre del servicio: compruebe que el ordenador está conectado a Internet.</translation>
+    </message>
+    <message>
+        <source>The service refused the connection.</source>
+        <translation>El servicio rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>El servicio no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it has expired or is not valid yet. Check the computer&apos;s date and time.</source>
+        <translation>Se rechazó el certificado del servicio: ha caducado o todavía no es válido. Compruebe la fecha y la hora del ordenador.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it was made for another name.</source>
+        <translation>Se rechazó el certificado del servicio: se emitió para otro nombre.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it is not from a trusted authority.</source>
+        <translation>Se rechazó el certificado del servicio: no procede de una autoridad de confianza.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the service could not be made.</source>
+        <translation>No se pudo establecer una conexión segura con el servicio.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the service&apos;s whole answer had come.</source>
+        <translation>La conexión terminó antes de que llegara la respuesta completa del servicio.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer could not be read.</source>
+        <translation>No se pudo leer la respuesta del servicio.</translation>
+    </message>
+    <message>
+        <source>The service answered with the error status %1.</source>
+        <translation>El servicio respondió con el código de error %1.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer made no sense.</source>
+        <translation>La respuesta del servicio no tenía sentido.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent as typed.</source>
+        <translation>La solicitud no se pudo enviar tal como se escribió.</translation>
     </message>
 </context>
 <context>
@@ -936,7 +1024,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Does the Grillora screen display &apos;PC Connected...&apos; ?</source>
-        <translation>¿La pantalla del Grillora muestra &apos;PC Connected...&apos;?</translation>
+        <translation>¿La pantalla del Grillora muestra «PC Connected...»?</translation>
     </message>
     <message>
         <source>You must have downloaded the update file(grillora.hex) from %1 downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?</source>
@@ -1018,12 +1106,16 @@ Qt %4</translation>
         <source>Do you want to send it to the hub anyway?</source>
         <translation>¿Desea enviarlo al hub de todos modos?</translation>
     </message>
+    <message>
+        <source>Sets the hub&apos;s throttle, a whole number. Throttle should be between 20 and 90</source>
+        <translation>Ajusta la regulación del hub, un número entero. La regulación debe estar entre 20 y 90</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsChecks</name>
     <message>
         <source>Wifi Password cannot have a &apos;$&apos; sign. You will need to change your routers Wifi Password to not include the &apos;$&apos; sign</source>
-        <translation>La contraseña Wi-Fi no puede contener el signo &apos;$&apos;. Tendrá que cambiar la contraseña Wi-Fi del router para que no lo incluya</translation>
+        <translation>La contraseña Wi-Fi no puede contener el signo «$». Tendrá que cambiar la contraseña Wi-Fi del router para que no lo incluya</translation>
     </message>
     <message>
         <source>Password cannot be greater than 64 characters</source>

@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Account Information Saved Successfully. Proceed to Register Grillora</source>
-        <translation>Informations du compte enregistrées. Passez à l&apos;onglet Enregistrer le Grillora</translation>
+        <translation>Informations du compte enregistrées. Passez à l&apos;onglet Associer le Grillora</translation>
     </message>
     <message>
         <source>Help</source>
@@ -217,11 +217,19 @@
         <translation>Contrat de licence</translation>
     </message>
     <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
         <source>Grillora Setup licence agreement
 
 1. You may use Grillora Setup to set up and look after Grillora hubs that you own or are allowed to manage.
 
-2. Grillora Setup sends the account details you enter to the Grillora account service, and the network name, password and settings you enter to your hub over its USB cable. It keeps nothing on your computer.
+2. Grillora Setup sends the account details you enter to the Grillora account service, and the network name, password and settings you enter to your hub over its USB cable. On your computer it keeps only the hub device you chose and, while a firmware update is under way, a record of that update until it ends; never a password.
 
 3. Loading firmware into a hub replaces the hub&apos;s own program. Keep the hub connected and powered until the update has finished.
 
@@ -232,21 +240,13 @@ By pressing Accept you agree to these terms.</source>
 
 1. Vous pouvez utiliser Grillora Setup pour configurer et entretenir les hubs Grillora qui vous appartiennent ou que vous êtes autorisé à gérer.
 
-2. Grillora Setup envoie les informations de compte que vous saisissez au service de comptes Grillora, et le nom du réseau, le mot de passe et les réglages que vous saisissez à votre hub par son câble USB. Il ne conserve rien sur votre ordinateur.
+2. Grillora Setup envoie les informations de compte que vous saisissez au service de comptes Grillora, et le nom du réseau, le mot de passe et les réglages que vous saisissez à votre hub par son câble USB. Sur votre ordinateur, il ne conserve que le périphérique du hub que vous avez choisi et, pendant une mise à jour du micrologiciel, une trace de cette mise à jour jusqu&apos;à sa fin ; jamais un mot de passe.
 
 3. Le chargement d&apos;un micrologiciel dans un hub remplace le programme interne du hub. Laissez le hub connecté et sous tension jusqu&apos;à la fin de la mise à jour.
 
 4. Grillora Setup est fourni tel quel, sans aucune garantie. Dans les limites autorisées par la loi, le fabricant décline toute responsabilité pour les dommages résultant de son utilisation.
 
 En appuyant sur Accepter, vous acceptez ces conditions.</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Refuser</translation>
-    </message>
-    <message>
-        <source>Accept</source>
-        <translation>Accepter</translation>
     </message>
 </context>
 <context>
@@ -387,7 +387,7 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     </message>
     <message>
         <source>SSID cannot have a &apos;$&apos; sign. You will need to change your routers Wifi SSID to not include the &apos;$&apos; sign</source>
-        <translation>Le SSID ne peut pas contenir le signe &apos;$&apos;. Vous devrez modifier le SSID Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe &apos;$&apos;</translation>
+        <translation>Le SSID ne peut pas contenir le signe « $ ». Vous devrez modifier le SSID Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe « $ »</translation>
     </message>
 </context>
 <context>
@@ -410,7 +410,7 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     </message>
     <message>
         <source>Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities tabs open it</source>
-        <translation>Périphérique série %1 : non ouvert ; les onglets Enregistrer le Grillora, Configuration Wi-Fi et Utilitaires l&apos;ouvrent</translation>
+        <translation>Périphérique série %1 : non ouvert ; les onglets Associer le Grillora, Configuration Wi-Fi et Utilitaires l&apos;ouvrent</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close that program, then select the tab again</source>
@@ -486,6 +486,45 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <message>
         <source>Log saved to %1</source>
         <translation>Journal enregistré dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>IntelHexCheck</name>
+    <message>
+        <source>Line %1: the line does not start with &quot;:&quot;. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : la ligne ne commence pas par « : ». Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record holds a character that is not a hexadecimal digit. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : l&apos;enregistrement contient un caractère qui n&apos;est pas un chiffre hexadécimal. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record is too short. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : l&apos;enregistrement est trop court. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record&apos;s length does not match its byte count. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : la longueur de l&apos;enregistrement ne correspond pas à son nombre d&apos;octets. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the checksum does not match. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : la somme de contrôle ne correspond pas. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record&apos;s type is unknown. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : le type de l&apos;enregistrement est inconnu. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the end-of-file record holds data. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : l&apos;enregistrement de fin de fichier contient des données. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file goes on after its end-of-file record. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : le fichier continue après son enregistrement de fin de fichier. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file ends without the end-of-file record &quot;:00000001FF&quot;. This file is not a complete firmware file.</source>
+        <translation>Ligne %1 : le fichier se termine sans l&apos;enregistrement de fin de fichier « :00000001FF ». Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
     </message>
 </context>
 <context>
@@ -637,8 +676,7 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <message>
         <source>Usage: %1 [--help] [--version]
 
-Grillora Setup: registers a Grillora hub to its account, gives it the home Wi-Fi
-network and reads and changes its settings, over the hub&apos;s USB cable.
+Set up a Grillora hub: account, registration, Wi-Fi, status, settings, firmware.
 
 Options:
   --help     Show this help and exit.
@@ -646,8 +684,7 @@ Options:
 </source>
         <translation>Utilisation : %1 [--help] [--version]
 
-Grillora Setup : enregistre un hub Grillora sur son compte, lui indique le réseau
-Wi-Fi domestique, et lit et modifie ses réglages, par le câble USB du hub.
+Configurer un hub Grillora : compte, association, Wi-Fi, état, réglages, micrologiciel.
 
 Options :
   --help     Afficher cette aide et quitter.
@@ -687,11 +724,11 @@ Qt %4</translation>
     <name>RegisterGrilloraViewController</name>
     <message>
         <source>Register Grillora</source>
-        <translation>Enregistrer le Grillora</translation>
+        <translation>Associer le Grillora</translation>
     </message>
     <message>
         <source>With the hub plugged in, give it a name and save it to register it to your account.</source>
-        <translation>Le hub étant branché, donnez-lui un nom et enregistrez-le pour l&apos;associer à votre compte.</translation>
+        <translation>Le hub étant branché, donnez-lui un nom et appuyez sur Enregistrer pour l&apos;associer à votre compte.</translation>
     </message>
     <message>
         <source>Hub name</source>
@@ -703,11 +740,11 @@ Qt %4</translation>
     </message>
     <message>
         <source>Failed to Register your device. Please try again</source>
-        <translation>Échec de l&apos;enregistrement de votre appareil. Veuillez réessayer</translation>
+        <translation>Échec de l&apos;association de votre appareil. Veuillez réessayer</translation>
     </message>
     <message>
         <source>Device Successfully Registered. Proceed to WiFi Setup.</source>
-        <translation>Appareil enregistré. Passez à la configuration Wi-Fi.</translation>
+        <translation>Appareil associé à votre compte. Passez à la configuration Wi-Fi.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +760,57 @@ Qt %4</translation>
     <message>
         <source>Failed to retrieve Mac Address of the Grillora. Please try again</source>
         <translation>Impossible d&apos;obtenir l&apos;adresse MAC du Grillora. Veuillez réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>RequestFailure</name>
+    <message>
+        <source>The service&apos;s name could not be looked up: check that the computer is connected to the internet.</source>
+        <translation>Le nom du service n&apos;a pas pu être résolu : vérifiez que l&apos;ordinateur est connecté à Internet.</translation>
+    </message>
+    <message>
+        <source>The service refused the connection.</source>
+        <translation>Le service a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>Le service n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it has expired or is not valid yet. Check the computer&apos;s date and time.</source>
+        <translation>Le certificat du service a été refusé : il a expiré ou n&apos;est pas encore valide. Vérifiez la date et l&apos;heure de l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it was made for another name.</source>
+        <translation>Le certificat du service a été refusé : il a été établi pour un autre nom.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s certificate was refused: it is not from a trusted authority.</source>
+        <translation>Le certificat du service a été refusé : il ne provient pas d&apos;une autorité de confiance.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the service could not be made.</source>
+        <translation>Impossible d&apos;établir une connexion sécurisée avec le service.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the service&apos;s whole answer had come.</source>
+        <translation>La connexion s&apos;est terminée avant que la réponse complète du service soit arrivée.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer could not be read.</source>
+        <translation>La réponse du service n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The service answered with the error status %1.</source>
+        <translation>Le service a répondu avec le code d&apos;erreur %1.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer made no sense.</source>
+        <translation>La réponse du service était incompréhensible.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent as typed.</source>
+        <translation>La demande n&apos;a pas pu être envoyée telle qu&apos;elle a été saisie.</translation>
     </message>
 </context>
 <context>
@@ -774,7 +862,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Register Grillora</source>
-        <translation>Enregistrer le Grillora</translation>
+        <translation>Associer le Grillora</translation>
     </message>
     <message>
         <source>Wifi Setup</source>
@@ -912,15 +1000,15 @@ Qt %4</translation>
     </message>
     <message>
         <source>Reset and firmware</source>
-        <translation>Réinitialisation et micrologiciel</translation>
+        <translation>Redémarrage et micrologiciel</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation>Réinitialiser le hub</translation>
+        <translation>Redémarrer le hub</translation>
     </message>
     <message>
         <source>Reset modem</source>
-        <translation>Réinitialiser le modem</translation>
+        <translation>Redémarrer le modem</translation>
     </message>
     <message>
         <source>Update firmware</source>
@@ -964,7 +1052,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation>Réinitialisation de l&apos;appareil terminée</translation>
+        <translation>Redémarrage de l&apos;appareil terminé</translation>
     </message>
     <message>
         <source>Success</source>
@@ -972,7 +1060,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Finished Resetting Modem</source>
-        <translation>Réinitialisation du modem terminée</translation>
+        <translation>Redémarrage du modem terminé</translation>
     </message>
     <message>
         <source>Please try again</source>
@@ -1018,12 +1106,16 @@ Qt %4</translation>
         <source>Do you want to send it to the hub anyway?</source>
         <translation>Voulez-vous quand même l&apos;envoyer au hub ?</translation>
     </message>
+    <message>
+        <source>Sets the hub&apos;s throttle, a whole number. Throttle should be between 20 and 90</source>
+        <translation>Règle la régulation du hub, un nombre entier. La régulation doit être comprise entre 20 et 90</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsChecks</name>
     <message>
         <source>Wifi Password cannot have a &apos;$&apos; sign. You will need to change your routers Wifi Password to not include the &apos;$&apos; sign</source>
-        <translation>Le mot de passe Wi-Fi ne peut pas contenir le signe &apos;$&apos;. Vous devrez modifier le mot de passe Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe &apos;$&apos;</translation>
+        <translation>Le mot de passe Wi-Fi ne peut pas contenir le signe « $ ». Vous devrez modifier le mot de passe Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe « $ »</translation>
     </message>
     <message>
         <source>Password cannot be greater than 64 characters</source>
@@ -1106,7 +1198,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Reset hub</source>
-        <translation>Réinitialiser le hub</translation>
+        <translation>Redémarrer le hub</translation>
     </message>
     <message>
         <source>Waiting for the hub</source>
@@ -1114,7 +1206,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Finished Resetting Device</source>
-        <translation>Réinitialisation de l&apos;appareil terminée</translation>
+        <translation>Redémarrage de l&apos;appareil terminé</translation>
     </message>
     <message>
         <source>Success</source>

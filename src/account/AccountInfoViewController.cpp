@@ -22,6 +22,8 @@ AccountInfoViewController::AccountInfoViewController() {
     onPress(ui->helpButton1, &AccountInfoViewController::helpButton1);
     onPress(ui->helpButton2, &AccountInfoViewController::helpButton2);
     onPress(ui->helpButton3, &AccountInfoViewController::helpButton3);
+    for (QLineEdit *field : ui->fieldsArea->findChildren<QLineEdit *>())
+        pressOnReturn(field, ui->saveButton);
 }
 
 AccountInfoViewController::~AccountInfoViewController() = default;

@@ -104,13 +104,21 @@ void LoginViewController::handleLogin() {
     WebServiceClient &client = WebServiceClient::shared();
     const QString url =
         client.serviceURL(WebServiceClient::validateLoginEndpoint, {account, ui->password->text()});
+    failuresBeforeLogin = client.failureCount();
     client.fetchJSON(url, holds.take(), [this](const QJsonDocument &reply) { validateLoginWithJSON(reply); });
 }
 
 void LoginViewController::validateLoginWithJSON(const QJsonDocument &reply) {
     const std::optional<QString> accountID = loginReplyAccountID(reply);
     if (!accountID) {
-        showAlert(tr("Could not connect"), tr("Please try again"));
+        // The cause in plain words under the alert's message; a reply that reached the screen but is no
+        // login answer is one that made no sense.
+        WebServiceClient &client = WebServiceClient::shared();
+        if (client.failureCount() == failuresBeforeLogin)
+            client.noteUnusableAnswer();
+        const std::optional<RequestFailure> failure = client.lastFailure();
+        Dialogs::current().showAlertWithDetail(tr("Could not connect"), tr("Please try again"),
+                                               failure ? failure->description() : QString());
         busyDisplay.setOpacity(1.0);
         hideAndStopProgressIndicator(progressBarSender);
         return;

@@ -60,4 +60,6 @@ private:
     std::unique_ptr<SetupMenuViewController> setupMenu;
     std::unique_ptr<EULAWindowViewController> eulaWindowViewController;
     HoldCount holds;
+    // The service client's failure count when the login was sent: a higher one at its answer is its own.
+    quint64 failuresBeforeLogin = 0;
 };

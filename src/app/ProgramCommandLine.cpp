@@ -40,8 +40,7 @@ QString ProgramCommandLine::usage() {
                "ProgramCommandLine",
                "Usage: %1 [--help] [--version]\n"
                "\n"
-               "Grillora Setup: registers a Grillora hub to its account, gives it the home Wi-Fi\n"
-               "network and reads and changes its settings, over the hub's USB cable.\n"
+               "Set up a Grillora hub: account, registration, Wi-Fi, status, settings, firmware.\n"
                "\n"
                "Options:\n"
                "  --help     Show this help and exit.\n"

@@ -15,6 +15,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -40,6 +41,13 @@ SetupMenuViewController::SetupMenuViewController()
     connect(ui->quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
     setupWindow->installEventFilter(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &SetupMenuViewController::sessionIsEnding);
+    // The tab view's own Ctrl+Tab reaches only what lies inside it, not the status bar's drop-down.
+    const std::pair<QKeySequence, int> tabKeys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1}};
+    for (const auto &[keys, step] : tabKeys) {
+        auto *shortcut = new QShortcut(keys, setupWindow.get());
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { selectNeighbourTab(step); });
+    }
     awakeFromNib();
 }
 
@@ -73,6 +81,58 @@ void SetupMenuViewController::awakeFromNib() {
             &SetupMenuViewController::setUpShownPaneLinkAgain);
     connect(&panes, &PaneOwner::paneCodeReturned, this, &SetupMenuViewController::paneCodeReturned);
     accountInfoViewController.showNew(setupTabView->widget(accountInformationIndex));
+    keepStatusBarLastInTabOrder();
+}
+
+void SetupMenuViewController::selectNeighbourTab(int step) {
+    const int count = setupTabView->count();
+    const int shown = setupTabView->currentIndex();
+    for (int distance = 1; distance < count; ++distance) {
+        const int index = ((shown + distance * step) % count + count) % count;
+        if (setupTabView->isTabEnabled(index)) {
+            setupTabView->setCurrentIndex(index);
+            break;
+        }
+    }
+    focusFirstFieldOfShownPane();
+}
+
+void SetupMenuViewController::keepStatusBarLastInTabOrder() {
+    QWidget *window = setupWindow.get();
+    const QStatusBar *statusBar = setupWindow->statusBar();
+    QList<QWidget *> statusBarControls;
+    QWidget *lastOther = nullptr;
+    for (QWidget *widget = window->nextInFocusChain(); widget != window;
+         widget = widget->nextInFocusChain()) {
+        // The tab order leaves out what takes no focus (QWidget::setTabOrder ignores it).
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (statusBar->isAncestorOf(widget))
+            statusBarControls.append(widget);
+        else if (widget->window() == window)
+            lastOther = widget;
+    }
+    for (QWidget *control : std::as_const(statusBarControls)) {
+        if (!lastOther)
+            break;
+        QWidget::setTabOrder(lastOther, control);
+        lastOther = control;
+    }
+}
+
+// The first control of the pane that Tab would reach, in the form's order.
+void SetupMenuViewController::focusFirstFieldOfShownPane() {
+    QWidget *page = setupTabView->currentWidget();
+    QWidget *window = setupWindow.get();
+    for (QWidget *widget = window->nextInFocusChain(); widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            widget->isEnabled() && widget->isVisible() && !widget->focusProxy()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    page->setFocus(Qt::TabFocusReason);
 }
 
 void SetupMenuViewController::setUpShownPaneLinkAgain() {
@@ -121,6 +181,7 @@ void SetupMenuViewController::tabViewDidSelectTabViewItem() {
                 lockTabsDuringFirmwareUpdate(true);
         });
     }
+    keepStatusBarLastInTabOrder();
 }
 
 // The lock is asked again only once the pane's code has returned: its last alert may still be up when

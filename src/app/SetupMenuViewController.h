@@ -24,6 +24,9 @@ class SetupMenuViewController;
 // afresh; the account pane is made when the window loads, the others on their tab's first selection. The
 // window's PaneOwner owns every pane (PaneController.h); the tabs hold theirs through it, and the panes
 // still held when the window goes are deleted with it.
+// Keyboard: Tab goes from the tab bar through the pane, then to the status bar; Ctrl+Tab and Ctrl+Shift+Tab
+// select the next and the previous tab from anywhere in the window, and put the focus on the pane's first
+// field.
 class SetupMenuViewController : public QObject {
     Q_OBJECT
 
@@ -44,6 +47,8 @@ public:
     void awakeFromNib();
     // The tab view's notice that the user has selected a tab.
     void tabViewDidSelectTabViewItem();
+    // Ctrl+Tab (step 1) and Ctrl+Shift+Tab (step -1): the next enabled tab that way.
+    void selectNeighbourTab(int step);
 
     QTabWidget *tabView() const;
     // The current pane of each tab; null until its tab was first selected (the account pane: made at load).
@@ -81,6 +86,9 @@ private:
     // selection would.
     void setUpShownPaneLinkAgain();
     void paneCodeReturned(const QObject *pane);
+    // A pane's view joins the window's focus chain at its end: the status bar's controls go back behind it.
+    void keepStatusBarLastInTabOrder();
+    void focusFirstFieldOfShownPane();
 
     std::unique_ptr<QMainWindow> setupWindow;
     std::unique_ptr<Ui::SetupMenuViewController> ui;

@@ -32,10 +32,6 @@ QString decodeUdevString(const QString &encoded) {
     }
     return QString::fromUtf8(bytes).simplified();
 }
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("SerialDeviceIdentity", text);
-}
 } // namespace
 
 SerialDeviceFacts SerialDeviceIdentity::factsFromUdevProperties(const QHash<QString, QString> &properties) {
@@ -81,11 +77,13 @@ SerialDeviceFacts SerialDeviceIdentity::udevFactsOf(const QString &path) {
 
 QString SerialDeviceIdentity::label(const SerialDeviceFacts &facts, const QString &path) {
     if (!facts.product.isEmpty() && !facts.serialNumber.isEmpty())
-        return tr("%1 (serial number %2) at %3").arg(facts.product, facts.serialNumber, path);
+        return QCoreApplication::translate("SerialDeviceIdentity", "%1 (serial number %2) at %3")
+            .arg(facts.product, facts.serialNumber, path);
     if (!facts.product.isEmpty())
-        return tr("%1 at %2").arg(facts.product, path);
+        return QCoreApplication::translate("SerialDeviceIdentity", "%1 at %2").arg(facts.product, path);
     if (!facts.serialNumber.isEmpty())
-        return tr("Serial number %1 at %2").arg(facts.serialNumber, path);
+        return QCoreApplication::translate("SerialDeviceIdentity", "Serial number %1 at %2")
+            .arg(facts.serialNumber, path);
     return path;
 }
 

@@ -13,6 +13,11 @@ struct Facts {
     // The account service in use, and what the network pre-check finds now.
     QString accountService;
     bool networkReachable = false;
+    // The last failed request to the service, if any: when, and why in plain English; and whether it
+    // was the service's name that could not be looked up (the route may still be reachable).
+    QString lastFailureTime;
+    QString lastFailureCause;
+    bool serviceNameNotFound = false;
     // Empty when no device is chosen.
     QString hubDevice;
     QString hubStatusText;

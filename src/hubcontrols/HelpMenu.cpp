@@ -63,6 +63,11 @@ void HelpMenu::copyDiagnostics() {
     facts.operatingSystem = operatingSystem();
     facts.accountService = serviceInUse();
     facts.networkReachable = !WebServiceClient::isNetworkConnectionNotReachable();
+    if (const std::optional<RequestFailure> failure = WebServiceClient::shared().lastFailure()) {
+        facts.lastFailureTime = failure->at.toString(Qt::ISODate);
+        facts.lastFailureCause = failure->englishDescription();
+        facts.serviceNameNotFound = failure->cause == RequestFailure::Cause::NameNotFound;
+    }
     facts.hubDevice = choice.chosenPath();
     facts.hubStatusText = hubStatusText(currentHubLineState(manager, choice));
     facts.trafficLines = HubTrafficLog::shared().lastLines(DiagnosticsReport::trafficLines);

@@ -33,6 +33,12 @@ HubTrafficViewController::HubTrafficViewController(QWidget *parent)
     connect(ui->saveLogButton, &QPushButton::clicked, this, &HubTrafficViewController::saveLog);
     connect(ui->clearLogButton, &QPushButton::clicked, this, &HubTrafficViewController::clearLog);
     connect(&log, &HubTrafficLog::lineAdded, this, &HubTrafficViewController::appendNewestLine);
+    // The view's height and its lines are known only once it is laid out: the bottom is kept whenever the
+    // range changes (shown, resized, lines added) while following.
+    QScrollBar *scrollBar = ui->trafficLog->verticalScrollBar();
+    connect(scrollBar, &QScrollBar::valueChanged, this,
+            [this, scrollBar](int value) { followingNewest = value == scrollBar->maximum(); });
+    connect(scrollBar, &QScrollBar::rangeChanged, this, &HubTrafficViewController::followNewestLine);
     connect(&log, &HubTrafficLog::cleared, ui->trafficLog, &QPlainTextEdit::clear);
     statusBar = new QStatusBar(trafficWindow);
     statusBar->setObjectName(QStringLiteral("trafficStatusBar"));
@@ -88,11 +94,15 @@ void HubTrafficViewController::showAllLines() {
     ui->trafficLog->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-// The view follows the newest line unless the user has scrolled up to read.
 void HubTrafficViewController::appendNewestLine() {
-    QScrollBar *scrollBar = ui->trafficLog->verticalScrollBar();
-    const bool following = scrollBar->value() == scrollBar->maximum();
     ui->trafficLog->appendPlainText(log.line(log.lineCount() - 1));
-    if (following)
-        scrollBar->setValue(scrollBar->maximum());
+    followNewestLine();
+}
+
+// The view follows the newest line unless the user has scrolled up to read.
+void HubTrafficViewController::followNewestLine() {
+    if (!followingNewest)
+        return;
+    QScrollBar *scrollBar = ui->trafficLog->verticalScrollBar();
+    scrollBar->setValue(scrollBar->maximum());
 }

@@ -13,10 +13,10 @@ namespace Ui {
 class HubTrafficViewController;
 }
 
-// The "Hub traffic" window: the hub traffic log as read-only text, newest last and following as lines
-// come, with "Copy log", "Save log" and "Clear log", and a status bar that confirms a copy. A window of
-// its own, so it stays in view and keeps following while an alert is up; Escape and Ctrl+W close it, and
-// its errors are shown over it.
+// The "Hub traffic" window: the hub traffic log as read-only text, newest last, opened at the newest line
+// and following the lines as they come while the view is at its bottom, with "Copy log", "Save log" and
+// "Clear log", and a status bar that confirms a copy. A window of its own, so it stays in view and keeps
+// following while an alert is up; Escape and Ctrl+W close it, and its errors are shown over it.
 class HubTrafficViewController : public QObject {
     Q_OBJECT
 
@@ -39,6 +39,10 @@ public:
 private:
     void appendNewestLine();
     void showAllLines();
+    void followNewestLine();
+
+    // Whether the view stays at the newest line: from the start, and again once the user scrolls back down.
+    bool followingNewest = true;
 
     std::unique_ptr<Ui::HubTrafficViewController> ui;
     QPointer<QWidget> trafficWindow;

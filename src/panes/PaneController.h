@@ -3,6 +3,7 @@
 #include "PaneEntry.h"
 #include "PaneForm.h"
 
+#include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
 #include <functional>
@@ -54,6 +55,12 @@ protected:
     void onPress(QPushButton *button, void (Self::*action)(QObject *)) {
         entry.on(button, &QPushButton::clicked, this,
                  [this, button, action] { (static_cast<Self *>(this)->*action)(button); });
+    }
+
+    // Return in the field presses the button, the field's action (as a press does, and not while the button
+    // is disabled).
+    static void pressOnReturn(QLineEdit *field, QPushButton *button) {
+        connect(field, &QLineEdit::returnPressed, button, &QAbstractButton::click);
     }
 
     PaneForm<Form> ui;

@@ -21,6 +21,9 @@ public:
         (void)window;
         showAlert(title, message);
     }
+    // The alert with a further paragraph under its message: what went wrong, in the words the user can act
+    // on. The message boxes show it below the message.
+    virtual void showAlertWithDetail(const QString &title, const QString &message, const QString &detail) = 0;
     // Warning-style question with "Yes" first and "No" second; true for "Yes". Escape answers "No".
     virtual bool askYesNo(const QString &title, const QString &message,
                           DefaultAnswer defaultAnswer = DefaultAnswer::Yes) = 0;

@@ -66,6 +66,11 @@ void MessageBoxDialogs::showAlertOver(QWidget *window, const QString &title, con
     box.exec();
 }
 
+void MessageBoxDialogs::showAlertWithDetail(const QString &title, const QString &message,
+                                            const QString &detail) {
+    showAlertOver(nullptr, title, detail.isEmpty() ? message : message + QStringLiteral("\n\n") + detail);
+}
+
 bool MessageBoxDialogs::askYesNo(const QString &title, const QString &message, DefaultAnswer defaultAnswer) {
     QMessageBox box;
     prepare(box, title, message);

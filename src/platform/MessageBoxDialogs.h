@@ -8,6 +8,7 @@ class MessageBoxDialogs : public Dialogs {
 public:
     void showAlert(const QString &title, const QString &message) override;
     void showAlertOver(QWidget *window, const QString &title, const QString &message) override;
+    void showAlertWithDetail(const QString &title, const QString &message, const QString &detail) override;
     bool askYesNo(const QString &title, const QString &message,
                   DefaultAnswer defaultAnswer = DefaultAnswer::Yes) override;
     QString chooseFile(const QString &caption, const QString &startFolder = QString()) override;

@@ -15,6 +15,7 @@
 
 RegisterGrilloraViewController::RegisterGrilloraViewController() {
     onPress(ui->saveButton, &RegisterGrilloraViewController::saveButton);
+    pressOnReturn(ui->grilloraName, ui->saveButton);
 }
 
 RegisterGrilloraViewController::~RegisterGrilloraViewController() = default;

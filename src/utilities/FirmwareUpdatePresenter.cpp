@@ -115,6 +115,8 @@ void FirmwareUpdatePresenter::uploadStarted() {
 }
 
 void FirmwareUpdatePresenter::uploadFinished(bool completed) {
+    // The button was locked, and the focus left it, for the upload; the alert gives it back once closed.
+    updateButton.setFocus(Qt::OtherFocusReason);
     if (completed)
         busy.stopAfterAlert(tr("Finished Updating Firmware"), tr("Success"));
     else

@@ -25,37 +25,53 @@ enum class Problem {
 };
 
 QString describe(Problem problem, int line) {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("IntelHexCheck", text); };
     switch (problem) {
     case Problem::NoColon:
-        return tr("Line %1: the line does not start with \":\". This file is not a complete firmware file.")
+        return QCoreApplication::translate(
+                   "IntelHexCheck",
+                   "Line %1: the line does not start with \":\". This file is not a complete firmware file.")
             .arg(line);
     case Problem::NotHexadecimal:
-        return tr("Line %1: the record holds a character that is not a hexadecimal digit. This file is not a "
-                  "complete firmware file.")
+        return QCoreApplication::translate("IntelHexCheck", "Line %1: the record holds a character that is "
+                                                            "not a hexadecimal digit. This file is not a "
+                                                            "complete firmware file.")
             .arg(line);
     case Problem::TooShort:
-        return tr("Line %1: the record is too short. This file is not a complete firmware file.").arg(line);
+        return QCoreApplication::translate(
+                   "IntelHexCheck",
+                   "Line %1: the record is too short. This file is not a complete firmware file.")
+            .arg(line);
     case Problem::LengthDoesNotMatch:
-        return tr("Line %1: the record's length does not match its byte count. This file is not a complete "
-                  "firmware file.")
+        return QCoreApplication::translate(
+                   "IntelHexCheck",
+                   "Line %1: the record's length does not match its byte count. This file is not a complete "
+                   "firmware file.")
             .arg(line);
     case Problem::ChecksumDoesNotMatch:
-        return tr("Line %1: the checksum does not match. This file is not a complete firmware file.")
+        return QCoreApplication::translate(
+                   "IntelHexCheck",
+                   "Line %1: the checksum does not match. This file is not a complete firmware file.")
             .arg(line);
     case Problem::UnknownType:
-        return tr("Line %1: the record's type is unknown. This file is not a complete firmware file.")
+        return QCoreApplication::translate(
+                   "IntelHexCheck",
+                   "Line %1: the record's type is unknown. This file is not a complete firmware file.")
             .arg(line);
     case Problem::EndRecordHoldsData:
-        return tr("Line %1: the end-of-file record holds data. This file is not a complete firmware file.")
+        return QCoreApplication::translate(
+                   "IntelHexCheck",
+                   "Line %1: the end-of-file record holds data. This file is not a complete firmware file.")
             .arg(line);
     case Problem::TextAfterEnd:
-        return tr("Line %1: the file goes on after its end-of-file record. This file is not a complete "
-                  "firmware file.")
+        return QCoreApplication::translate(
+                   "IntelHexCheck",
+                   "Line %1: the file goes on after its end-of-file record. This file is not a complete "
+                   "firmware file.")
             .arg(line);
     case Problem::NoEndRecord:
-        return tr("Line %1: the file ends without the end-of-file record \":00000001FF\". This file is not a "
-                  "complete firmware file.")
+        return QCoreApplication::translate("IntelHexCheck", "Line %1: the file ends without the end-of-file "
+                                                            "record \":00000001FF\". This file is not a "
+                                                            "complete firmware file.")
             .arg(line);
     }
     return QString();

@@ -27,6 +27,9 @@ UtilitiesViewController::UtilitiesViewController()
     entry.on(&firmware.update(), &FirmwareUpdateFlow::portHoldChanged, this,
              [this](bool held) { portHoldChanged(held); });
     connectButtons();
+    pressOnReturn(ui->setSSID, ui->buttonSetSSID);
+    pressOnReturn(ui->setPassword, ui->buttonSetPassword);
+    pressOnReturn(ui->setThrottleTextField, ui->buttonSetThrottle);
 }
 
 UtilitiesViewController::~UtilitiesViewController() = default;

@@ -30,7 +30,26 @@ public:
     QTimer deadline;
     // The service sent TLS's close_notify: the connection's end is its own, not a cut.
     bool closeNotified = false;
+    // Why the exchange fails, once known (the socket's error, the handshake's certificate errors).
+    std::optional<RequestFailure::Cause> failure;
+    QList<QSslError> certificateErrors;
 };
+
+RequestFailure::Cause causeOfSocketError(QAbstractSocket::SocketError error,
+                                         const QList<QSslError> &tlsErrors) {
+    switch (error) {
+    case QAbstractSocket::HostNotFoundError:
+        return RequestFailure::Cause::NameNotFound;
+    case QAbstractSocket::ConnectionRefusedError:
+        return RequestFailure::Cause::ConnectionRefused;
+    case QAbstractSocket::SocketTimeoutError:
+        return RequestFailure::Cause::TimedOut;
+    case QAbstractSocket::SslHandshakeFailedError:
+        return RequestFailure::certificateCause(tlsErrors);
+    default:
+        return RequestFailure::Cause::ConnectionEnded;
+    }
+}
 
 // Nothing has arrived on the idle connection, not even the end of its stream: neither in the socket's
 // buffers nor in the system's, where it waits until the event loop next looks.
@@ -77,6 +96,17 @@ void ServiceConnections::get(const QUrl &url, const QSslConfiguration &tls, std:
     const auto end = [this, exchange, origin](const std::optional<QByteArray> &body) {
         if (!exchange->done)
             return;
+        const int status =
+            exchange->reader.state() == ResponseReader::State::Complete ? exchange->reader.status() : 0;
+        if (!body || status >= 400) {
+            const RequestFailure::Cause cause =
+                status >= 400
+                    ? RequestFailure::Cause::ErrorStatus
+                    : exchange->failure.value_or(exchange->reader.state() == ResponseReader::State::Reading
+                                                     ? RequestFailure::Cause::ConnectionEnded
+                                                     : RequestFailure::Cause::AnswerUnreadable);
+            recordFailure(cause, status);
+        }
         exchange->deadline.stop();
         QSslSocket *socket = exchange->socket;
         socket->disconnect(exchange);
@@ -119,11 +149,21 @@ void ServiceConnections::get(const QUrl &url, const QSslConfiguration &tls, std:
                          if (type == QSsl::AlertType::CloseNotify)
                              exchange->closeNotified = true;
                      });
+    QObject::connect(socket, &QSslSocket::sslErrors, exchange,
+                     [exchange](const QList<QSslError> &errors) { exchange->certificateErrors = errors; });
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, exchange,
+                     [exchange](QAbstractSocket::SocketError error) {
+                         if (!exchange->failure)
+                             exchange->failure = causeOfSocketError(error, exchange->certificateErrors);
+                     });
     QObject::connect(socket, &QAbstractSocket::errorOccurred, exchange, ended);
     QObject::connect(socket, &QAbstractSocket::disconnected, exchange, ended);
 
     exchange->deadline.setSingleShot(true);
-    QObject::connect(&exchange->deadline, &QTimer::timeout, exchange, [end]() { end(std::nullopt); });
+    QObject::connect(&exchange->deadline, &QTimer::timeout, exchange, [exchange, end]() {
+        exchange->failure = RequestFailure::Cause::TimedOut;
+        end(std::nullopt);
+    });
     exchange->deadline.start(timeout);
 
     if (isNew) {
@@ -178,4 +218,9 @@ void ServiceConnections::drop(const QString &origin, QSslSocket *socket) {
     socket->disconnect(this);
     socket->abort();
     socket->deleteLater();
+}
+
+void ServiceConnections::recordFailure(RequestFailure::Cause cause, int statusCode) {
+    const quint64 number = lastFailure_ ? lastFailure_->number + 1 : 1;
+    lastFailure_ = RequestFailure{cause, statusCode, QDateTime::currentDateTime(), number};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RequestFailure.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -42,6 +44,12 @@ public:
     // first. The request gives up after timeout in all.
     void get(const QUrl &url, const QSslConfiguration &tls, std::chrono::milliseconds timeout, Done done);
 
+    // The last request that failed, with why and when (recorded before its handler runs); an answer with an
+    // HTTP error status counts, though its body is still handed on. None before the first failure.
+    const std::optional<RequestFailure> &lastFailure() const { return lastFailure_; }
+    // A failure found above the connection (an answer the client could not use, a request not sent).
+    void recordFailure(RequestFailure::Cause cause, int statusCode = 0);
+
 private:
     struct Waiting {
         QSslSocket *socket;
@@ -53,6 +61,7 @@ private:
     void drop(const QString &origin, QSslSocket *socket);
 
     QHash<QString, QList<Waiting>> waiting;
+    std::optional<RequestFailure> lastFailure_;
 };
 
 // "GET <path> HTTP/1.1", then "Host:" and nothing else: the request's bytes on the wire.

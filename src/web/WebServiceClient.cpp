@@ -80,15 +80,39 @@ QString WebServiceClient::serviceURL(const QString &endpoint, const QStringList 
 }
 
 void WebServiceClient::fetchJSON(const QString &url, Hold screen, JSONHandler handler) {
-    fetchBody(url, std::move(screen), [handler = std::move(handler)](const std::optional<QByteArray> &body) {
-        handler(decodedJSONReply(body));
-    });
+    const quint64 failuresBefore = failureCount();
+    fetchBody(url, std::move(screen),
+              [this, failuresBefore, handler = std::move(handler)](const std::optional<QByteArray> &body) {
+                  const QJsonDocument reply = decodedJSONReply(body);
+                  // An error status was told already, and is the better reason.
+                  if (body && reply.isNull() && failureCount() == failuresBefore)
+                      noteUnusableAnswer();
+                  handler(reply);
+              });
 }
 
 void WebServiceClient::fetchText(const QString &url, Hold screen, TextHandler handler) {
-    fetchBody(url, std::move(screen), [handler = std::move(handler)](const std::optional<QByteArray> &body) {
-        handler(decodedTextReply(body));
-    });
+    const quint64 failuresBefore = failureCount();
+    fetchBody(url, std::move(screen),
+              [this, failuresBefore, handler = std::move(handler)](const std::optional<QByteArray> &body) {
+                  const std::optional<QString> text = decodedTextReply(body);
+                  if (body && !text && failureCount() == failuresBefore)
+                      noteUnusableAnswer();
+                  handler(text);
+              });
+}
+
+std::optional<RequestFailure> WebServiceClient::lastFailure() const {
+    return d->connections.lastFailure();
+}
+
+quint64 WebServiceClient::failureCount() const {
+    const std::optional<RequestFailure> &last = d->connections.lastFailure();
+    return last ? last->number : 0;
+}
+
+void WebServiceClient::noteUnusableAnswer() {
+    d->connections.recordFailure(RequestFailure::Cause::AnswerNotUnderstood);
 }
 
 bool WebServiceClient::isNetworkConnectionNotReachable() {

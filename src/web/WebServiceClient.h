@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Hold.h"
+#include "RequestFailure.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -67,6 +68,15 @@ public:
     // ends) gets no answer: the handler is then dropped without being called.
     void fetchJSON(const QString &url, Hold screen, JSONHandler handler);
     void fetchText(const QString &url, Hold screen, TextHandler handler);
+
+    // The last request that failed, why and when: set before that request's handler runs. A whole answer
+    // that the client or the screen could not use counts too (noteUnusableAnswer).
+    std::optional<RequestFailure> lastFailure() const;
+    // How many requests have failed so far (the last failure's number): a screen that notes it before its
+    // request can tell whether the failure is its own.
+    quint64 failureCount() const;
+    // A screen got an answer it could not use (not the answer its request asks for).
+    void noteUnusableAnswer();
 
     // True when the general internet route is not reachable (see ReachabilityProbe).
     static bool isNetworkConnectionNotReachable();

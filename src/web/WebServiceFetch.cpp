@@ -36,6 +36,7 @@ void WebServiceClient::fetchBody(const QString &url, Hold screen, BodyHandler ha
 
     const QUrl parsedURL = requestURL(url);
     if (!parsedURL.isValid()) {
+        d->connections.recordFailure(RequestFailure::Cause::NotSent);
         QMetaObject::invokeMethod(
             this, [pending]() { pending->finish(std::nullopt); }, Qt::QueuedConnection);
         return;

@@ -15,7 +15,7 @@ QSize MiddleElidedComboBox::minimumSizeHint() const {
 QSize MiddleElidedComboBox::sizeHint() const {
     QSize hint = QComboBox::sizeHint();
     const QFontMetrics metrics = fontMetrics();
-    const int wanted = metrics.horizontalAdvance(currentText()) - labelWidth();
+    const int wanted = metrics.horizontalAdvance(fullText()) - labelWidth();
     const int most = metrics.averageCharWidth() * (preferredCharacters - minimumContentsLength());
     hint.rwidth() += qBound(0, wanted, most);
     return hint;
@@ -27,8 +27,12 @@ int MiddleElidedComboBox::labelWidth() const {
     return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
 }
 
+QString MiddleElidedComboBox::fullText() const {
+    return currentIndex() < 0 ? placeholderText() : currentText();
+}
+
 QString MiddleElidedComboBox::shownText() const {
-    return fontMetrics().elidedText(currentText(), Qt::ElideMiddle, labelWidth());
+    return fontMetrics().elidedText(fullText(), Qt::ElideMiddle, labelWidth());
 }
 
 void MiddleElidedComboBox::paintEvent(QPaintEvent * /*event*/) {
@@ -37,7 +41,8 @@ void MiddleElidedComboBox::paintEvent(QPaintEvent * /*event*/) {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    if (currentIndex() >= 0)
-        option.currentText = shownText();
+    if (currentIndex() < 0)
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+    option.currentText = shownText();
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

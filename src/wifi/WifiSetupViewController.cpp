@@ -26,6 +26,9 @@ WifiSetupViewController::WifiSetupViewController()
     onHubPress(ui->checkPasswordButton, &WifiSetupViewController::buttonCheckPassword);
     onHubPress(ui->checkConnectionButton, &WifiSetupViewController::buttonCheckNetworkConnection);
     onHubPress(ui->resetDeviceButton, &WifiSetupViewController::buttonResetDevice);
+    pressOnReturn(ui->SSID, ui->saveSSIDButton);
+    pressOnReturn(ui->password, ui->savePasswordButton);
+    pressOnReturn(ui->wepKeyField, ui->saveKeyButton);
     // Only the user's choice counts, not the filling of the list.
     entry.on(ui->securityTypeButton, &QComboBox::activated, this, [this] {
         securityTypeChosenByUser = true;

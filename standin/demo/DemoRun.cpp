@@ -8,6 +8,7 @@
 #include "DisplayCheck.h"
 #include "EndOnSignals.h"
 #include "GrilloraApplication.h"
+#include "ProgramTranslations.h"
 #include "StandinAccountService.h"
 #include "ToolkitBridges.h"
 
@@ -34,6 +35,8 @@ int runDemo(int argc, char *argv[], const DemoStarted &started) {
         return answered ? 0 : 2;
     }
     const std::unique_ptr<QApplication> qtApplication = makeApplicationOrExit(argc, argv);
+    // The application in the user's language, as the program itself starts it.
+    ProgramTranslations::install();
     // Ctrl+C and SIGTERM end the run as they end the program (one that comes while it starts, once it
     // runs), so the hub's and the service's temporary folders are removed.
     const GrilloraApplication *running = nullptr;

@@ -80,8 +80,17 @@ void CommandLineTest::answers_data() {
     QTest::addColumn<QString>("err");
     QTest::addColumn<bool>("errStart");
     const QString usage = ProgramCommandLine::usage();
-    QTest::newRow("setup --help") << setupProgram << QStringList{QStringLiteral("--help")} << 0 << usage
-                                  << QString() << false;
+    // One line says what the program is for.
+    QTest::newRow("setup --help")
+        << setupProgram << QStringList{QStringLiteral("--help")} << 0
+        << QStringLiteral("Usage: grillora-setup [--help] [--version]\n"
+                          "\n"
+                          "Set up a Grillora hub: account, registration, Wi-Fi, status, settings, firmware.\n"
+                          "\n"
+                          "Options:\n"
+                          "  --help     Show this help and exit.\n"
+                          "  --version  Show the version and exit.\n")
+        << QString() << false;
     QTest::newRow("setup --version") << setupProgram << QStringList{QStringLiteral("--version")} << 0
                                      << QStringLiteral("grillora-setup 1.0.0\n") << QString() << false;
     QTest::newRow("setup, unknown option")

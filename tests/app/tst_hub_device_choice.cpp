@@ -194,6 +194,17 @@ void HubDeviceChoiceTest::deviceWithoutThePatternGetsNothingUntilChosen() {
     QCOMPARE(chooser()->currentIndex(), -1);
     QCOMPARE(chooser()->currentText(), QString());
     QCOMPARE(chooser()->placeholderText(), QStringLiteral("No device chosen"));
+    // The closed box shows it, as a plain drop-down shows its placeholder text.
+    auto *box = qobject_cast<MiddleElidedComboBox *>(chooser());
+    QVERIFY(box);
+    QCOMPARE(box->shownText(), QStringLiteral("No device chosen"));
+    QComboBox plain(box->parentWidget());
+    plain.setPlaceholderText(QStringLiteral("No device chosen"));
+    plain.addItem(other().devicePath());
+    plain.setCurrentIndex(-1);
+    plain.setFixedSize(box->size());
+    plain.show();
+    QCOMPARE(box->grab().toImage(), plain.grab().toImage());
 
     for (const int tab : {registerGrilloraTab, wifiSetupTab, utilitiesTab, registerGrilloraTab})
         selectTab(tab);

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTest>
@@ -64,6 +65,7 @@ private Q_SLOTS:
 
     void wifiSaveAndReadBack();
     void linesComeWhileAnAlertIsUp();
+    void opensAtTheNewestLineAndFollowsWhileAtTheBottom();
     void copySaveAndClear();
     void closesWithEscapeAndCtrlW_data();
     void closesWithEscapeAndCtrlW();
@@ -190,6 +192,41 @@ void HubTrafficWindowTest::linesComeWhileAnAlertIsUp() {
     QVERIFY(seenDuringAlert);
 }
 
+// Opened over a long log, the window shows its newest line; it follows new lines while the view is at its
+// bottom, stays where the user scrolled up to read, and follows again once scrolled back down.
+void HubTrafficWindowTest::opensAtTheNewestLineAndFollowsWhileAtTheBottom() {
+    setupMenu.reset();
+    for (int line = 0; line < 300; ++line)
+        HubTrafficLog::shared().addReceived(QByteArray::number(line) + "\n\r", ChunkSecrecy::Plain);
+    setupMenu = std::make_unique<SetupMenuViewController>();
+    setupMenu->showWindow();
+    action("hubTrafficAction")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(trafficWindow()));
+    const QScrollBar *scrollBar = trafficView()->verticalScrollBar();
+    QVERIFY(scrollBar->maximum() > 0);
+    QCOMPARE(scrollBar->value(), scrollBar->maximum());
+
+    const auto addLine = [this] {
+        const int before = trafficView()->blockCount();
+        device->hub.sendUnprompted("HELLO\n\r");
+        QTRY_COMPARE(trafficView()->blockCount(), before + 1);
+    };
+    int maximum = scrollBar->maximum();
+    addLine();
+    QCOMPARE(scrollBar->maximum(), maximum + 1);
+    QCOMPARE(scrollBar->value(), scrollBar->maximum());
+
+    trafficView()->verticalScrollBar()->setValue(10);
+    addLine();
+    QCOMPARE(scrollBar->value(), 10);
+
+    trafficView()->verticalScrollBar()->setValue(scrollBar->maximum());
+    maximum = scrollBar->maximum();
+    addLine();
+    QCOMPARE(scrollBar->maximum(), maximum + 1);
+    QCOMPARE(scrollBar->value(), scrollBar->maximum());
+}
+
 void HubTrafficWindowTest::copySaveAndClear() {
     pressForAlert("checkSSIDButton");
     QTRY_COMPARE(HubTrafficLog::shared().lineCount(), 2);
@@ -265,22 +302,22 @@ void HubTrafficWindowTest::diagnostics() {
     WebServiceClient::setReachabilityProbe([] { return true; });
     action("copyDiagnosticsAction")->trigger();
     const QStringList report = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    QCOMPARE(report.size(), 8 + 200 + 1);
+    QCOMPARE(report.size(), 9 + 200 + 1);
     const QStringList firstLines = {QStringLiteral("Grillora Setup 1.0.0"),
                                     QStringLiteral("Qt ") + QString::fromLatin1(qVersion())};
     QCOMPARE(report.mid(0, 2), firstLines);
     QVERIFY(report.at(2).startsWith(QStringLiteral("Operating system: ") + QSysInfo::prettyProductName()));
-    const QStringList serviceLines = {QStringLiteral("Account service: ") +
-                                          QStringLiteral(GRILLORA_SERVICE_HOST),
-                                      QStringLiteral("Network check: reachable")};
-    QCOMPARE(report.mid(3, 2), serviceLines);
+    const QStringList serviceLines = {
+        QStringLiteral("Account service: ") + QStringLiteral(GRILLORA_SERVICE_HOST),
+        QStringLiteral("Network check: reachable"), QStringLiteral("Last failed request: none")};
+    QCOMPARE(report.mid(3, 3), serviceLines);
     const QStringList deviceLines = {
         QStringLiteral("Hub device: ") + device->hub.devicePath(),
         QStringLiteral("Status bar: Serial device %1: open").arg(device->hub.devicePath()),
         QStringLiteral("Hub traffic, the last 200 lines:")};
-    QCOMPARE(report.mid(5, 3), deviceLines);
-    QCOMPARE(report.mid(8, 200), HubTrafficLog::shared().lastLines(200));
-    QVERIFY(report.at(8).endsWith(QStringLiteral(" received 50")));
+    QCOMPARE(report.mid(6, 3), deviceLines);
+    QCOMPARE(report.mid(9, 200), HubTrafficLog::shared().lastLines(200));
+    QVERIFY(report.at(9).endsWith(QStringLiteral(" received 50")));
     QCOMPARE(statusMessage(setupMenu->window()), QStringLiteral("Diagnostics copied to the clipboard"));
     QCOMPARE(report.constLast(), QString());
 
@@ -306,7 +343,7 @@ void HubTrafficWindowTest::diagnostics() {
         QStringLiteral("Hub device: none chosen"),
         QStringLiteral(
             "Status bar: No hub adapter found: plug in the hub's USB cable, or choose its device")};
-    QCOMPARE(noDevice.mid(5, 2), noDeviceLines);
+    QCOMPARE(noDevice.mid(6, 2), noDeviceLines);
 
     // What the network check finds, as the login would find it.
     WebServiceClient::setReachabilityProbe([] { return false; });

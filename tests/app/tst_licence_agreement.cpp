@@ -77,6 +77,11 @@ void LicenceAgreementTest::agreementIsASheetOnTheLoginWindow() {
     QCOMPARE(agreement->parentWidget(), &login.window);
     const auto *text = agreement->findChild<QPlainTextEdit *>(QStringLiteral("licenceText"));
     QVERIFY(text && text->isReadOnly() && !text->toPlainText().isEmpty());
+    // What the program keeps on the computer, said as it is.
+    const QString keeps = QStringLiteral("On your computer it keeps only the hub device you chose and, while "
+                                         "a firmware update is under way, a "
+                                         "record of that update until it ends; never a password.");
+    QVERIFY2(text->toPlainText().contains(keeps), qPrintable(text->toPlainText()));
     QVERIFY(buttonOf(agreement, "buttonAccept") && buttonOf(agreement, "buttonCancel"));
     QVERIFY(dialogs.alerts.isEmpty());
 }

@@ -13,7 +13,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTest>
 #include <QUrl>
 
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void invalidLoginLeavesStateUntouched();
     void replyWithoutTextIdCouldNotConnect_data();
     void replyWithoutTextIdCouldNotConnect();
+    void failedConnectionSaysWhy_data();
+    void failedConnectionSaysWhy();
     void secondAcceptedReplyKeepsOneSetupWindow();
     void loneSurrogateIdIsRefusedAndNothingMoreIsSent();
     void helpInTheLoginWindow_data();
@@ -328,21 +332,26 @@ void LoginScreenTest::invalidLoginLeavesStateUntouched() {
 void LoginScreenTest::replyWithoutTextIdCouldNotConnect_data() {
     QTest::addColumn<int>("misbehaviour");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("detail");
     const int fixed = int(Misbehaviour::FixedBody);
-    QTest::newRow("empty data") << fixed << QByteArray(R"({"data":[]})");
-    QTest::newRow("Id as a number") << fixed << QByteArray(R"({"data":[{"Id":7}]})");
-    QTest::newRow("array at the top level") << fixed << QByteArray(R"([{"data":[{"Id":"7"}]}])");
-    QTest::newRow("data not an array") << fixed << QByteArray(R"({"data":{"Id":"7"}})");
-    QTest::newRow("first element not an object") << fixed << QByteArray(R"({"data":["7"]})");
-    QTest::newRow("no Id member") << fixed << QByteArray(R"({"data":[{"id":"7"}]})");
-    QTest::newRow("no data member") << fixed << QByteArray(R"({"Id":"7"})");
-    QTest::newRow("not JSON") << fixed << QByteArray("Service Unavailable");
-    QTest::newRow("connection closed") << int(Misbehaviour::CloseWithoutAnswer) << QByteArray();
+    const QString noSense = QStringLiteral("The service's answer made no sense.");
+    QTest::newRow("empty data") << fixed << QByteArray(R"({"data":[]})") << noSense;
+    QTest::newRow("Id as a number") << fixed << QByteArray(R"({"data":[{"Id":7}]})") << noSense;
+    QTest::newRow("array at the top level") << fixed << QByteArray(R"([{"data":[{"Id":"7"}]}])") << noSense;
+    QTest::newRow("data not an array") << fixed << QByteArray(R"({"data":{"Id":"7"}})") << noSense;
+    QTest::newRow("first element not an object") << fixed << QByteArray(R"({"data":["7"]})") << noSense;
+    QTest::newRow("no Id member") << fixed << QByteArray(R"({"data":[{"id":"7"}]})") << noSense;
+    QTest::newRow("no data member") << fixed << QByteArray(R"({"Id":"7"})") << noSense;
+    QTest::newRow("not JSON") << fixed << QByteArray("Service Unavailable") << noSense;
+    QTest::newRow("connection closed")
+        << int(Misbehaviour::CloseWithoutAnswer) << QByteArray()
+        << QStringLiteral("The connection ended before the service's whole answer had come.");
 }
 
 void LoginScreenTest::replyWithoutTextIdCouldNotConnect() {
     QFETCH(int, misbehaviour);
     QFETCH(QByteArray, body);
+    QFETCH(QString, detail);
     service.setFixedBody(body);
     service.misbehave(Misbehaviour(misbehaviour));
     ScriptedDialogs dialogs;
@@ -355,12 +364,85 @@ void LoginScreenTest::replyWithoutTextIdCouldNotConnect() {
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), 1, 20000);
     QCOMPARE(dialogs.alerts[0],
              (Alert{QStringLiteral("Could not connect"), QStringLiteral("Please try again")}));
+    QCOMPARE(dialogs.alerts[0].detail, detail);
     QVERIFY(screenDuringAlerts[0].busy);
     QCOMPARE(screenDuringAlerts[0].opacity, 0.3);
     QVERIFY(!login.isBusy());
     QCOMPARE(opacityOf(login.controller->view()), 1.0);
     QVERIFY(loginStateIsUntouched());
     QCOMPARE(login.accountField->text(), QStringLiteral("demo"));
+}
+
+void LoginScreenTest::failedConnectionSaysWhy_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("networkLine");
+    const QString reachable = QStringLiteral("Network check: reachable");
+    QTest::newRow("name not found")
+        << "name"
+        << "The service's name could not be looked up: check that the computer is connected to the internet."
+        << "Network check: a route to the internet, but the service's name could not be looked up";
+    QTest::newRow("connection refused") << "refused"
+                                        << "The service refused the connection." << reachable;
+    QTest::newRow("certificate not trusted")
+        << "untrusted"
+        << "The service's certificate was refused: it is not from a trusted authority." << reachable;
+    QTest::newRow("no answer in time") << "silent"
+                                       << "The service did not answer in time." << reachable;
+    QTest::newRow("error status") << "status"
+                                  << "The service answered with the error status 503." << reachable;
+}
+
+// The alert stays "Could not connect" / "Please try again"; the paragraph under it says why, and the
+// support report names the same cause and when it happened.
+void LoginScreenTest::failedConnectionSaysWhy() {
+    QFETCH(QString, way);
+    QFETCH(QString, detail);
+    QFETCH(QString, networkLine);
+    WebServiceClient &client = WebServiceClient::shared();
+    StandinAccountService untrusted;
+    QUrl base(service.baseURL());
+    if (way == QStringLiteral("name")) {
+        base.setHost(QStringLiteral("grillora-test.invalid"));
+    } else if (way == QStringLiteral("refused")) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        base.setPort(closed.serverPort());
+    } else if (way == QStringLiteral("untrusted")) {
+        QVERIFY(untrusted.start());
+        base = QUrl(untrusted.baseURL());
+    } else if (way == QStringLiteral("silent")) {
+        service.misbehave(Misbehaviour::NeverAnswer);
+        client.setRequestTimeout(std::chrono::milliseconds(300));
+    } else {
+        service.setFixedBody("Service Unavailable");
+        service.setRedirect(503, QByteArray());
+        service.misbehave(Misbehaviour::Redirect);
+    }
+    client.setServiceBaseURL(base.toString());
+    ScriptedDialogs dialogs;
+    LoginWindowFixture login;
+    login.type(QStringLiteral("demo"), demoPassword);
+
+    click(login.loginButton);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), 1, 20000);
+    client.setServiceBaseURL(service.baseURL());
+    client.setRequestTimeout(std::chrono::seconds(60));
+    QCOMPARE(dialogs.alerts[0],
+             (Alert{QStringLiteral("Could not connect"), QStringLiteral("Please try again")}));
+    QCOMPARE(dialogs.alerts[0].detail, detail);
+    QVERIFY(!login.isBusy());
+
+    login.window.menuBar()->findChild<QAction *>(QStringLiteral("copyDiagnosticsAction"))->trigger();
+    const QStringList report = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QVERIFY(report.size() > 5);
+    QCOMPARE(report.at(4), networkLine);
+    const QRegularExpression failureLine(QStringLiteral("^Last failed request: (.+), (.+)$"));
+    const QRegularExpressionMatch match = failureLine.match(report.at(5));
+    QVERIFY2(match.hasMatch(), qPrintable(report.at(5)));
+    const QDateTime at = QDateTime::fromString(match.captured(1), Qt::ISODate);
+    QVERIFY2(at.isValid() && at.secsTo(QDateTime::currentDateTime()) < 3600, qPrintable(match.captured(1)));
+    QCOMPARE(match.captured(2), detail);
 }
 
 // The setup window is made once per run, however many accepted replies come in.

@@ -15,9 +15,13 @@
 #include "WifiSetupViewController.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -86,6 +90,8 @@ private Q_SLOTS:
     void otherTabsLockedDuringAFirmwareUpdate();
     void tabsStayDuringTheVersionCheckAndTheUpload_data();
     void tabsStayDuringTheVersionCheckAndTheUpload();
+    void keyboardThroughEachPane_data();
+    void keyboardThroughEachPane();
 };
 
 // The device panes made here see no serial device and no network scan of this computer.
@@ -253,6 +259,7 @@ void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
     {
         SetupMenuViewController setupMenu;
         setupMenu.showWindow();
+        QVERIFY(QTest::qWaitForWindowActive(setupMenu.window()));
         selectTab(setupMenu, 3);
         auto *update = NamedControls::named<QPushButton>(setupMenu.utilitiesPane()->view(),
                                                          QStringLiteral("Update firmware"));
@@ -260,7 +267,9 @@ void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
         dialogs.answerNextQuestion(false);
         dialogs.answerNextQuestion(true);
         dialogs.chooseNextFile(path);
-        click(update);
+        // Pressed from the keyboard: the locked button loses the focus for the upload.
+        update->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(update, Qt::Key_Space);
         QTRY_VERIFY_WITH_TIMEOUT(hub.firmwareLines().size() >= 3, 20000);
 
         QStatusBar *statusBar = setupMenu.window()->statusBar();
@@ -283,6 +292,7 @@ void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
         for (int index = 0; index < 4; ++index)
             QVERIFY(setupMenu.tabView()->isTabEnabled(index));
         QCOMPARE(statusBar->currentMessage(), QString());
+        QCOMPARE(QApplication::focusWidget(), update);
 
         hub.clearReceived();
         selectTab(setupMenu, 1);
@@ -357,6 +367,83 @@ void SetupMenuTest::tabsStayDuringTheVersionCheckAndTheUpload() {
         QCOMPARE(setupMenu.tabView()->currentIndex(), 1);
         QVERIFY(setupMenu.registerGrilloraPane());
     }
+}
+
+void SetupMenuTest::keyboardThroughEachPane_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("firstControl");
+    QTest::addColumn<QString>("lastControl");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Account Information") << 0 << "accountID"
+                                         << "saveButton"
+                                         << "email"
+                                         << "saveButton";
+    QTest::newRow("Register Grillora") << 1 << "grilloraName"
+                                       << "saveButton"
+                                       << "grilloraName"
+                                       << "saveButton";
+    QTest::newRow("Wifi Setup") << 2 << "wifiSSIDButton"
+                                << "resetDeviceButton"
+                                << "SSID"
+                                << "saveSSIDButton";
+    QTest::newRow("Utilities") << 3 << "buttonPowerStatus"
+                               << "buttonUpdateFirmware"
+                               << "setThrottleTextField"
+                               << "buttonSetThrottle";
+}
+
+// Ctrl+Tab from the status bar's drop-down selects the next tab and puts the focus on its pane's first
+// control, Ctrl+Shift+Tab goes back; Tab runs from the tab bar through the pane to the status bar and
+// round to the tab bar; Return in a field presses the pane's action for it.
+void SetupMenuTest::keyboardThroughEachPane() {
+    QFETCH(int, index);
+    QFETCH(QString, firstControl);
+    QFETCH(QString, lastControl);
+    QFETCH(QString, field);
+    QFETCH(QString, action);
+    ScriptedDialogs dialogs;
+    SetupMenuViewController setupMenu;
+    setupMenu.showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(setupMenu.window()));
+    QTabWidget *tabs = setupMenu.tabView();
+    auto *chooser =
+        setupMenu.window()->statusBar()->findChild<QComboBox *>(QStringLiteral("hubDeviceChooser"));
+    QVERIFY(chooser);
+    const auto control = [tabs, index](const QString &name) {
+        return tabs->widget(index)->findChild<QWidget *>(name);
+    };
+
+    selectTab(setupMenu, (index + 3) % 4);
+    chooser->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(chooser, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), index);
+    QVERIFY(control(firstControl));
+    QCOMPARE(QApplication::focusWidget(), control(firstControl));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), (index + 3) % 4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), index);
+
+    tabs->tabBar()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control(firstControl));
+    QVERIFY(control(lastControl));
+    control(lastControl)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(control(lastControl), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chooser);
+    QTest::keyClick(chooser, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
+
+    auto *typedIn = qobject_cast<QLineEdit *>(control(field));
+    auto *button = qobject_cast<QPushButton *>(control(action));
+    QVERIFY(typedIn && button);
+    const QSignalSpy pressed(button, &QPushButton::clicked);
+    typedIn->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(typedIn, Qt::Key_Return);
+    QCOMPARE(pressed.count(), 1);
+    // The press's hold on the pane is let go of from the event loop.
+    QCoreApplication::sendPostedEvents();
 }
 
 QTEST_MAIN(SetupMenuTest)

@@ -6,6 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "ApplicationForms.h"
+#include "IntelHexCheck.h"
 #include "ScriptedDialogs.h"
 #include "SerialPortManager.h"
 #include "StandinAccountService.h"
@@ -92,11 +93,30 @@ QList<ShownText> textsOf(QWidget *root) {
 
 // The screens, each opened as a user opens it, from a freshly started application.
 const QStringList screens = {
-    QStringLiteral("login window"), QStringLiteral("licence agreement"),
-    QStringLiteral("setup window"), QStringLiteral("pane 1"),
-    QStringLiteral("pane 2"),       QStringLiteral("pane 3"),
-    QStringLiteral("pane 4"),       QStringLiteral("Hub traffic window"),
-    QStringLiteral("About"),        QStringLiteral("login alerts"),
+    QStringLiteral("login window"),
+    QStringLiteral("licence agreement"),
+    QStringLiteral("setup window"),
+    QStringLiteral("pane 1"),
+    QStringLiteral("pane 2"),
+    QStringLiteral("pane 3"),
+    QStringLiteral("pane 4"),
+    QStringLiteral("Hub traffic window"),
+    QStringLiteral("About"),
+    QStringLiteral("login alerts"),
+    QStringLiteral("firmware file check"),
+};
+
+// A file for each problem the firmware file check names, as the warning before sending shows it.
+const QList<QStringList> brokenFirmwareFiles = {
+    {QStringLiteral("Not a firmware file")},
+    {QStringLiteral(":00000001FG")},
+    {QStringLiteral(":00")},
+    {QStringLiteral(":0100000000")},
+    {QStringLiteral(":00000001FE")},
+    {QStringLiteral(":00000006FA")},
+    {QStringLiteral(":0100000100FE")},
+    {QStringLiteral(":00000001FF"), QStringLiteral("left over")},
+    {QStringLiteral(":0000000000")},
 };
 
 QAction *menuAction(QWidget *window, const char *name) {
@@ -121,6 +141,16 @@ QList<ShownText> textsOfScreen(const QString &screen) {
         const QStringList names = ApplicationForms::names();
         const ApplicationForms::Form pane = forms.open(names.value(3 + index));
         return pane.root ? textsOf(pane.root) : QList<ShownText>();
+    }
+    if (screen == QStringLiteral("firmware file check")) {
+        QList<ShownText> texts;
+        for (const QStringList &file : brokenFirmwareFiles) {
+            const QString problem = IntelHexCheck::firstProblem(file);
+            if (problem.isEmpty())
+                return {};
+            texts.append({QStringLiteral("file check warning"), problem});
+        }
+        return texts;
     }
     if (screen == QStringLiteral("login alerts")) {
         // The Login button with nothing typed, then with an account ID only.

@@ -21,6 +21,14 @@ void ScriptedDialogs::showAlertOver(QWidget *window, const QString &title, const
         alertAction(alerts.constLast());
 }
 
+void ScriptedDialogs::showAlertWithDetail(const QString &title, const QString &message,
+                                          const QString &detail) {
+    alerts.append({title, message, detail});
+    alertWindows.append(nullptr);
+    if (alertAction)
+        alertAction(alerts.constLast());
+}
+
 bool ScriptedDialogs::askYesNo(const QString &title, const QString &message, DefaultAnswer defaultAnswer) {
     questions.append({title, message});
     questionDefaults.append(defaultAnswer);

@@ -18,6 +18,8 @@ public:
     struct Alert {
         QString title;
         QString message;
+        // The paragraph under the message (showAlertWithDetail); compared by the tests that name it.
+        QString detail = QString();
         bool operator==(const Alert &other) const { return title == other.title && message == other.message; }
     };
 
@@ -27,6 +29,7 @@ public:
     void showAlert(const QString &title, const QString &message) override;
     // Recorded as an alert, with the window it was put over in alertWindows.
     void showAlertOver(QWidget *window, const QString &title, const QString &message) override;
+    void showAlertWithDetail(const QString &title, const QString &message, const QString &detail) override;
     bool askYesNo(const QString &title, const QString &message,
                   DefaultAnswer defaultAnswer = DefaultAnswer::Yes) override;
     QString chooseFile(const QString &caption, const QString &startFolder = QString()) override;
