@@ -442,8 +442,6 @@ void SetupMenuTest::keyboardThroughEachPane() {
     typedIn->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(typedIn, Qt::Key_Return);
     QCOMPARE(pressed.count(), 1);
-    // The press's hold on the pane is let go of from the event loop.
-    QCoreApplication::sendPostedEvents();
 }
 
 QTEST_MAIN(SetupMenuTest)
