@@ -25,3 +25,11 @@ bool HubLineCheck::showsNotOpen(const DeviceLink &link) {
     showAlert(QCoreApplication::translate("HubLineCheck", notReachableTitle), reason);
     return true;
 }
+
+void HubLineCheck::showNotReachable(const DeviceLink &link) {
+    const QString reason = reasonNotOpen(link);
+    showAlert(QCoreApplication::translate("HubLineCheck", notReachableTitle),
+              reason.isNull() ? hubStatusText(currentHubLineState(SerialPortManager::shared(),
+                                                                  HubDeviceChoice::shared()))
+                              : reason);
+}

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "FirmwareUpdatePreparation.h"
 #include "FirmwareVersionCheck.h"
+#include "PaneAlerts.h"
 #include "PaneBusy.h"
 #include "PaneEntry.h"
 #include "SerialPortManager.h"
@@ -34,6 +35,11 @@ FirmwareUpdatePresenter::FirmwareUpdatePresenter(DeviceLink &link, PaneEntry &en
     progressDisplay.hide();
     QObject::connect(&checkFlow, &FirmwareVersionCheckFlow::compared, &checkFlow,
                      [this](bool hubIsUpToDate) { versionCompared(hubIsUpToDate); });
+    // A plain send has no time-out of its own; the pane lights up before the alert, as on a time-out.
+    QObject::connect(&checkFlow, &FirmwareVersionCheckFlow::hubDidNotAnswer, &checkFlow, [this] {
+        this->busy.stop();
+        PaneAlerts::showError(tr("Please try again"));
+    });
     QObject::connect(&updateFlow, &FirmwareUpdateFlow::failed, &updateFlow,
                      [this](FirmwareUpdateFlow::Problem problem) { showProblem(problem); });
     QObject::connect(&updateFlow, &FirmwareUpdateFlow::handshakeAbandoned, &updateFlow,

@@ -1,6 +1,7 @@
 #include "FirmwareVersionCheckFlow.h"
 
 #include "DeviceLink.h"
+#include "DeviceRequest.h"
 #include "FirmwareVersionCheck.h"
 #include "PaneEntry.h"
 #include "WebServiceClient.h"
@@ -29,9 +30,26 @@ FirmwareVersionCheckFlow::FirmwareVersionCheckFlow(DeviceLink &link, PaneEntry &
             step();
         });
     });
+    answerWait.setSingleShot(true);
+    answerWait.setInterval(DeviceRequest::timeout);
+    connect(&answerWait, &QTimer::timeout, this, [this] {
+        this->entry.run([this] {
+            awaitingHubVersion = false;
+            Q_EMIT hubDidNotAnswer();
+        });
+    });
+}
+
+void FirmwareVersionCheckFlow::awaitHubVersion(bool awaits) {
+    awaitingHubVersion = awaits;
+    if (awaits)
+        answerWait.start();
+    else
+        answerWait.stop();
 }
 
 void FirmwareVersionCheckFlow::start(const QString &hubAnswer) {
+    answerWait.stop();
     link.holdEvents();
     pauseThen([this, hubAnswer] {
         const double version = FirmwareVersionCheck::hubVersion(hubAnswer);

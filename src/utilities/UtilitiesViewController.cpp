@@ -5,6 +5,7 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
+#include "HubLineCheck.h"
 #include "HubSettingRules.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
@@ -194,9 +195,17 @@ void UtilitiesViewController::requestDidTimeOut() {
 }
 
 // The link has let go of the port already; an upload under way fails at once, before the device may
-// come back under the same path.
+// come back under the same path. Any other wait for the hub ends too, lit first, with the status bar's
+// reason; the version check, once it has the hub's answer, goes on without the hub.
 void UtilitiesViewController::deviceWasRemoved() {
-    entered([this] { firmware.update().deviceWentAway(); });
+    entered([this] {
+        firmware.update().deviceWentAway();
+        if (firmware.runs() || !busy.isBusy())
+            return;
+        firmware.versionCheck().awaitHubVersion(false);
+        busy.stop();
+        HubLineCheck::showNotReachable(link);
+    });
 }
 
 // Displays.
