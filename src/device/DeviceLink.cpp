@@ -137,6 +137,22 @@ void DeviceLink::holdCurrentEventToo() {
     eventInHand.reset();
 }
 
+QList<DeviceLink::WaitingChunk> DeviceLink::takeWaitingChunks() {
+    QList<WaitingChunk> chunks;
+    if (holding)
+        return chunks;
+    while (!waitingEvents.empty() && waitingEvents.front().kind == LinkEvent::Kind::Chunk) {
+        chunks.append({waitingEvents.front().bytes, waitingEvents.front().secrecy});
+        waitingEvents.pop_front();
+    }
+    // Behind those, what the port has read since and not yet handed over.
+    if (waitingEvents.empty() && port) {
+        for (const auto &[bytes, secrecy] : port->takeUndeliveredChunks(this))
+            chunks.append({bytes, secrecy});
+    }
+    return chunks;
+}
+
 void DeviceLink::didReceiveReply(const QByteArray &reply) {
     enqueue({LinkEvent::Kind::Reply, reply});
 }

@@ -82,6 +82,14 @@ public:
     void holdCurrentEventToo();
     // Events waiting for the pane (held, or behind the one it handles).
     qsizetype waitingEventCount() const { return qsizetype(waitingEvents.size()); }
+    // Within a handler: the chunks that wait right behind the event it handles, up to the first event of
+    // another kind, taken from the queue in order (nothing while the events are held). A pane gathers
+    // what came while its alert was up into one alert.
+    struct WaitingChunk {
+        QByteArray bytes;
+        ChunkSecrecy secrecy = ChunkSecrecy::Plain;
+    };
+    QList<WaitingChunk> takeWaitingChunks();
 
     // How long until the bytes written so far have left the wire (zero without a port).
     std::chrono::nanoseconds timeUntilOutputHasLeftTheWire() const;

@@ -147,11 +147,15 @@ void UtilitiesViewController::didReceiveData(const QByteArray &chunk, ChunkSecre
     entered([this, &chunk, secrecy] { handleChunk(chunk, secrecy); });
 }
 
-// The chunk that started the upload is routed like the others, once the upload has ended.
+// The chunk that started the upload is routed like the others, once the upload has ended. A chunk that
+// may hold a secret (the stored network password read back) is shown only by the read-back's own alert,
+// never by a display the last command routes chunks to.
 void UtilitiesViewController::handleChunk(const QByteArray &chunk, ChunkSecrecy secrecy) {
     const QString answer = AnswerDecoding::decodeUtf8(chunk);
     latestText = answer;
     if (firmware.update().takeAnswer(answer))
+        return;
+    if (secrecy == ChunkSecrecy::MayHoldSecret)
         return;
     switch (ChunkRouting::displayFor(currentQuery)) {
     case ChunkRouting::Display::TemperatureUnit:
@@ -227,7 +231,7 @@ void UtilitiesViewController::accumulate(AnswerAccumulation::Accumulator &accumu
         SystemLog::write(AnswerAccumulation::logLine(step));
         return;
     }
-    showAlert(step.text, alertMessage);
+    showAnswerAlert(step.text, alertMessage);
 }
 
 void UtilitiesViewController::displayFirmwareVersion(const QString &answer) {
@@ -246,7 +250,7 @@ void UtilitiesViewController::displayWifiFirmwareVersion(const QString &answer) 
 void UtilitiesViewController::showVersion(bool shows, const QString &answer, const QString &alertMessage) {
     if (!shows)
         return;
-    showAlert(answer, alertMessage);
+    showAnswerAlert(answer, alertMessage);
     latestText = QString();
 }
 
@@ -255,13 +259,49 @@ void UtilitiesViewController::displayThrottle(const QString &answer) {
 }
 
 void UtilitiesViewController::displayTemperatureUnit(const QString &answer) {
-    showAlert(UtilitiesAnswers::temperatureUnitTitle(answer), QString());
+    showAnswerAlert(UtilitiesAnswers::temperatureUnitTitle(answer), QString());
 }
 
 void UtilitiesViewController::displayTemperatureUnitSetAlert(const QString &answer) {
     if (!UtilitiesAnswers::confirmsTemperatureUnit(answer))
         return;
-    showAlert(answer, QString());
+    showAnswerAlert(answer, QString());
+}
+
+// A chunk's alert. The chunks that came while it was up are handled right after it, their alerts gathered
+// into one (AnswerGathering), and so on while the hub goes on sending; not while the firmware
+// conversation awaits the hub, whose answers lead on to its next step.
+void UtilitiesViewController::showAnswerAlert(const QString &title, const QString &message) {
+    if (gathering) {
+        gathering->add(title, message);
+        return;
+    }
+    showAlert(title, message);
+    while (!firmware.runs() && !firmware.versionCheck().awaitsHubVersion() &&
+           !FirmwareUpdateFlow::awaitsAnswer(firmware.update().stage())) {
+        const QList<DeviceLink::WaitingChunk> chunks = link.takeWaitingChunks();
+        if (chunks.isEmpty())
+            return;
+        AnswerGathering gathered;
+        gathering = &gathered;
+        for (const DeviceLink::WaitingChunk &chunk : chunks)
+            handleChunk(chunk.bytes, chunk.secrecy);
+        gathering = nullptr;
+        if (gathered.isEmpty())
+            continue;
+        showAlert(gathered.title(), gatheredMessage(gathered));
+    }
+}
+
+QString UtilitiesViewController::gatheredMessage(const AnswerGathering &gathered) {
+    if (gathered.count() == 1)
+        return gathered.message();
+    if (gathered.message().isEmpty())
+        return tr("%n answers came while the alert before was up; this is the last of them.", nullptr,
+                  gathered.count());
+    return tr("%1\n\n%n answers came while the alert before was up; this is the last of them.", nullptr,
+              gathered.count())
+        .arg(gathered.message());
 }
 
 // The firmware update.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerAccumulation.h"
+#include "AnswerGathering.h"
 #include "DevicePane.h"
 #include "FirmwareUpdateFlow.h"
 #include "FirmwareUpdatePresenter.h"
@@ -103,6 +104,8 @@ private:
     void displayThrottle(const QString &answer);
     void displayTemperatureUnit(const QString &answer);
     void displayTemperatureUnitSetAlert(const QString &answer);
+    void showAnswerAlert(const QString &title, const QString &message);
+    static QString gatheredMessage(const AnswerGathering &gathered);
 
     void portHoldChanged(bool held);
     void setControlsEnabled(bool enabled);
@@ -114,4 +117,6 @@ private:
     AnswerAccumulation::Accumulator adcNumber;
     AnswerAccumulation::Accumulator connectivityStatus;
     QMap<QString, int> tempDisplayDictionary;
+    // While the chunks that came during an alert are handled: their alerts, gathered.
+    AnswerGathering *gathering = nullptr;
 };
