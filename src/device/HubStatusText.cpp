@@ -56,6 +56,10 @@ QString hubStatusText(const HubLineState &state) {
     case ENXIO:
         return QCoreApplication::translate("HubStatusText", "No device at %1: plug in the hub's USB cable")
             .arg(state.path);
+    case ENOTTY:
+        return QCoreApplication::translate("HubStatusText",
+                                           "%1 is not a serial device: choose the hub's device")
+            .arg(state.path);
     default:
         return QCoreApplication::translate("HubStatusText", "Could not open %1: %2")
             .arg(state.path, QString::fromLocal8Bit(std::strerror(state.openError)));
