@@ -18,9 +18,12 @@ DeviceLink::~DeviceLink() {
 }
 
 void DeviceLink::initializeSerialPortForCommunication() {
-    // An update under way keeps its device whatever comes and goes; the next set-up chooses afresh.
-    if (holdsExclusiveUse())
+    // An update under way keeps its device whatever comes and goes; once it lets go, the set-up runs
+    // again and takes the device chosen meanwhile.
+    if (holdsExclusiveUse()) {
+        setUpAfterRequest = true;
         return;
+    }
     manager = &SerialPortManager::shared();
     devicesAtSetUp = manager->devicePaths();
     const int index = indexOfDevice();
@@ -80,8 +83,11 @@ bool DeviceLink::beginExclusiveUse() {
 }
 
 void DeviceLink::endExclusiveUse() {
-    if (port)
-        port->endExclusiveUse(asListener());
+    if (!port)
+        return;
+    port->endExclusiveUse(asListener());
+    if (setUpAfterRequest)
+        QMetaObject::invokeMethod(this, &DeviceLink::runDeferredSetUp, Qt::QueuedConnection);
 }
 
 bool DeviceLink::holdsExclusiveUse() const {
@@ -237,7 +243,10 @@ void DeviceLink::portWasRemoved() {
     setSerialPort(nullptr);
     waitingEvents.clear();
     eventInHand.reset();
-    setUpAfterRequest = false;
+    // Another device was chosen while this one had a request out, or an update held it: that device is
+    // taken now, after the pane has heard of the removal.
+    if (std::exchange(setUpAfterRequest, false))
+        QMetaObject::invokeMethod(this, &DeviceLink::initializeSerialPortForCommunication, Qt::QueuedConnection);
     removalToTell = true;
     handOverWaitingEvents();
 }

@@ -35,8 +35,9 @@ class SerialPortManager;
 // reach it, in order and before anything that comes later. A removal is never held. Events held when the
 // link goes away are dropped.
 //
-// Another device chosen while a request is out on the held port: the set-up keeps the port until the
-// request has ended (its reply or time-out has been handed over), then runs again.
+// Another device chosen while a request is out on the held port, or while an update holds it: the set-up
+// keeps the port until the request has ended (its reply or time-out has been handed over), the update has
+// let go, or the device has gone away, then runs again, so that the link uses the device chosen.
 class DeviceLink : public QObject, private DeviceLinkListener {
     Q_OBJECT
 
