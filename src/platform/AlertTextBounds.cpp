@@ -1,27 +1,42 @@
 #include "AlertTextBounds.h"
 
-#include <QStringView>
 #include <algorithm>
 
-// Only the lines kept are looked at: an answer of a million lines costs one count of its line ends.
-BoundedAlertText boundedAlertText(const QString &text, int maxLines,
-                                  const std::function<QString(const QString &)> &elideLine) {
+// Only the lines shown are looked at: an answer of a million lines costs no more than one of a screenful.
+BoundedAlertText boundedAlertText(const QString &text, int maxRows,
+                                  const std::function<int(QString &line)> &fitLine) {
     BoundedAlertText bounded;
     if (text.isNull())
         return bounded;
-    const int lineCount = int(text.count(QLatin1Char('\n'))) + 1;
-    const int keptLines = lineCount > maxLines ? std::max(maxLines - 1, 0) : lineCount;
-    bounded.linesLeftOut = lineCount - keptLines;
     bounded.text = QStringLiteral("");
+    int rows = 0;
     qsizetype start = 0;
-    for (int line = 0; line < keptLines; ++line) {
+    while (start <= text.size()) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
         if (end < 0)
             end = text.size();
-        if (line > 0)
-            bounded.text += QLatin1Char('\n');
-        bounded.text += elideLine(text.mid(start, end - start));
-        start = end + 1;
+        QString line = text.mid(start, end - start);
+        const int lineRows = std::max(fitLine(line), 1);
+        const bool last = end == text.size();
+        // The last line may take the row that would otherwise say what was left out.
+        if (rows + lineRows <= maxRows - (last ? 0 : 1) || (last && rows + lineRows <= maxRows)) {
+            if (start > 0)
+                bounded.text += QLatin1Char('\n');
+            bounded.text += line;
+            rows += lineRows;
+            start = end + 1;
+            continue;
+        }
+        const int rowsLeft = maxRows - 1 - rows;
+        qsizetype kept = 0;
+        if (rowsLeft > 0) {
+            kept = std::min(line.size() * rowsLeft / lineRows, end - start);
+            if (start > 0)
+                bounded.text += QLatin1Char('\n');
+            bounded.text += line.left(kept) + QChar(0x2026);
+        }
+        bounded.charactersLeftOut = text.size() - start - kept;
+        break;
     }
     return bounded;
 }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <climits>
 
 namespace {
 // An alert's text is this many average characters wide, so that a sentence or two take three lines.
@@ -49,20 +50,27 @@ void makeReadable(QMessageBox &box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// A text as the box shows it: no line wider than the box, no more lines than the screen has room for,
-// the lines left out counted in the last.
-QString shownText(const QString &text, int maxLines, const QFontMetrics &metrics, int lineWidth) {
-    const BoundedAlertText bounded = boundedAlertText(
-        text, maxLines, [&](const QString &line) { return metrics.elidedText(line, Qt::ElideRight, lineWidth); });
-    if (bounded.linesLeftOut == 0)
+// A text as the box shows it: no word wider than the box, no more rows than the screen has room for, the
+// characters left out counted in the last.
+QString shownText(const QString &text, int maxRows, const QFontMetrics &metrics, int lineWidth) {
+    const auto fitLine = [&](QString &line) {
+        QStringList words = line.split(QLatin1Char(' '));
+        for (QString &word : words) {
+            if (metrics.horizontalAdvance(word) > lineWidth)
+                word = metrics.elidedText(word, Qt::ElideRight, lineWidth);
+        }
+        line = words.join(QLatin1Char(' '));
+        return metrics.boundingRect(QRect(0, 0, lineWidth, 1 << 24), Qt::TextWordWrap, line).height() /
+               metrics.lineSpacing();
+    };
+    const BoundedAlertText bounded = boundedAlertText(text, maxRows, fitLine);
+    if (bounded.charactersLeftOut == 0)
         return bounded.text;
-    return QCoreApplication::translate("MessageBoxDialogs", "%1\n(%n more lines not shown)", nullptr,
-                                       bounded.linesLeftOut)
+    return QCoreApplication::translate("MessageBoxDialogs", "%1\n(%n more characters not shown)", nullptr,
+                                       int(qMin<qsizetype>(bounded.charactersLeftOut, INT_MAX)))
         .arg(bounded.text);
 }
 
-// Both texts within the screen the box is on, so that its buttons are always there too: the title (the
-// hub's or the service's text, as it came) takes up to half the lines, the message the rest.
 void prepare(QMessageBox &box, const QString &title, const QString &message) {
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setTextFormat(Qt::PlainText);
@@ -71,9 +79,13 @@ void prepare(QMessageBox &box, const QString &title, const QString &message) {
     const int screenHeight = box.screen() ? box.screen()->availableGeometry().height() : 0;
     const int lines = qMax(2 * fewestLines, (screenHeight - heightBesideTheTexts) / metrics.lineSpacing());
     const QString shownTitle = shownText(title, lines / 2, metrics, lineWidth);
-    const int titleLines = shownTitle.isEmpty() ? 0 : int(shownTitle.count(QLatin1Char('\n'))) + 1;
+    const int titleRows =
+        shownTitle.isEmpty()
+            ? 0
+            : metrics.boundingRect(QRect(0, 0, lineWidth, 1 << 24), Qt::TextWordWrap, shownTitle).height() /
+                  metrics.lineSpacing();
     box.setText(shownTitle);
-    box.setInformativeText(shownText(message, qMax(fewestLines, lines - titleLines), metrics, lineWidth));
+    box.setInformativeText(shownText(message, qMax(fewestLines, lines - titleRows), metrics, lineWidth));
     box.setWindowModality(Qt::ApplicationModal);
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -59,32 +60,47 @@ class AlertWithinScreenTest : public QObject {
 private Q_SLOTS:
     void boundedText_data();
     void boundedText();
+    void longLineCutWithinItself();
     void alertWithinItsScreen_data();
     void alertWithinItsScreen();
 };
 
+// Lines of one row each, as the fitting gives them (at most four characters, the rest cut).
 void AlertWithinScreenTest::boundedText_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("maxLines");
+    QTest::addColumn<int>("maxRows");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("linesLeftOut");
+    QTest::addColumn<int>("charactersLeftOut");
     QTest::newRow("fits") << QStringLiteral("OK\n\r") << 3 << QStringLiteral("OK\n\r") << 0;
-    QTest::newRow("exactly as many lines") << QStringLiteral("a\nb\nc") << 3 << QStringLiteral("a\nb\nc") << 0;
-    QTest::newRow("one line more") << QStringLiteral("a\nb\nc\nd") << 3 << QStringLiteral("a\nb") << 2;
-    QTest::newRow("lines cut") << QStringLiteral("abcdefgh\nxy") << 3 << QStringLiteral("abcd\nxy") << 0;
+    QTest::newRow("exactly as many rows") << QStringLiteral("a\nb\nc") << 3 << QStringLiteral("a\nb\nc") << 0;
+    QTest::newRow("one line more: the last row says so")
+        << QStringLiteral("a\nb\nc\nd") << 3 << QStringLiteral("a\nb") << 3;
+    QTest::newRow("a wide word cut") << QStringLiteral("abcdefgh\nxy") << 3 << QStringLiteral("abcd\nxy") << 0;
     QTest::newRow("no text") << QString() << 3 << QString() << 0;
 }
 
 void AlertWithinScreenTest::boundedText() {
     QFETCH(QString, text);
-    QFETCH(int, maxLines);
+    QFETCH(int, maxRows);
     QFETCH(QString, shown);
-    QFETCH(int, linesLeftOut);
-    const BoundedAlertText bounded =
-        boundedAlertText(text, maxLines, [](const QString &line) { return line.left(4); });
+    QFETCH(int, charactersLeftOut);
+    const BoundedAlertText bounded = boundedAlertText(text, maxRows, [](QString &line) {
+        line = line.left(4);
+        return 1;
+    });
     QCOMPARE(bounded.text, shown);
     QCOMPARE(bounded.text.isNull(), shown.isNull());
-    QCOMPARE(bounded.linesLeftOut, linesLeftOut);
+    QCOMPARE(bounded.charactersLeftOut, qsizetype(charactersLeftOut));
+}
+
+// A line of many rows is cut within itself.
+void AlertWithinScreenTest::longLineCutWithinItself() {
+    const QString text = QStringLiteral("first\n") + QString(100, u'x');
+    const BoundedAlertText bounded =
+        boundedAlertText(text, 6, [](QString &line) { return int((line.size() + 9) / 10); });
+    // One row for "first", four of the ten the long line needs, the sixth for the note.
+    QCOMPARE(bounded.text, QStringLiteral("first\n") + QString(40, u'x') + QChar(0x2026));
+    QCOMPARE(bounded.charactersLeftOut, qsizetype(60));
 }
 
 void AlertWithinScreenTest::alertWithinItsScreen_data() {
@@ -118,23 +134,30 @@ void AlertWithinScreenTest::alertWithinItsScreen() {
         QCOMPARE(shown.informativeText, message);
         return;
     }
-    // Every line shown is the answer's own line, whole or cut with "…"; the lines left out are counted.
+    // Every line shown is the answer's own line, whole or cut with "…"; what was left out is counted.
     QStringList shownLines = shown.text.split(u'\n');
     const QStringList lines = title.split(u'\n');
-    int leftOut = 0;
-    if (shownLines.size() < lines.size()) {
-        leftOut = int(lines.size() - (shownLines.size() - 1));
-        QCOMPARE(shownLines.takeLast(), QStringLiteral("(%1 more lines not shown)").arg(leftOut));
-    }
-    QCOMPARE(shownLines.size() + leftOut, lines.size());
+    const QRegularExpression note(QStringLiteral("^\\((\\d+) more characters not shown\\)$"));
+    const QRegularExpressionMatch noted = note.match(shownLines.constLast());
+    if (noted.hasMatch())
+        shownLines.removeLast();
+    QVERIFY(shownLines.size() <= lines.size());
+    qsizetype consumed = 0;
     for (qsizetype line = 0; line < shownLines.size(); ++line) {
         const QString &original = lines.at(line);
         const QString &kept = shownLines.at(line);
-        if (kept == original)
+        if (kept == original) {
+            consumed += original.size() + 1;
             continue;
+        }
         QVERIFY2(kept.endsWith(QChar(0x2026)), qPrintable(kept));
         QVERIFY(original.startsWith(kept.chopped(1)));
+        consumed += kept.size() - 1;
     }
+    if (noted.hasMatch())
+        QCOMPARE(noted.captured(1).toLongLong(), qint64(title.size() - consumed));
+    else
+        QCOMPARE(shownLines.size(), lines.size());
 }
 
 QTEST_MAIN(AlertWithinScreenTest)
