@@ -131,7 +131,8 @@ void FirmwareUpdatePresenter::uploadFinished(bool completed) {
     progressDisplay.hide();
 }
 
-// Unplugged while the bootloader's answer was awaited; the pane lights up before the alert.
+// The bootloader exchange ended without its answer (unplugged, a wrong answer, none in time); the pane
+// lights up before the alert.
 void FirmwareUpdatePresenter::handshakeAbandoned(FirmwareUpdateFlow::Problem problem) {
     busy.stop();
     // The program quits, and the user agreed to leave the update: no alert over the closed windows.
