@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "HubLineCheck.h"
 #include "HubSettingRules.h"
+#include "ProgramInfo.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
 #include "UtilitiesAnswers.h"
@@ -329,14 +330,16 @@ void UtilitiesViewController::UpdateFirmwareWrite2() {
     firmware.update().startUpload();
 }
 
-// While the update holds the port the pane and the setup window's other tabs are locked, and the pane
-// stays alive.
+// While the update holds the port the pane and the setup window's other tabs are locked, the pane stays
+// alive, and the computer neither sleeps nor shuts down unasked (logind's locks, where there is logind).
 void UtilitiesViewController::portHoldChanged(bool held) {
     setControlsEnabled(!held);
     if (held) {
         entry.keepTab(true);
         entry.keepAliveUntilDone();
+        sleepInhibition.hold(ProgramInfo::applicationName, tr("Updating the hub's firmware"));
     } else {
+        sleepInhibition.letGo();
         entry.letGoWhenDone();
     }
     Q_EMIT firmwareUpdateRunningChanged(held);

@@ -5,6 +5,7 @@
 #include "DevicePane.h"
 #include "FirmwareUpdateFlow.h"
 #include "FirmwareUpdatePresenter.h"
+#include "SleepInhibition.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -49,6 +50,8 @@ public:
     bool isUpdatingFirmware() const { return firmware.update().holdsPort(); }
     // The version check or the update runs: the setup window keeps this pane's tab selected.
     bool keepsItsTab() const { return entry.keepsTab(); }
+    // logind's locks on sleep and shutdown, held while the update holds the port.
+    const SleepInhibition &updateInhibition() const { return sleepInhibition; }
 
     void awakeFromNib();
     void setUpTemperatureDisplayPopupButton();
@@ -112,6 +115,7 @@ private:
     void connectButtons();
 
     FirmwareUpdatePresenter firmware;
+    SleepInhibition sleepInhibition;
 
     QString latestText;
     AnswerAccumulation::Accumulator adcNumber;
