@@ -421,6 +421,10 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
         <source>Could not open %1: %2</source>
         <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>%1 is not a serial device: choose the hub&apos;s device</source>
+        <translation>%1 ist kein serielles Gerät: wählen Sie das Gerät des Hubs</translation>
+    </message>
 </context>
 <context>
     <name>HubTrafficViewController</name>
@@ -556,6 +560,16 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+(%n more characters not shown)</source>
+        <translation>
+            <numerusform>%1
+(%n weiteres Zeichen nicht angezeigt)</numerusform>
+            <numerusform>%1
+(%n weitere Zeichen nicht angezeigt)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -994,6 +1008,30 @@ Qt %4</translation>
     <message>
         <source>Do you want to send it to the hub anyway?</source>
         <translation>Möchten Sie sie trotzdem an den Hub senden?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers came while the alert before was up; this is the last of them.</source>
+        <translation>
+            <numerusform>%n Antwort kam, während die vorige Meldung offen war; dies ist die letzte.</numerusform>
+            <numerusform>%n Antworten kamen, während die vorige Meldung offen war; dies ist die letzte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+
+%n answers came while the alert before was up; this is the last of them.</source>
+        <translation>
+            <numerusform>%1
+
+%n Antwort kam, während die vorige Meldung offen war; dies ist die letzte.</numerusform>
+            <numerusform>%1
+
+%n Antworten kamen, während die vorige Meldung offen war; dies ist die letzte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Updating the hub&apos;s firmware</source>
+        <translation>Die Firmware des Hubs wird aktualisiert</translation>
     </message>
 </context>
 <context>

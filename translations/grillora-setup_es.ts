@@ -380,7 +380,7 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     </message>
     <message>
         <source>SSID cannot have a &apos;$&apos; sign. You will need to change your routers Wifi SSID to not include the &apos;$&apos; sign</source>
-        <translation>El SSID no puede contener el signo '$'. Tendrá que cambiar el SSID Wi-Fi del router para que no lo incluya</translation>
+        <translation>El SSID no puede contener el signo &apos;$&apos;. Tendrá que cambiar el SSID Wi-Fi del router para que no lo incluya</translation>
     </message>
 </context>
 <context>
@@ -420,6 +420,10 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     <message>
         <source>Could not open %1: %2</source>
         <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device: choose the hub&apos;s device</source>
+        <translation>%1 no es un dispositivo serie: elija el dispositivo del hub</translation>
     </message>
 </context>
 <context>
@@ -556,6 +560,16 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+(%n more characters not shown)</source>
+        <translation>
+            <numerusform>%1
+(%n carácter más no mostrado)</numerusform>
+            <numerusform>%1
+(%n caracteres más no mostrados)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -913,7 +927,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Does the Grillora screen display &apos;PC Connected...&apos; ?</source>
-        <translation>¿La pantalla del Grillora muestra 'PC Connected...'?</translation>
+        <translation>¿La pantalla del Grillora muestra &apos;PC Connected...&apos;?</translation>
     </message>
     <message>
         <source>You must have downloaded the update file(grillora.hex) from %1 downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?</source>
@@ -995,12 +1009,36 @@ Qt %4</translation>
         <source>Do you want to send it to the hub anyway?</source>
         <translation>¿Desea enviarlo al hub de todos modos?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n answers came while the alert before was up; this is the last of them.</source>
+        <translation>
+            <numerusform>Llegó %n respuesta mientras la alerta anterior estaba abierta; esta es la última.</numerusform>
+            <numerusform>Llegaron %n respuestas mientras la alerta anterior estaba abierta; esta es la última.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+
+%n answers came while the alert before was up; this is the last of them.</source>
+        <translation>
+            <numerusform>%1
+
+Llegó %n respuesta mientras la alerta anterior estaba abierta; esta es la última.</numerusform>
+            <numerusform>%1
+
+Llegaron %n respuestas mientras la alerta anterior estaba abierta; esta es la última.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Updating the hub&apos;s firmware</source>
+        <translation>Actualizando el firmware del hub</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsChecks</name>
     <message>
         <source>Wifi Password cannot have a &apos;$&apos; sign. You will need to change your routers Wifi Password to not include the &apos;$&apos; sign</source>
-        <translation>La contraseña Wi-Fi no puede contener el signo '$'. Tendrá que cambiar la contraseña Wi-Fi del router para que no lo incluya</translation>
+        <translation>La contraseña Wi-Fi no puede contener el signo &apos;$&apos;. Tendrá que cambiar la contraseña Wi-Fi del router para que no lo incluya</translation>
     </message>
     <message>
         <source>Password cannot be greater than 64 characters</source>

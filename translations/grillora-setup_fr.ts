@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Creating a new account: choose an account ID, the name you will log in with, and fill in your details. Every field is needed except Name and Address line 2. Press Save to create the account.</source>
-        <translation>Création d&apos;un compte : choisissez un identifiant de compte, le nom avec lequel vous vous connecterez, et renseignez vos coordonnées. Tous les champs sont obligatoires, sauf Nom et Complément d&apos;adresse. Appuyez sur Enregistrer pour créer le compte.</translation>
+        <translation>Création d&apos;un compte&#xa0;: choisissez un identifiant de compte, le nom avec lequel vous vous connecterez, et renseignez vos coordonnées. Tous les champs sont obligatoires, sauf Nom et Complément d&apos;adresse. Appuyez sur Enregistrer pour créer le compte.</translation>
     </message>
     <message>
         <source>Account details</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Success!</source>
-        <translation>Opération réussie !</translation>
+        <translation>Opération réussie&#xa0;!</translation>
     </message>
     <message>
         <source>Account Information Saved Successfully. Proceed to Register Grillora</source>
@@ -358,7 +358,7 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     </message>
     <message>
         <source>Hub &amp;device:</source>
-        <translation>&amp;Périphérique du hub :</translation>
+        <translation>&amp;Périphérique du hub&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -387,39 +387,43 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <name>HubStatusText</name>
     <message>
         <source>No permission to open %1: add yourself to the group %2, then log in again</source>
-        <translation>Pas d&apos;autorisation pour ouvrir %1 : ajoutez-vous au groupe %2, puis reconnectez-vous</translation>
+        <translation>Pas d&apos;autorisation pour ouvrir %1&#xa0;: ajoutez-vous au groupe %2, puis reconnectez-vous</translation>
     </message>
     <message>
         <source>No permission to open %1: ask the computer&apos;s administrator for the right to read and write it</source>
-        <translation>Pas d&apos;autorisation pour ouvrir %1 : demandez à l&apos;administrateur de l&apos;ordinateur le droit de le lire et d&apos;y écrire</translation>
+        <translation>Pas d&apos;autorisation pour ouvrir %1&#xa0;: demandez à l&apos;administrateur de l&apos;ordinateur le droit de le lire et d&apos;y écrire</translation>
     </message>
     <message>
         <source>No hub adapter found: plug in the hub&apos;s USB cable, or choose its device</source>
-        <translation>Aucun adaptateur de hub trouvé : branchez le câble USB du hub ou choisissez son périphérique</translation>
+        <translation>Aucun adaptateur de hub trouvé&#xa0;: branchez le câble USB du hub ou choisissez son périphérique</translation>
     </message>
     <message>
         <source>No serial device found: plug in the hub&apos;s USB cable</source>
-        <translation>Aucun périphérique série trouvé : branchez le câble USB du hub</translation>
+        <translation>Aucun périphérique série trouvé&#xa0;: branchez le câble USB du hub</translation>
     </message>
     <message>
         <source>Serial device %1: open</source>
-        <translation>Périphérique série %1 : ouvert</translation>
+        <translation>Périphérique série %1&#xa0;: ouvert</translation>
     </message>
     <message>
         <source>Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities tabs open it</source>
-        <translation>Périphérique série %1 : non ouvert ; les onglets Enregistrer le Grillora, Configuration Wi-Fi et Utilitaires l&apos;ouvrent</translation>
+        <translation>Périphérique série %1&#xa0;: non ouvert&#xa0;; les onglets Enregistrer le Grillora, Configuration Wi-Fi et Utilitaires l&apos;ouvrent</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close that program, then select the tab again</source>
-        <translation>%1 est utilisé par un autre programme : fermez ce programme, puis sélectionnez à nouveau l&apos;onglet</translation>
+        <translation>%1 est utilisé par un autre programme&#xa0;: fermez ce programme, puis sélectionnez à nouveau l&apos;onglet</translation>
     </message>
     <message>
         <source>No device at %1: plug in the hub&apos;s USB cable</source>
-        <translation>Aucun périphérique sur %1 : branchez le câble USB du hub</translation>
+        <translation>Aucun périphérique sur %1&#xa0;: branchez le câble USB du hub</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device: choose the hub&apos;s device</source>
+        <translation>%1 n’est pas un périphérique série : choisissez le périphérique du hub</translation>
     </message>
 </context>
 <context>
@@ -557,13 +561,23 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message numerus="yes">
+        <source>%1
+(%n more characters not shown)</source>
+        <translation>
+            <numerusform>%1
+(%n caractère de plus non affiché)</numerusform>
+            <numerusform>%1
+(%n caractères de plus non affichés)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NetworkList</name>
     <message>
         <source>%1 (%2%, %3)</source>
         <comment>network name, signal strength in per cent, security</comment>
-        <translation>%1 (%2 %, %3)</translation>
+        <translation>%1 (%2&#xa0;%, %3)</translation>
     </message>
     <message>
         <source>No networks found</source>
@@ -605,11 +619,11 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <name>ProgramCommandLine</name>
     <message>
         <source>unknown option: %1</source>
-        <translation>option inconnue : %1</translation>
+        <translation>option inconnue&#xa0;: %1</translation>
     </message>
     <message>
         <source>unexpected argument: %1</source>
-        <translation>argument inattendu : %1</translation>
+        <translation>argument inattendu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Usage: %1 [--help] [--version]
@@ -621,12 +635,12 @@ Options:
   --help     Show this help and exit.
   --version  Show the version and exit.
 </source>
-        <translation>Utilisation : %1 [--help] [--version]
+        <translation>Utilisation&#xa0;: %1 [--help] [--version]
 
-Grillora Setup : enregistre un hub Grillora sur son compte, lui indique le réseau
+Grillora Setup&#xa0;: enregistre un hub Grillora sur son compte, lui indique le réseau
 Wi-Fi domestique, et lit et modifie ses réglages, par le câble USB du hub.
 
-Options :
+Options&#xa0;:
   --help     Afficher cette aide et quitter.
   --version  Afficher la version et quitter.
 </translation>
@@ -644,8 +658,8 @@ Account service: %2
 Download site: %3
 Qt %4</source>
         <translation>Version %1
-Service de comptes : %2
-Site de téléchargement : %3
+Service de comptes&#xa0;: %2
+Site de téléchargement&#xa0;: %3
 Qt %4</translation>
     </message>
 </context>
@@ -653,7 +667,7 @@ Qt %4</translation>
     <name>QuitDuringUpdate</name>
     <message>
         <source>The hub&apos;s firmware is being updated. Do you want to quit anyway?</source>
-        <translation>Le micrologiciel du hub est en cours de mise à jour. Voulez-vous quand même quitter ?</translation>
+        <translation>Le micrologiciel du hub est en cours de mise à jour. Voulez-vous quand même quitter&#xa0;?</translation>
     </message>
     <message>
         <source>If the program quits now, the hub&apos;s firmware is left incomplete and the hub may not start until its firmware is updated again.</source>
@@ -787,7 +801,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Updating the hub&apos;s firmware: the other tabs open again when it has finished</source>
-        <translation>Mise à jour du micrologiciel du hub : les autres onglets se rouvriront une fois la mise à jour terminée</translation>
+        <translation>Mise à jour du micrologiciel du hub&#xa0;: les autres onglets se rouvriront une fois la mise à jour terminée</translation>
     </message>
 </context>
 <context>
@@ -913,11 +927,11 @@ Qt %4</translation>
     </message>
     <message>
         <source>Does the Grillora screen display &apos;PC Connected...&apos; ?</source>
-        <translation>L&apos;écran du Grillora affiche-t-il « PC Connected... » ?</translation>
+        <translation>L&apos;écran du Grillora affiche-t-il «&#xa0;PC Connected...&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>You must have downloaded the update file(grillora.hex) from %1 downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?</source>
-        <translation>Vous devez avoir téléchargé le fichier de mise à jour (grillora.hex) sur le site de téléchargement %1 avant de continuer. Voulez-vous poursuivre la mise à jour du micrologiciel du Grillora ?</translation>
+        <translation>Vous devez avoir téléchargé le fichier de mise à jour (grillora.hex) sur le site de téléchargement %1 avant de continuer. Voulez-vous poursuivre la mise à jour du micrologiciel du Grillora&#xa0;?</translation>
     </message>
     <message>
         <source>Choose the firmware file (grillora.hex)</source>
@@ -993,7 +1007,31 @@ Qt %4</translation>
     </message>
     <message>
         <source>Do you want to send it to the hub anyway?</source>
-        <translation>Voulez-vous quand même l&apos;envoyer au hub ?</translation>
+        <translation>Voulez-vous quand même l&apos;envoyer au hub&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers came while the alert before was up; this is the last of them.</source>
+        <translation>
+            <numerusform>%n réponse est arrivée pendant que l’alerte précédente était ouverte ; voici la dernière.</numerusform>
+            <numerusform>%n réponses sont arrivées pendant que l’alerte précédente était ouverte ; voici la dernière.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+
+%n answers came while the alert before was up; this is the last of them.</source>
+        <translation>
+            <numerusform>%1
+
+%n réponse est arrivée pendant que l’alerte précédente était ouverte ; voici la dernière.</numerusform>
+            <numerusform>%1
+
+%n réponses sont arrivées pendant que l’alerte précédente était ouverte ; voici la dernière.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Updating the hub&apos;s firmware</source>
+        <translation>Mise à jour du micrologiciel du hub</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -28,6 +29,16 @@ constexpr int heightBesideTheTexts = 200;
 constexpr int widthBesideALine = 48;
 // The fewest lines each text keeps, however small the screen.
 constexpr int fewestLines = 2;
+// Taller than any text is wrapped to.
+constexpr int unboundedHeight = 16777216;
+// The most characters an alert counts as left out.
+constexpr qsizetype countedCharacters = INT_MAX;
+
+// The rows a text takes, wrapped at its words.
+int wrappedRows(const QString &text, const QFontMetrics &metrics, int lineWidth) {
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, lineWidth, unboundedHeight), Qt::TextWordWrap, text);
+    return wrapped.height() / metrics.lineSpacing();
+}
 
 // As wide as a sentence or two in three lines, and as the window title needs, within the screen.
 int readableWidth(const QMessageBox &box) {
@@ -50,27 +61,31 @@ void makeReadable(QMessageBox &box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// A line with no word wider than the box; the rows it takes there, wrapped at its words.
+int fitToWidth(QString &line, const QFontMetrics &metrics, int lineWidth) {
+    QStringList words = line.split(QLatin1Char(' '));
+    for (QString &word : words) {
+        if (metrics.horizontalAdvance(word) > lineWidth)
+            word = metrics.elidedText(word, Qt::ElideRight, lineWidth);
+    }
+    line = words.join(QLatin1Char(' '));
+    return wrappedRows(line, metrics, lineWidth);
+}
+
 // A text as the box shows it: no word wider than the box, no more rows than the screen has room for, the
 // characters left out counted in the last.
 QString shownText(const QString &text, int maxRows, const QFontMetrics &metrics, int lineWidth) {
-    const auto fitLine = [&](QString &line) {
-        QStringList words = line.split(QLatin1Char(' '));
-        for (QString &word : words) {
-            if (metrics.horizontalAdvance(word) > lineWidth)
-                word = metrics.elidedText(word, Qt::ElideRight, lineWidth);
-        }
-        line = words.join(QLatin1Char(' '));
-        return metrics.boundingRect(QRect(0, 0, lineWidth, 1 << 24), Qt::TextWordWrap, line).height() /
-               metrics.lineSpacing();
-    };
-    const BoundedAlertText bounded = boundedAlertText(text, maxRows, fitLine);
+    const BoundedAlertText bounded = boundedAlertText(
+        text, maxRows, [&metrics, lineWidth](QString &line) { return fitToWidth(line, metrics, lineWidth); });
     if (bounded.charactersLeftOut == 0)
         return bounded.text;
-    return QCoreApplication::translate("MessageBoxDialogs", "%1\n(%n more characters not shown)", nullptr,
-                                       int(qMin<qsizetype>(bounded.charactersLeftOut, INT_MAX)))
+    const int leftOut = int(std::min(bounded.charactersLeftOut, countedCharacters));
+    return QCoreApplication::translate("MessageBoxDialogs", "%1\n(%n more characters not shown)", nullptr, leftOut)
         .arg(bounded.text);
 }
 
+// Both texts within the screen the box is on, so that its buttons are always there too: the title (the
+// hub's or the service's text, as it came) takes up to half the rows, the message the rest.
 void prepare(QMessageBox &box, const QString &title, const QString &message) {
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setTextFormat(Qt::PlainText);
@@ -79,11 +94,7 @@ void prepare(QMessageBox &box, const QString &title, const QString &message) {
     const int screenHeight = box.screen() ? box.screen()->availableGeometry().height() : 0;
     const int lines = qMax(2 * fewestLines, (screenHeight - heightBesideTheTexts) / metrics.lineSpacing());
     const QString shownTitle = shownText(title, lines / 2, metrics, lineWidth);
-    const int titleRows =
-        shownTitle.isEmpty()
-            ? 0
-            : metrics.boundingRect(QRect(0, 0, lineWidth, 1 << 24), Qt::TextWordWrap, shownTitle).height() /
-                  metrics.lineSpacing();
+    const int titleRows = shownTitle.isEmpty() ? 0 : wrappedRows(shownTitle, metrics, lineWidth);
     box.setText(shownTitle);
     box.setInformativeText(shownText(message, qMax(fewestLines, lines - titleRows), metrics, lineWidth));
     box.setWindowModality(Qt::ApplicationModal);
