@@ -246,7 +246,8 @@ void DeviceLink::portWasRemoved() {
     // Another device was chosen while this one had a request out, or an update held it: that device is
     // taken now, after the pane has heard of the removal.
     if (std::exchange(setUpAfterRequest, false))
-        QMetaObject::invokeMethod(this, &DeviceLink::initializeSerialPortForCommunication, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &DeviceLink::initializeSerialPortForCommunication,
+                                  Qt::QueuedConnection);
     removalToTell = true;
     handOverWaitingEvents();
 }

@@ -29,7 +29,7 @@ bool HubLineCheck::showsNotOpen(const DeviceLink &link) {
 void HubLineCheck::showNotReachable(const DeviceLink &link) {
     const QString reason = reasonNotOpen(link);
     showAlert(QCoreApplication::translate("HubLineCheck", notReachableTitle),
-              reason.isNull() ? hubStatusText(currentHubLineState(SerialPortManager::shared(),
-                                                                  HubDeviceChoice::shared()))
-                              : reason);
+              reason.isNull()
+                  ? hubStatusText(currentHubLineState(SerialPortManager::shared(), HubDeviceChoice::shared()))
+                  : reason);
 }

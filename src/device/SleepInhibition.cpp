@@ -56,25 +56,28 @@ int SleepInhibition::locksHeld() const {
 
 // The reply is awaited by the application, not by this object: a lock that comes after this object has
 // gone is let go of with the reply, instead of staying with the connection.
-void SleepInhibition::ask(const QString &what, const QString &mode, QDBusUnixFileDescriptor SleepInhibition::*lock) {
+void SleepInhibition::ask(const QString &what, const QString &mode,
+                          QDBusUnixFileDescriptor SleepInhibition::*lock) {
     const QDBusConnection bus = logindBus();
     if (!bus.isConnected())
         return;
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(loginService, loginPath, loginManagerInterface, QStringLiteral("Inhibit"));
+    QDBusMessage call = QDBusMessage::createMethodCall(loginService, loginPath, loginManagerInterface,
+                                                       QStringLiteral("Inhibit"));
     call << what << lockWho << lockWhy << mode;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), QCoreApplication::instance());
     const QPointer<SleepInhibition> self(this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [self, watcher, lock, forHold = holding, what] {
-        watcher->deleteLater();
-        const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *watcher;
-        if (reply.isError()) {
-            qCInfo(deviceLog).noquote() << "No" << what << "inhibitor lock from logind:" << reply.error().message();
-            return;
-        }
-        // The work ended meanwhile: the descriptor goes with the reply, and the lock with it.
-        if (!self || !self->wanted || forHold != self->holding)
-            return;
-        (*self).*lock = reply.value();
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+            [self, watcher, lock, forHold = holding, what] {
+                watcher->deleteLater();
+                const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *watcher;
+                if (reply.isError()) {
+                    qCInfo(deviceLog).noquote()
+                        << "No" << what << "inhibitor lock from logind:" << reply.error().message();
+                    return;
+                }
+                // The work ended meanwhile: the descriptor goes with the reply, and the lock with it.
+                if (!self || !self->wanted || forHold != self->holding)
+                    return;
+                (*self).*lock = reply.value();
+            });
 }

@@ -11,4 +11,5 @@ struct BoundedAlertText {
     QString text;
     qsizetype charactersLeftOut = 0;
 };
-BoundedAlertText boundedAlertText(const QString &text, int maxRows, const std::function<int(QString &line)> &fitLine);
+BoundedAlertText boundedAlertText(const QString &text, int maxRows,
+                                  const std::function<int(QString &line)> &fitLine);

@@ -36,7 +36,8 @@ constexpr qsizetype countedCharacters = INT_MAX;
 
 // The rows a text takes, wrapped at its words.
 int wrappedRows(const QString &text, const QFontMetrics &metrics, int lineWidth) {
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, lineWidth, unboundedHeight), Qt::TextWordWrap, text);
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, lineWidth, unboundedHeight), Qt::TextWordWrap, text);
     return wrapped.height() / metrics.lineSpacing();
 }
 
@@ -80,7 +81,8 @@ QString shownText(const QString &text, int maxRows, const QFontMetrics &metrics,
     if (bounded.charactersLeftOut == 0)
         return bounded.text;
     const int leftOut = int(std::min(bounded.charactersLeftOut, countedCharacters));
-    return QCoreApplication::translate("MessageBoxDialogs", "%1\n(%n more characters not shown)", nullptr, leftOut)
+    return QCoreApplication::translate("MessageBoxDialogs", "%1\n(%n more characters not shown)", nullptr,
+                                       leftOut)
         .arg(bounded.text);
 }
 

@@ -75,7 +75,8 @@ void AlertWithinScreenTest::boundedText_data() {
     QTest::newRow("exactly as many rows") << QStringLiteral("a\nb\nc") << 3 << QStringLiteral("a\nb\nc") << 0;
     QTest::newRow("one line more: the last row says so")
         << QStringLiteral("a\nb\nc\nd") << 3 << QStringLiteral("a\nb") << 3;
-    QTest::newRow("a wide word cut") << QStringLiteral("abcdefgh\nxy") << 3 << QStringLiteral("abcd\nxy") << 0;
+    QTest::newRow("a wide word cut") << QStringLiteral("abcdefgh\nxy") << 3 << QStringLiteral("abcd\nxy")
+                                     << 0;
     QTest::newRow("no text") << QString() << 3 << QString() << 0;
 }
 

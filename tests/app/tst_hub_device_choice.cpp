@@ -8,17 +8,17 @@
 
 #include "DeviceLinkTestAccess.h"
 #include "FirmwareImage.h"
-#include "NamedControls.h"
-#include "ScriptedDialogs.h"
-#include "UtilitiesViewController.h"
 #include "HubDeviceChoice.h"
 #include "MiddleElidedComboBox.h"
+#include "NamedControls.h"
 #include "RegisterGrilloraViewController.h"
+#include "ScriptedDialogs.h"
 #include "SerialDeviceIdentity.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
 #include "SimulatedHub.h"
+#include "UtilitiesViewController.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -406,8 +406,9 @@ void HubDeviceChoiceTest::pickDuringAnUploadIsUsedAfterIt() {
     QCOMPARE(pane->deviceLink().path(), first().devicePath());
 
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), 1, 30000);
-    QCOMPARE(dialogs.alerts.constFirst(), ScriptedDialogs::Alert({QStringLiteral("Finished Updating Firmware"),
-                                                                  QStringLiteral("Success")}));
+    QCOMPARE(
+        dialogs.alerts.constFirst(),
+        ScriptedDialogs::Alert({QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success")}));
     QCOMPARE(first().firmwareUpload(), FirmwareImage::ofRecords(20).replace('\n', QByteArray()));
     QCOMPARE(second().received(), QByteArray());
     QTRY_COMPARE(pane->deviceLink().path(), second().devicePath());

@@ -19,8 +19,8 @@
 
 #include <QFile>
 #include <QGraphicsOpacityEffect>
-#include <QProgressBar>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -307,7 +307,8 @@ void HubFaultsTest::silentHubEndsTheWait_data() {
     QTest::newRow("Wifi Setup: send network name")
         << wifiPane << QStringLiteral("Send network name") << QByteArray("8Kitchen\0", 9);
     QTest::newRow("Wifi Setup: check network name") << wifiPane << checkName << QByteArray("c");
-    QTest::newRow("Utilities: power status") << utilitiesPane << QStringLiteral("Power status") << QByteArray("0");
+    QTest::newRow("Utilities: power status")
+        << utilitiesPane << QStringLiteral("Power status") << QByteArray("0");
     QTest::newRow("Utilities: the update's version check, a plain send")
         << utilitiesPane << QStringLiteral("Update firmware") << QByteArray("4");
 }

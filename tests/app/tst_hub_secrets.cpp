@@ -347,7 +347,8 @@ void HubSecretsTest::everySecretInEveryOrder_data() {
         QTest::newRow((name + ", ADC number after").constData())
             << readBack.secret << Order::ADCNumberAfter << 1 << QStringList{adcNumber};
         QTest::newRow((name + ", gathering around a password with the line end").constData())
-            << readBack.secret << Order::GatheringAroundAPasswordWithTheLineEnd << 2 << QStringList{connected};
+            << readBack.secret << Order::GatheringAroundAPasswordWithTheLineEnd << 2
+            << QStringList{connected};
         QTest::newRow((name + ", behind Power status").constData())
             << readBack.secret << Order::BehindPowerStatus << 3 << QStringList{connected};
     }

@@ -394,18 +394,20 @@ void FirmwareUpdateTest::progressShowsLinesAndTimeLeftReadably() {
 // prompt or no "U" within the patience given. The failure's alert, the pane lit and its controls back,
 // and the exchange over: a stray ">" later sends nothing.
 void FirmwareUpdateTest::strayPromptAfterTheExchangeEnded_data() {
-    QTest::addColumn<QByteArray>("prompt");    // the hub's answer to "b" after "7"; null: its own ">"
-    QTest::addColumn<QByteArray>("afterU");    // sent once "u" arrived; null: nothing
+    QTest::addColumn<QByteArray>("prompt");      // the hub's answer to "b" after "7"; null: its own ">"
+    QTest::addColumn<QByteArray>("afterU");      // sent once "u" arrived; null: nothing
     QTest::addColumn<bool>("silentAfterPrompt"); // no "U" of the hub's own
     QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<Alert>("alert");
     const Alert notEntered{QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error")};
     const Alert notUploading{QStringLiteral("Failed to upload data"), QStringLiteral("Error")};
-    QTest::newRow("a prompt with a line end") << QByteArray(">\n\r") << QByteArray() << false << QByteArray("7b")
-                                              << notEntered;
-    QTest::newRow("a near prompt") << QByteArray(">>") << QByteArray() << false << QByteArray("7b") << notEntered;
+    QTest::newRow("a prompt with a line end")
+        << QByteArray(">\n\r") << QByteArray() << false << QByteArray("7b") << notEntered;
+    QTest::newRow("a near prompt") << QByteArray(">>") << QByteArray() << false << QByteArray("7b")
+                                   << notEntered;
     QTest::newRow("no prompt") << QByteArray("") << QByteArray() << false << QByteArray("7b") << notEntered;
-    QTest::newRow("not U after u") << QByteArray() << QByteArray("X") << true << QByteArray("7bu") << notUploading;
+    QTest::newRow("not U after u") << QByteArray() << QByteArray("X") << true << QByteArray("7bu")
+                                   << notUploading;
     QTest::newRow("no U") << QByteArray() << QByteArray() << true << QByteArray("7bu") << notUploading;
 }
 
@@ -429,7 +431,8 @@ void FirmwareUpdateTest::strayPromptAfterTheExchangeEnded() {
     });
     startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), endOfFile + "\r\n"));
 
-    const int pastThePatience = int(std::chrono::milliseconds(FirmwareUpdateFlow::answerPatience).count()) + patience;
+    const int pastThePatience =
+        int(std::chrono::milliseconds(FirmwareUpdateFlow::answerPatience).count()) + patience;
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{alert}, pastThePatience);
     QCOMPARE(fixture.hub.received(), sent);
     QCOMPARE(fixture.pane->bootloaderSequence(), QString());

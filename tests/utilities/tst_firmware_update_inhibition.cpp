@@ -31,7 +31,7 @@ QStringList inhibitors(const QDBusConnection &bus) {
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return {QStringLiteral("(no answer: %1)").arg(reply.errorMessage())};
     QStringList listed;
-    const QDBusArgument array = reply.arguments().constFirst().value<QDBusArgument>();
+    const auto array = reply.arguments().constFirst().value<QDBusArgument>();
     array.beginArray();
     while (!array.atEnd()) {
         QString what, who, why, mode;
@@ -46,8 +46,10 @@ QStringList inhibitors(const QDBusConnection &bus) {
 }
 
 const QStringList updateLocks = {
-    QStringList{QStringLiteral("sleep:idle"), ProgramInfo::applicationName, reason, QStringLiteral("block")}.join(u'|'),
-    QStringList{QStringLiteral("shutdown"), ProgramInfo::applicationName, reason, QStringLiteral("delay")}.join(u'|'),
+    QStringList{QStringLiteral("sleep:idle"), ProgramInfo::applicationName, reason, QStringLiteral("block")}
+        .join(u'|'),
+    QStringList{QStringLiteral("shutdown"), ProgramInfo::applicationName, reason, QStringLiteral("delay")}
+        .join(u'|'),
 };
 
 enum class Ending { Completed, WrongPrompt, UnpluggedAwaitingPrompt, UnpluggedDuringUpload };
@@ -87,7 +89,8 @@ void FirmwareUpdateInhibitionTest::initTestCase() {
     const QDBusConnection connection = bus.connect(busName);
     QVERIFY(connection.isConnected());
     QTRY_VERIFY_WITH_TIMEOUT(
-        connection.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1")).value(), patience);
+        connection.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1")).value(),
+        patience);
     SleepInhibition::useBus(connection);
 }
 
@@ -110,15 +113,18 @@ void FirmwareUpdateInhibitionTest::locksHeldWhileTheUpdateRuns_data() {
     QTest::addColumn<Ending>("ending");
     QTest::addColumn<Alert>("alert");
     QTest::newRow("completed") << Ending::Completed
-                               << Alert{QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success")};
+                               << Alert{QStringLiteral("Finished Updating Firmware"),
+                                        QStringLiteral("Success")};
     QTest::newRow("a wrong prompt") << Ending::WrongPrompt
-                                    << Alert{QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error")};
+                                    << Alert{QStringLiteral("Failed to enter bootloader mode"),
+                                             QStringLiteral("Error")};
     QTest::newRow("unplugged awaiting the prompt")
         << Ending::UnpluggedAwaitingPrompt
         << Alert{QStringLiteral("Encountered problem with entering bootloader"), QStringLiteral("Error")};
     QTest::newRow("unplugged during the upload")
         << Ending::UnpluggedDuringUpload
-        << Alert{QStringLiteral("Problem encountered during final bootloader sequence"), QStringLiteral("Error")};
+        << Alert{QStringLiteral("Problem encountered during final bootloader sequence"),
+                 QStringLiteral("Error")};
 }
 
 void FirmwareUpdateInhibitionTest::locksHeldWhileTheUpdateRuns() {

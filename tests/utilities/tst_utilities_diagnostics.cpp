@@ -326,10 +326,11 @@ void UtilitiesDiagnosticsTest::floodWhileAnAlertIsUp_data() {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<Alert>("first");
     QTest::addColumn<Alert>("gathered");
-    const QString came = QStringLiteral("40 answers came while the alert before was up; this is the last of them.");
-    QTest::newRow("temperature unit") << QStringLiteral("Read temperature unit") << QByteArray("1\n\r")
-                                      << Alert{QStringLiteral("Celsius"), QString()}
-                                      << Alert{QStringLiteral("Celsius"), came};
+    const QString came =
+        QStringLiteral("40 answers came while the alert before was up; this is the last of them.");
+    QTest::newRow("temperature unit")
+        << QStringLiteral("Read temperature unit") << QByteArray("1\n\r")
+        << Alert{QStringLiteral("Celsius"), QString()} << Alert{QStringLiteral("Celsius"), came};
     QTest::newRow("Wi-Fi firmware version")
         << QStringLiteral("Wi-Fi firmware version") << QByteArray("WIFI FW 2.4.1\n\r")
         << Alert{QStringLiteral("WIFI FW 2.4.1\n\r"), QStringLiteral("Wifi Firmware Version")}
@@ -392,7 +393,8 @@ void UtilitiesDiagnosticsTest::readBackPasswordOnlyInItsOwnAlert() {
     fixture.hub.sendUnprompted("\n\r");
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
     QCOMPARE(fixture.dialogs.alerts.constLast(),
-             Alert({QStringLiteral("CONNECTED\n\r"), QStringLiteral("Grillora is Connected to your WIFI Network")}));
+             Alert({QStringLiteral("CONNECTED\n\r"),
+                    QStringLiteral("Grillora is Connected to your WIFI Network")}));
 }
 
 QTEST_MAIN(UtilitiesDiagnosticsTest)
