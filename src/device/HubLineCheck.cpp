@@ -27,6 +27,9 @@ bool HubLineCheck::showsNotOpen(const DeviceLink &link) {
 }
 
 void HubLineCheck::showNotReachable(const DeviceLink &link) {
+    // The program quits and lets go of every device: no alert over the closing windows.
+    if (SerialPortManager::shared().programIsEnding())
+        return;
     const QString reason = reasonNotOpen(link);
     showAlert(QCoreApplication::translate("HubLineCheck", notReachableTitle),
               reason.isNull()

@@ -138,6 +138,7 @@ private Q_SLOTS:
     void portThatFailedToOpenSaysWhyAtOnce();
     void resetAlertComesAtOnce();
     void removalDuringAnExchangeEndsItsWait();
+    void quittingDuringAnExchangeShowsNoAlert();
 
 private:
     std::shared_ptr<WifiSetupViewController> paneWithHub();
@@ -624,6 +625,22 @@ void WifiSetupTest::removalDuringAnExchangeEndsItsWait() {
     QCOMPARE(busyDuringAlerts, QList<bool>{true});
     QVERIFY(!pane->isBusy());
     QCOMPARE(pane->opacity(), 1.0);
+}
+
+// The program quits with an exchange under way: its devices are let go of, with no alert over the closing
+// windows.
+void WifiSetupTest::quittingDuringAnExchangeShowsNoAlert() {
+    device->hub.faults().silent = true;
+    auto pane = paneWithHub();
+    QVERIFY(pane);
+    click(*pane, "checkSSIDButton");
+    QTRY_COMPARE_WITH_TIMEOUT(device->hub.received(), QByteArray("c"), 10000);
+    QVERIFY(pane->isBusy());
+
+    SerialPortManager::shared().removeAllPorts();
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceLinkTestAccess::port(pane->deviceLink()), 10000);
+    QVERIFY(dialogs->alerts.isEmpty());
+    QVERIFY(!pane->isBusy());
 }
 
 QTEST_MAIN(WifiSetupTest)
