@@ -444,6 +444,10 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
         <source>%1 is in use, probably by ModemManager looking for a modem: stop it (sudo systemctl stop ModemManager) or install the grillora-setup package, whose udev rule keeps it off the hub, then select the tab again</source>
         <translation>%1 wird verwendet, wahrscheinlich vom ModemManager auf der Suche nach einem Modem: Beenden Sie ihn (sudo systemctl stop ModemManager) oder installieren Sie das Paket grillora-setup, dessen udev-Regel ihn vom Hub fernhält, und wählen Sie den Tab erneut</translation>
     </message>
+    <message>
+        <source>%1 is not a serial device: choose the hub&apos;s device</source>
+        <translation>%1 ist kein serielles Gerät: wählen Sie das Gerät des Hubs</translation>
+    </message>
 </context>
 <context>
     <name>HubTrafficViewController</name>
@@ -618,6 +622,16 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+(%n more characters not shown)</source>
+        <translation>
+            <numerusform>%1
+(%n weiteres Zeichen nicht angezeigt)</numerusform>
+            <numerusform>%1
+(%n weitere Zeichen nicht angezeigt)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1123,30 @@ Qt %4</translation>
     <message>
         <source>Sets the hub&apos;s throttle, a whole number. Throttle should be between 20 and 90</source>
         <translation>Legt den Drosselwert des Hubs fest, eine ganze Zahl. Der Drosselwert muss zwischen 20 und 90 liegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers came while the alert before was up; this is the last of them.</source>
+        <translation>
+            <numerusform>%n Antwort kam, während die vorige Meldung offen war; dies ist die letzte.</numerusform>
+            <numerusform>%n Antworten kamen, während die vorige Meldung offen war; dies ist die letzte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+
+%n answers came while the alert before was up; this is the last of them.</source>
+        <translation>
+            <numerusform>%1
+
+%n Antwort kam, während die vorige Meldung offen war; dies ist die letzte.</numerusform>
+            <numerusform>%1
+
+%n Antworten kamen, während die vorige Meldung offen war; dies ist die letzte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Updating the hub&apos;s firmware</source>
+        <translation>Die Firmware des Hubs wird aktualisiert</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,10 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
         <source>%1 is in use, probably by ModemManager looking for a modem: stop it (sudo systemctl stop ModemManager) or install the grillora-setup package, whose udev rule keeps it off the hub, then select the tab again</source>
         <translation>%1 está en uso, probablemente por ModemManager buscando un módem: deténgalo (sudo systemctl stop ModemManager) o instale el paquete grillora-setup, cuya regla udev lo mantiene alejado del hub, y vuelva a seleccionar la pestaña</translation>
     </message>
+    <message>
+        <source>%1 is not a serial device: choose the hub&apos;s device</source>
+        <translation>%1 no es un dispositivo serie: elija el dispositivo del hub</translation>
+    </message>
 </context>
 <context>
     <name>HubTrafficViewController</name>
@@ -618,6 +622,16 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+(%n more characters not shown)</source>
+        <translation>
+            <numerusform>%1
+(%n carácter más no mostrado)</numerusform>
+            <numerusform>%1
+(%n caracteres más no mostrados)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1123,30 @@ Qt %4</translation>
     <message>
         <source>Sets the hub&apos;s throttle, a whole number. Throttle should be between 20 and 90</source>
         <translation>Ajusta la regulación del hub, un número entero. La regulación debe estar entre 20 y 90</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers came while the alert before was up; this is the last of them.</source>
+        <translation>
+            <numerusform>Llegó %n respuesta mientras la alerta anterior estaba abierta; esta es la última.</numerusform>
+            <numerusform>Llegaron %n respuestas mientras la alerta anterior estaba abierta; esta es la última.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+
+%n answers came while the alert before was up; this is the last of them.</source>
+        <translation>
+            <numerusform>%1
+
+Llegó %n respuesta mientras la alerta anterior estaba abierta; esta es la última.</numerusform>
+            <numerusform>%1
+
+Llegaron %n respuestas mientras la alerta anterior estaba abierta; esta es la última.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Updating the hub&apos;s firmware</source>
+        <translation>Actualizando el firmware del hub</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Creating a new account: choose an account ID, the name you will log in with, and fill in your details. Every field is needed except Name and Address line 2. Press Save to create the account.</source>
-        <translation>Création d&apos;un compte : choisissez un identifiant de compte, le nom avec lequel vous vous connecterez, et renseignez vos coordonnées. Tous les champs sont obligatoires, sauf Nom et Complément d&apos;adresse. Appuyez sur Enregistrer pour créer le compte.</translation>
+        <translation>Création d&apos;un compte&#xa0;: choisissez un identifiant de compte, le nom avec lequel vous vous connecterez, et renseignez vos coordonnées. Tous les champs sont obligatoires, sauf Nom et Complément d&apos;adresse. Appuyez sur Enregistrer pour créer le compte.</translation>
     </message>
     <message>
         <source>Account details</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Success!</source>
-        <translation>Opération réussie !</translation>
+        <translation>Opération réussie&#xa0;!</translation>
     </message>
     <message>
         <source>Account Information Saved Successfully. Proceed to Register Grillora</source>
@@ -240,7 +240,7 @@ By pressing Accept you agree to these terms.</source>
 
 1. Vous pouvez utiliser Grillora Setup pour configurer et entretenir les hubs Grillora qui vous appartiennent ou que vous êtes autorisé à gérer.
 
-2. Grillora Setup envoie les informations de compte que vous saisissez au service de comptes Grillora, et le nom du réseau, le mot de passe et les réglages que vous saisissez à votre hub par son câble USB. Sur votre ordinateur, il ne conserve que le périphérique du hub que vous avez choisi et, pendant une mise à jour du micrologiciel, une trace de cette mise à jour jusqu&apos;à sa fin ; jamais un mot de passe.
+2. Grillora Setup envoie les informations de compte que vous saisissez au service de comptes Grillora, et le nom du réseau, le mot de passe et les réglages que vous saisissez à votre hub par son câble USB. Sur votre ordinateur, il ne conserve que le périphérique du hub que vous avez choisi et, pendant une mise à jour du micrologiciel, une trace de cette mise à jour jusqu&apos;à sa fin&#xa0;; jamais un mot de passe.
 
 3. Le chargement d&apos;un micrologiciel dans un hub remplace le programme interne du hub. Laissez le hub connecté et sous tension jusqu&apos;à la fin de la mise à jour.
 
@@ -253,7 +253,7 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <name>EndOnSignals</name>
     <message>
         <source>The firmware update was stopped: the hub stays in its bootloader until its firmware is updated again.</source>
-        <translation>La mise à jour du micrologiciel a été arrêtée : le hub reste en mode bootloader jusqu&apos;à ce que son micrologiciel soit de nouveau mis à jour.</translation>
+        <translation>La mise à jour du micrologiciel a été arrêtée&#xa0;: le hub reste en mode bootloader jusqu&apos;à ce que son micrologiciel soit de nouveau mis à jour.</translation>
     </message>
 </context>
 <context>
@@ -365,7 +365,7 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     </message>
     <message>
         <source>Hub &amp;device:</source>
-        <translation>&amp;Périphérique du hub :</translation>
+        <translation>&amp;Périphérique du hub&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -387,62 +387,66 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     </message>
     <message>
         <source>SSID cannot have a &apos;$&apos; sign. You will need to change your routers Wifi SSID to not include the &apos;$&apos; sign</source>
-        <translation>Le SSID ne peut pas contenir le signe « $ ». Vous devrez modifier le SSID Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe « $ »</translation>
+        <translation>Le SSID ne peut pas contenir le signe «&#xa0;$&#xa0;». Vous devrez modifier le SSID Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe «&#xa0;$&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>HubStatusText</name>
     <message>
         <source>No permission to open %1: ask the computer&apos;s administrator for the right to read and write it</source>
-        <translation>Pas d&apos;autorisation pour ouvrir %1 : demandez à l&apos;administrateur de l&apos;ordinateur le droit de le lire et d&apos;y écrire</translation>
+        <translation>Pas d&apos;autorisation pour ouvrir %1&#xa0;: demandez à l&apos;administrateur de l&apos;ordinateur le droit de le lire et d&apos;y écrire</translation>
     </message>
     <message>
         <source>No hub adapter found: plug in the hub&apos;s USB cable, or choose its device</source>
-        <translation>Aucun adaptateur de hub trouvé : branchez le câble USB du hub ou choisissez son périphérique</translation>
+        <translation>Aucun adaptateur de hub trouvé&#xa0;: branchez le câble USB du hub ou choisissez son périphérique</translation>
     </message>
     <message>
         <source>No serial device found: plug in the hub&apos;s USB cable</source>
-        <translation>Aucun périphérique série trouvé : branchez le câble USB du hub</translation>
+        <translation>Aucun périphérique série trouvé&#xa0;: branchez le câble USB du hub</translation>
     </message>
     <message>
         <source>Serial device %1: open</source>
-        <translation>Périphérique série %1 : ouvert</translation>
+        <translation>Périphérique série %1&#xa0;: ouvert</translation>
     </message>
     <message>
         <source>Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities tabs open it</source>
-        <translation>Périphérique série %1 : non ouvert ; les onglets Associer le Grillora, Configuration Wi-Fi et Utilitaires l&apos;ouvrent</translation>
+        <translation>Périphérique série %1&#xa0;: non ouvert&#xa0;; les onglets Associer le Grillora, Configuration Wi-Fi et Utilitaires l&apos;ouvrent</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close that program, then select the tab again</source>
-        <translation>%1 est utilisé par un autre programme : fermez ce programme, puis sélectionnez à nouveau l&apos;onglet</translation>
+        <translation>%1 est utilisé par un autre programme&#xa0;: fermez ce programme, puis sélectionnez à nouveau l&apos;onglet</translation>
     </message>
     <message>
         <source>No device at %1: plug in the hub&apos;s USB cable</source>
-        <translation>Aucun périphérique sur %1 : branchez le câble USB du hub</translation>
+        <translation>Aucun périphérique sur %1&#xa0;: branchez le câble USB du hub</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The hub&apos;s USB adapter has no serial device: the Braille display service brltty has taken it; without a Braille display, remove brltty (sudo apt remove brltty), then plug the hub in again</source>
-        <translation>L&apos;adaptateur USB du hub n&apos;a pas de périphérique série : le service d&apos;afficheur braille brltty l&apos;a pris ; sans afficheur braille, supprimez brltty (sudo apt remove brltty), puis rebranchez le hub</translation>
+        <translation>L&apos;adaptateur USB du hub n&apos;a pas de périphérique série&#xa0;: le service d&apos;afficheur braille brltty l&apos;a pris&#xa0;; sans afficheur braille, supprimez brltty (sudo apt remove brltty), puis rebranchez le hub</translation>
     </message>
     <message>
         <source>No permission to open %1: add yourself to the group %2 (sudo adduser $USER %2), then log in again</source>
-        <translation>Pas d&apos;autorisation pour ouvrir %1 : ajoutez-vous au groupe %2 (sudo adduser $USER %2), puis reconnectez-vous</translation>
+        <translation>Pas d&apos;autorisation pour ouvrir %1&#xa0;: ajoutez-vous au groupe %2 (sudo adduser $USER %2), puis reconnectez-vous</translation>
     </message>
     <message>
         <source>No permission to open %1 yet: you are in the group %2, but this login began before you joined it; log out and in again</source>
-        <translation>Pas encore d&apos;autorisation pour ouvrir %1 : vous êtes dans le groupe %2, mais cette session a commencé avant que vous le rejoigniez ; déconnectez-vous et reconnectez-vous</translation>
+        <translation>Pas encore d&apos;autorisation pour ouvrir %1&#xa0;: vous êtes dans le groupe %2, mais cette session a commencé avant que vous le rejoigniez&#xa0;; déconnectez-vous et reconnectez-vous</translation>
     </message>
     <message>
         <source>%1 is in use by %2 (process %3): close that program (kill %3), then select the tab again</source>
-        <translation>%1 est utilisé par %2 (processus %3) : fermez ce programme (kill %3), puis sélectionnez à nouveau l&apos;onglet</translation>
+        <translation>%1 est utilisé par %2 (processus %3)&#xa0;: fermez ce programme (kill %3), puis sélectionnez à nouveau l&apos;onglet</translation>
     </message>
     <message>
         <source>%1 is in use, probably by ModemManager looking for a modem: stop it (sudo systemctl stop ModemManager) or install the grillora-setup package, whose udev rule keeps it off the hub, then select the tab again</source>
-        <translation>%1 est utilisé, probablement par ModemManager qui cherche un modem : arrêtez-le (sudo systemctl stop ModemManager) ou installez le paquet grillora-setup, dont la règle udev le tient à l&apos;écart du hub, puis sélectionnez à nouveau l&apos;onglet</translation>
+        <translation>%1 est utilisé, probablement par ModemManager qui cherche un modem&#xa0;: arrêtez-le (sudo systemctl stop ModemManager) ou installez le paquet grillora-setup, dont la règle udev le tient à l&apos;écart du hub, puis sélectionnez à nouveau l&apos;onglet</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device: choose the hub&apos;s device</source>
+        <translation>%1 n’est pas un périphérique série : choisissez le périphérique du hub</translation>
     </message>
 </context>
 <context>
@@ -492,39 +496,39 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <name>IntelHexCheck</name>
     <message>
         <source>Line %1: the line does not start with &quot;:&quot;. This file is not a complete firmware file.</source>
-        <translation>Ligne %1 : la ligne ne commence pas par « : ». Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+        <translation>Ligne %1&#xa0;: la ligne ne commence pas par «&#xa0;:&#xa0;». Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
     </message>
     <message>
         <source>Line %1: the record holds a character that is not a hexadecimal digit. This file is not a complete firmware file.</source>
-        <translation>Ligne %1 : l&apos;enregistrement contient un caractère qui n&apos;est pas un chiffre hexadécimal. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+        <translation>Ligne %1&#xa0;: l&apos;enregistrement contient un caractère qui n&apos;est pas un chiffre hexadécimal. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
     </message>
     <message>
         <source>Line %1: the record is too short. This file is not a complete firmware file.</source>
-        <translation>Ligne %1 : l&apos;enregistrement est trop court. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+        <translation>Ligne %1&#xa0;: l&apos;enregistrement est trop court. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
     </message>
     <message>
         <source>Line %1: the record&apos;s length does not match its byte count. This file is not a complete firmware file.</source>
-        <translation>Ligne %1 : la longueur de l&apos;enregistrement ne correspond pas à son nombre d&apos;octets. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+        <translation>Ligne %1&#xa0;: la longueur de l&apos;enregistrement ne correspond pas à son nombre d&apos;octets. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
     </message>
     <message>
         <source>Line %1: the checksum does not match. This file is not a complete firmware file.</source>
-        <translation>Ligne %1 : la somme de contrôle ne correspond pas. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+        <translation>Ligne %1&#xa0;: la somme de contrôle ne correspond pas. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
     </message>
     <message>
         <source>Line %1: the record&apos;s type is unknown. This file is not a complete firmware file.</source>
-        <translation>Ligne %1 : le type de l&apos;enregistrement est inconnu. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+        <translation>Ligne %1&#xa0;: le type de l&apos;enregistrement est inconnu. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
     </message>
     <message>
         <source>Line %1: the end-of-file record holds data. This file is not a complete firmware file.</source>
-        <translation>Ligne %1 : l&apos;enregistrement de fin de fichier contient des données. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+        <translation>Ligne %1&#xa0;: l&apos;enregistrement de fin de fichier contient des données. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
     </message>
     <message>
         <source>Line %1: the file goes on after its end-of-file record. This file is not a complete firmware file.</source>
-        <translation>Ligne %1 : le fichier continue après son enregistrement de fin de fichier. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+        <translation>Ligne %1&#xa0;: le fichier continue après son enregistrement de fin de fichier. Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
     </message>
     <message>
         <source>Line %1: the file ends without the end-of-file record &quot;:00000001FF&quot;. This file is not a complete firmware file.</source>
-        <translation>Ligne %1 : le fichier se termine sans l&apos;enregistrement de fin de fichier « :00000001FF ». Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
+        <translation>Ligne %1&#xa0;: le fichier se termine sans l&apos;enregistrement de fin de fichier «&#xa0;:00000001FF&#xa0;». Ce fichier n&apos;est pas un fichier de micrologiciel complet.</translation>
     </message>
 </context>
 <context>
@@ -619,13 +623,23 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message numerus="yes">
+        <source>%1
+(%n more characters not shown)</source>
+        <translation>
+            <numerusform>%1
+(%n caractère de plus non affiché)</numerusform>
+            <numerusform>%1
+(%n caractères de plus non affichés)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NetworkList</name>
     <message>
         <source>%1 (%2%, %3)</source>
         <comment>network name, signal strength in per cent, security</comment>
-        <translation>%1 (%2 %, %3)</translation>
+        <translation>%1 (%2&#xa0;%, %3)</translation>
     </message>
     <message>
         <source>No networks found</source>
@@ -667,11 +681,11 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <name>ProgramCommandLine</name>
     <message>
         <source>unknown option: %1</source>
-        <translation>option inconnue : %1</translation>
+        <translation>option inconnue&#xa0;: %1</translation>
     </message>
     <message>
         <source>unexpected argument: %1</source>
-        <translation>argument inattendu : %1</translation>
+        <translation>argument inattendu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Usage: %1 [--help] [--version]
@@ -682,11 +696,11 @@ Options:
   --help     Show this help and exit.
   --version  Show the version and exit.
 </source>
-        <translation>Utilisation : %1 [--help] [--version]
+        <translation>Utilisation&#xa0;: %1 [--help] [--version]
 
-Configurer un hub Grillora : compte, association, Wi-Fi, état, réglages, micrologiciel.
+Configurer un hub Grillora&#xa0;: compte, association, Wi-Fi, état, réglages, micrologiciel.
 
-Options :
+Options&#xa0;:
   --help     Afficher cette aide et quitter.
   --version  Afficher la version et quitter.
 </translation>
@@ -704,8 +718,8 @@ Account service: %2
 Download site: %3
 Qt %4</source>
         <translation>Version %1
-Service de comptes : %2
-Site de téléchargement : %3
+Service de comptes&#xa0;: %2
+Site de téléchargement&#xa0;: %3
 Qt %4</translation>
     </message>
 </context>
@@ -713,7 +727,7 @@ Qt %4</translation>
     <name>QuitDuringUpdate</name>
     <message>
         <source>The hub&apos;s firmware is being updated. Do you want to quit anyway?</source>
-        <translation>Le micrologiciel du hub est en cours de mise à jour. Voulez-vous quand même quitter ?</translation>
+        <translation>Le micrologiciel du hub est en cours de mise à jour. Voulez-vous quand même quitter&#xa0;?</translation>
     </message>
     <message>
         <source>If the program quits now, the hub&apos;s firmware is left incomplete and the hub may not start until its firmware is updated again.</source>
@@ -766,7 +780,7 @@ Qt %4</translation>
     <name>RequestFailure</name>
     <message>
         <source>The service&apos;s name could not be looked up: check that the computer is connected to the internet.</source>
-        <translation>Le nom du service n&apos;a pas pu être résolu : vérifiez que l&apos;ordinateur est connecté à Internet.</translation>
+        <translation>Le nom du service n&apos;a pas pu être résolu&#xa0;: vérifiez que l&apos;ordinateur est connecté à Internet.</translation>
     </message>
     <message>
         <source>The service refused the connection.</source>
@@ -778,15 +792,15 @@ Qt %4</translation>
     </message>
     <message>
         <source>The service&apos;s certificate was refused: it has expired or is not valid yet. Check the computer&apos;s date and time.</source>
-        <translation>Le certificat du service a été refusé : il a expiré ou n&apos;est pas encore valide. Vérifiez la date et l&apos;heure de l&apos;ordinateur.</translation>
+        <translation>Le certificat du service a été refusé&#xa0;: il a expiré ou n&apos;est pas encore valide. Vérifiez la date et l&apos;heure de l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>The service&apos;s certificate was refused: it was made for another name.</source>
-        <translation>Le certificat du service a été refusé : il a été établi pour un autre nom.</translation>
+        <translation>Le certificat du service a été refusé&#xa0;: il a été établi pour un autre nom.</translation>
     </message>
     <message>
         <source>The service&apos;s certificate was refused: it is not from a trusted authority.</source>
-        <translation>Le certificat du service a été refusé : il ne provient pas d&apos;une autorité de confiance.</translation>
+        <translation>Le certificat du service a été refusé&#xa0;: il ne provient pas d&apos;une autorité de confiance.</translation>
     </message>
     <message>
         <source>A secure connection to the service could not be made.</source>
@@ -898,7 +912,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Updating the hub&apos;s firmware: the other tabs open again when it has finished</source>
-        <translation>Mise à jour du micrologiciel du hub : les autres onglets se rouvriront une fois la mise à jour terminée</translation>
+        <translation>Mise à jour du micrologiciel du hub&#xa0;: les autres onglets se rouvriront une fois la mise à jour terminée</translation>
     </message>
 </context>
 <context>
@@ -1024,11 +1038,11 @@ Qt %4</translation>
     </message>
     <message>
         <source>Does the Grillora screen display &apos;PC Connected...&apos; ?</source>
-        <translation>L&apos;écran du Grillora affiche-t-il « PC Connected... » ?</translation>
+        <translation>L&apos;écran du Grillora affiche-t-il «&#xa0;PC Connected...&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>You must have downloaded the update file(grillora.hex) from %1 downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?</source>
-        <translation>Vous devez avoir téléchargé le fichier de mise à jour (grillora.hex) sur le site de téléchargement %1 avant de continuer. Voulez-vous poursuivre la mise à jour du micrologiciel du Grillora ?</translation>
+        <translation>Vous devez avoir téléchargé le fichier de mise à jour (grillora.hex) sur le site de téléchargement %1 avant de continuer. Voulez-vous poursuivre la mise à jour du micrologiciel du Grillora&#xa0;?</translation>
     </message>
     <message>
         <source>Choose the firmware file (grillora.hex)</source>
@@ -1104,18 +1118,42 @@ Qt %4</translation>
     </message>
     <message>
         <source>Do you want to send it to the hub anyway?</source>
-        <translation>Voulez-vous quand même l&apos;envoyer au hub ?</translation>
+        <translation>Voulez-vous quand même l&apos;envoyer au hub&#xa0;?</translation>
     </message>
     <message>
         <source>Sets the hub&apos;s throttle, a whole number. Throttle should be between 20 and 90</source>
         <translation>Règle la régulation du hub, un nombre entier. La régulation doit être comprise entre 20 et 90</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers came while the alert before was up; this is the last of them.</source>
+        <translation>
+            <numerusform>%n réponse est arrivée pendant que l’alerte précédente était ouverte ; voici la dernière.</numerusform>
+            <numerusform>%n réponses sont arrivées pendant que l’alerte précédente était ouverte ; voici la dernière.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+
+%n answers came while the alert before was up; this is the last of them.</source>
+        <translation>
+            <numerusform>%1
+
+%n réponse est arrivée pendant que l’alerte précédente était ouverte ; voici la dernière.</numerusform>
+            <numerusform>%1
+
+%n réponses sont arrivées pendant que l’alerte précédente était ouverte ; voici la dernière.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Updating the hub&apos;s firmware</source>
+        <translation>Mise à jour du micrologiciel du hub</translation>
     </message>
 </context>
 <context>
     <name>WifiSettingsChecks</name>
     <message>
         <source>Wifi Password cannot have a &apos;$&apos; sign. You will need to change your routers Wifi Password to not include the &apos;$&apos; sign</source>
-        <translation>Le mot de passe Wi-Fi ne peut pas contenir le signe « $ ». Vous devrez modifier le mot de passe Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe « $ »</translation>
+        <translation>Le mot de passe Wi-Fi ne peut pas contenir le signe «&#xa0;$&#xa0;». Vous devrez modifier le mot de passe Wi-Fi de votre routeur pour qu&apos;il ne contienne pas le signe «&#xa0;$&#xa0;»</translation>
     </message>
     <message>
         <source>Password cannot be greater than 64 characters</source>

@@ -17,9 +17,12 @@ DeviceLink::~DeviceLink() {
 }
 
 void DeviceLink::initializeSerialPortForCommunication() {
-    // An update under way keeps its device whatever comes and goes; the next set-up chooses afresh.
-    if (holdsExclusiveUse())
+    // An update under way keeps its device whatever comes and goes; once it lets go, the set-up runs
+    // again and takes the device chosen meanwhile.
+    if (holdsExclusiveUse()) {
+        setUpAfterRequest = true;
         return;
+    }
     manager = &SerialPortManager::shared();
     devicesAtSetUp = manager->devicePaths();
     const int index = indexOfDevice();
@@ -79,8 +82,11 @@ bool DeviceLink::beginExclusiveUse() {
 }
 
 void DeviceLink::endExclusiveUse() {
-    if (port)
-        port->endExclusiveUse(asListener());
+    if (!port)
+        return;
+    port->endExclusiveUse(asListener());
+    if (setUpAfterRequest)
+        QMetaObject::invokeMethod(this, &DeviceLink::runDeferredSetUp, Qt::QueuedConnection);
 }
 
 bool DeviceLink::holdsExclusiveUse() const {
@@ -134,6 +140,22 @@ void DeviceLink::holdCurrentEventToo() {
         return;
     waitingEvents.push_front(*eventInHand);
     eventInHand.reset();
+}
+
+QList<DeviceLink::WaitingChunk> DeviceLink::takeWaitingChunks() {
+    QList<WaitingChunk> chunks;
+    if (holding)
+        return chunks;
+    while (!waitingEvents.empty() && waitingEvents.front().kind == LinkEvent::Kind::Chunk) {
+        chunks.append({waitingEvents.front().bytes, waitingEvents.front().secrecy});
+        waitingEvents.pop_front();
+    }
+    // Behind those, what the port has read since and not yet handed over.
+    if (waitingEvents.empty() && port) {
+        for (const auto &[bytes, secrecy] : port->takeUndeliveredChunks(this))
+            chunks.append({bytes, secrecy});
+    }
+    return chunks;
 }
 
 void DeviceLink::didReceiveReply(const QByteArray &reply) {
@@ -216,7 +238,11 @@ void DeviceLink::portWasRemoved() {
     setSerialPort(nullptr);
     waitingEvents.clear();
     eventInHand.reset();
-    setUpAfterRequest = false;
+    // Another device was chosen while this one had a request out, or an update held it: that device is
+    // taken now, after the pane has heard of the removal.
+    if (std::exchange(setUpAfterRequest, false))
+        QMetaObject::invokeMethod(this, &DeviceLink::initializeSerialPortForCommunication,
+                                  Qt::QueuedConnection);
     removalToTell = true;
     handOverWaitingEvents();
 }

@@ -36,8 +36,9 @@ class SerialPortManager;
 // reach it, in order and before anything that comes later. A removal is never held. Events held when the
 // link goes away are dropped.
 //
-// Another device chosen while a request is out on the held port: the set-up keeps the port until the
-// request has ended (its reply or time-out has been handed over), then runs again.
+// Another device chosen while a request is out on the held port, or while an update holds it: the set-up
+// keeps the port until the request has ended (its reply or time-out has been handed over), the update has
+// let go, or the device has gone away, then runs again, so that the link uses the device chosen.
 class DeviceLink : public QObject, private DeviceLinkListener {
     Q_OBJECT
 
@@ -84,6 +85,14 @@ public:
     void holdCurrentEventToo();
     // Events waiting for the pane (held, or behind the one it handles).
     qsizetype waitingEventCount() const { return qsizetype(waitingEvents.size()); }
+    // Within a handler: the chunks that wait right behind the event it handles, up to the first event of
+    // another kind, taken from the queue in order (nothing while the events are held). A pane gathers
+    // what came while its alert was up into one alert.
+    struct WaitingChunk {
+        QByteArray bytes;
+        ChunkSecrecy secrecy = ChunkSecrecy::Plain;
+    };
+    QList<WaitingChunk> takeWaitingChunks();
 
     // How long until the bytes written so far have left the wire (zero without a port).
     std::chrono::nanoseconds timeUntilOutputHasLeftTheWire() const;

@@ -25,3 +25,14 @@ bool HubLineCheck::showsNotOpen(const DeviceLink &link) {
     showAlert(QCoreApplication::translate("HubLineCheck", notReachableTitle), reason);
     return true;
 }
+
+void HubLineCheck::showNotReachable(const DeviceLink &link) {
+    // The program quits and lets go of every device: no alert over the closing windows.
+    if (SerialPortManager::shared().programIsEnding())
+        return;
+    const QString reason = reasonNotOpen(link);
+    showAlert(QCoreApplication::translate("HubLineCheck", notReachableTitle),
+              reason.isNull()
+                  ? hubStatusText(currentHubLineState(SerialPortManager::shared(), HubDeviceChoice::shared()))
+                  : reason);
+}

@@ -13,4 +13,8 @@ inline const char *const notReachableTitle = QT_TRANSLATE_NOOP("HubLineCheck", "
 QString reasonNotOpen(const DeviceLink &link);
 // While the link's port is not open: the alert notReachableTitle with that reason, and true.
 bool showsNotOpen(const DeviceLink &link);
+// The alert notReachableTitle with the reason the status bar gives now (the hub went away while a pane
+// waited for its answer), whether or not the link's port is open again by then; none while the program
+// ends.
+void showNotReachable(const DeviceLink &link);
 } // namespace HubLineCheck

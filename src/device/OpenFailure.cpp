@@ -12,6 +12,9 @@ int reasonForFailedOpen(const QString &path, QSerialPort::SerialPortError error,
     struct stat status {};
     if (::stat(node.constData(), &status) != 0)
         return errno == ENOENT || errno == ENOTDIR ? ENOENT : errno;
+    // A regular file, a FIFO, a socket: no serial line, whoever may open it.
+    if (!S_ISCHR(status.st_mode))
+        return ENOTTY;
     // The effective (file-system) identity: the one the opening ran with.
     if (::faccessat(AT_FDCWD, node.constData(), R_OK | W_OK, AT_EACCESS) != 0 &&
         (errno == EACCES || errno == EPERM))

@@ -35,7 +35,7 @@ struct CauseRow {
 };
 
 // In order: the first row whose facts hold is the cause.
-const std::array<CauseRow, 9> causes = {{
+const std::array<CauseRow, 10> causes = {{
     {OpenFailureCause::AdapterTakenByBrltty,
      [](const OpenFailureFacts &facts) {
          return (facts.openError == 0 || noNode(facts)) && facts.adapterWithoutSerialDevice &&
@@ -111,6 +111,11 @@ const std::array<CauseRow, 9> causes = {{
     {OpenFailureCause::DeviceGone, noNode,
      [](const QString &path, const OpenFailureFacts &) {
          return QCoreApplication::translate("HubStatusText", "No device at %1: plug in the hub's USB cable")
+             .arg(path);
+     }},
+    {OpenFailureCause::NotASerialDevice, [](const OpenFailureFacts &facts) { return facts.openError == ENOTTY; },
+     [](const QString &path, const OpenFailureFacts &) {
+         return QCoreApplication::translate("HubStatusText", "%1 is not a serial device: choose the hub's device")
              .arg(path);
      }},
     {OpenFailureCause::SystemError, [](const OpenFailureFacts &facts) { return facts.openError != 0; },

@@ -16,6 +16,7 @@ enum class OpenFailureCause {
     ProbedByModemManager,
     HeldByAnotherProgram,
     DeviceGone,
+    NotASerialDevice,
     SystemError,
 };
 

@@ -299,6 +299,17 @@ void SerialPort::deliverEvents() {
     delivering = false;
 }
 
+QList<QPair<QByteArray, ChunkSecrecy>> SerialPort::takeUndeliveredChunks(const DeviceLinkListener *listener) {
+    QList<QPair<QByteArray, ChunkSecrecy>> chunks;
+    if (!listener || listener != currentListener)
+        return chunks;
+    while (!undelivered.empty() && undelivered.front().kind == ListenerEvent::Kind::Data) {
+        chunks.append({undelivered.front().bytes, undelivered.front().secrecy});
+        undelivered.pop_front();
+    }
+    return chunks;
+}
+
 void SerialPort::deliver(const ListenerEvent &event) {
     switch (event.kind) {
     case ListenerEvent::Kind::Data:

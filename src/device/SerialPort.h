@@ -87,6 +87,12 @@ public:
     bool hasPendingRequest() const { return pending.has_value(); }
     qsizetype queuedRequestCount() const { return qsizetype(waiting.size()); }
 
+    // Events read or due that wait for the listener while its handler of an earlier one runs.
+    qsizetype undeliveredEventCount() const { return qsizetype(undelivered.size()); }
+    // For the listener, within its handler: the chunks that wait first in line, up to the first event of
+    // another kind, taken out of the line in order, with whether each may hold a secret.
+    QList<QPair<QByteArray, ChunkSecrecy>> takeUndeliveredChunks(const DeviceLinkListener *listener);
+
     // Makes `user` the listener and the only sender until endExclusiveUse. False, and nothing changes,
     // when the port is not open, a request is pending or queued, or it is held already.
     bool beginExclusiveUse(DeviceLinkListener *user);

@@ -12,10 +12,10 @@ class QWidget;
 // Its order against the alert that ends the wait:
 // - the hub's answer ends it first (stop), and the pane then shows the answer on the lit pane;
 // - a wait that ends without an answer (a refusal, a failure, a reset the hub does not answer, the Wifi
-//   pane's time-out) shows its alert on the still dimmed pane, and busy ends once the alert has been
-//   dismissed (stopAfterAlert, stopAfterError);
-// - the one exception: the Utilities pane lights up first on a time-out and when the hub goes away during
-//   the bootloader's handshake (stop, then the alert), as it does for the hub's answers.
+//   pane's time-out, the hub unplugged) shows its alert on the still dimmed pane, and busy ends once the
+//   alert has been dismissed (stopAfterAlert, stopAfterError);
+// - the one exception: the Utilities pane lights up first on a time-out, on a plain send left unanswered
+//   and when the hub goes away while it waits (stop, then the alert), as it does for the hub's answers.
 class PaneBusy {
 public:
     PaneBusy(QWidget *pane, QProgressBar *indicator);

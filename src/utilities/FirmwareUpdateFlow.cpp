@@ -53,6 +53,9 @@ FirmwareUpdateFlow::FirmwareUpdateFlow(DeviceLink &link, PaneEntry *entry, QObje
                    [this](int linesSent, int lineCount) { Q_EMIT progressed(linesSent, lineCount); });
     paneEntry().on(firmwareUpload.get(), &FirmwareUpload::finished, this,
                    [this](bool completed) { uploadEnded(completed); });
+    answerWait.setSingleShot(true);
+    answerWait.setInterval(answerPatience);
+    paneEntry().on(&answerWait, &QTimer::timeout, this, [this] { answerWaitEnded(); });
 }
 
 FirmwareUpdateFlow::~FirmwareUpdateFlow() = default;
@@ -80,6 +83,7 @@ bool FirmwareUpdateFlow::enterBootloader() {
         Q_EMIT failed(Problem::EnteringBootloader);
         return false;
     }
+    answerWait.start();
     return true;
 }
 
@@ -90,10 +94,12 @@ bool FirmwareUpdateFlow::requestUploadStart() {
         Q_EMIT failed(Problem::UploadingData);
         return false;
     }
+    answerWait.start();
     return true;
 }
 
 bool FirmwareUpdateFlow::enterUploadStage() {
+    answerWait.stop();
     currentStage = Stage::Uploading;
     return holdPort();
 }
@@ -118,15 +124,11 @@ bool FirmwareUpdateFlow::takeAnswer(const QString &answer) {
     case Step::StartUpload:
         startUpload();
         break;
-    // The stage stays, and a right answer later takes the port again; until then the pane and its window
-    // are free, whatever the hub sent.
     case Step::NotInBootloader:
-        letGoOfPort();
-        Q_EMIT failed(Problem::NotInBootloader);
+        giveUpHandshake(Problem::NotInBootloader);
         break;
     case Step::UploadNotStarted:
-        letGoOfPort();
-        Q_EMIT failed(Problem::UploadNotStarted);
+        giveUpHandshake(Problem::UploadNotStarted);
         break;
     case Step::None:
         break;
@@ -146,6 +148,20 @@ void FirmwareUpdateFlow::deviceWentAway() {
     } else if (isUploading()) {
         abandon();
     }
+}
+
+// Not the answer awaited, or none in time: the exchange is over, and later chunks, a stray ">" among them,
+// are no bootloader answers. The pane and its window are free again; a new update starts afresh.
+void FirmwareUpdateFlow::giveUpHandshake(Problem problem) {
+    abandon();
+    Q_EMIT handshakeAbandoned(problem);
+}
+
+void FirmwareUpdateFlow::answerWaitEnded() {
+    if (currentStage == Stage::AwaitingPrompt)
+        giveUpHandshake(Problem::NotInBootloader);
+    else if (currentStage == Stage::AwaitingUploadStart)
+        giveUpHandshake(Problem::UploadNotStarted);
 }
 
 void FirmwareUpdateFlow::uploadEnded(bool completed) {
@@ -179,6 +195,7 @@ void FirmwareUpdateFlow::letGoOfPort() {
 }
 
 FirmwareUpdateFlow::Stage FirmwareUpdateFlow::abandon() {
+    answerWait.stop();
     if (isUploading()) {
         firmwareUpload->stop();
         return currentStage;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -20,9 +21,10 @@ class FirmwareUpload;
 // pane meanwhile.
 //
 // From the bootloader entry to the upload's end (or a failure that ends the exchange) the flow holds the
-// link's port exclusively (portHoldChanged). A failed send ends the hold, and so does a wrong answer of
-// the bootloader (letGoOfPort), so that whatever the hub sends the pane and its window are never locked:
-// the stage stays, the next chunk is judged again, and a right answer takes the port again.
+// link's port exclusively (portHoldChanged). A failed send ends the hold. A wrong answer of the bootloader,
+// or none within answerPatience, ends the exchange (handshakeAbandoned): the stage goes back to Idle and
+// later chunks are no bootloader answers, so that whatever the hub sends, or fails to send, the pane and
+// its window are never locked and a stray ">" never sends "u".
 class FirmwareUpdateFlow : public QObject {
     Q_OBJECT
 
@@ -49,6 +51,9 @@ public:
         UploadNotStarted,   // the answer to "u" was not "U"
         FinalSequence,      // the port went away before the upload, or the upload failed
     };
+
+    // How long the bootloader's ">" (after "7" "b") and its "U" (after "u") are each waited for.
+    static constexpr std::chrono::seconds answerPatience{15};
 
     // The stage as the pane's bootloaderSequence tells it: null, "1", "2", "3".
     static QString stageText(Stage stage);
@@ -110,6 +115,8 @@ Q_SIGNALS:
 
 private:
     bool holdPort();
+    void giveUpHandshake(Problem problem);
+    void answerWaitEnded();
     void uploadEnded(bool completed);
     PaneEntry &paneEntry();
 
@@ -117,6 +124,7 @@ private:
     PaneEntry *entry;
     PaneEntry ownEntry;
     std::unique_ptr<FirmwareUpload> firmwareUpload;
+    QTimer answerWait;
     Stage currentStage = Stage::Idle;
     QStringList firmwareLines;
     bool holdingPort = false;

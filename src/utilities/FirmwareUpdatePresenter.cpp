@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "FirmwareUpdatePreparation.h"
 #include "FirmwareVersionCheck.h"
+#include "PaneAlerts.h"
 #include "PaneBusy.h"
 #include "PaneEntry.h"
 #include "SerialPortManager.h"
@@ -33,6 +34,11 @@ FirmwareUpdatePresenter::FirmwareUpdatePresenter(DeviceLink &link, PaneEntry &en
     progressDisplay.hide();
     entry.on(&checkFlow, &FirmwareVersionCheckFlow::compared, &checkFlow,
              [this](bool hubIsUpToDate) { versionCompared(hubIsUpToDate); });
+    // A plain send has no time-out of its own; the pane lights up before the alert, as on a time-out.
+    entry.on(&checkFlow, &FirmwareVersionCheckFlow::hubDidNotAnswer, &checkFlow, [this] {
+        this->busy.stop();
+        PaneAlerts::showError(tr("Please try again"));
+    });
     entry.on(&updateFlow, &FirmwareUpdateFlow::failed, &updateFlow,
              [this](FirmwareUpdateFlow::Problem problem) { showProblem(problem); });
     entry.on(&updateFlow, &FirmwareUpdateFlow::handshakeAbandoned, &updateFlow,
@@ -124,7 +130,8 @@ void FirmwareUpdatePresenter::uploadFinished(bool completed) {
     progressDisplay.hide();
 }
 
-// Unplugged while the bootloader's answer was awaited; the pane lights up before the alert.
+// The bootloader exchange ended without its answer (unplugged, a wrong answer, none in time); the pane
+// lights up before the alert.
 void FirmwareUpdatePresenter::handshakeAbandoned(FirmwareUpdateFlow::Problem problem) {
     busy.stop();
     // The program quits, and the user agreed to leave the update: no alert over the closed windows.

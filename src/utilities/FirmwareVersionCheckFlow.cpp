@@ -1,6 +1,7 @@
 #include "FirmwareVersionCheckFlow.h"
 
 #include "DeviceLink.h"
+#include "DeviceRequest.h"
 #include "FirmwareVersionCheck.h"
 #include "PaneEntry.h"
 #include "WebServiceClient.h"
@@ -27,9 +28,24 @@ FirmwareVersionCheckFlow::FirmwareVersionCheckFlow(DeviceLink &link, PaneEntry &
         this->entry.letGoWhenDone();
         step();
     });
+    answerWait.setSingleShot(true);
+    answerWait.setInterval(DeviceRequest::timeout);
+    entry.on(&answerWait, &QTimer::timeout, this, [this] {
+        awaitingHubVersion = false;
+        Q_EMIT hubDidNotAnswer();
+    });
+}
+
+void FirmwareVersionCheckFlow::awaitHubVersion(bool awaits) {
+    awaitingHubVersion = awaits;
+    if (awaits)
+        answerWait.start();
+    else
+        answerWait.stop();
 }
 
 void FirmwareVersionCheckFlow::start(const QString &hubAnswer) {
+    answerWait.stop();
     link.holdEvents();
     pauseThen([this, hubAnswer] {
         const double version = FirmwareVersionCheck::hubVersion(hubAnswer);

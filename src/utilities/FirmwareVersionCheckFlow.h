@@ -23,8 +23,8 @@ public:
     FirmwareVersionCheckFlow(DeviceLink &link, PaneEntry &entry, QObject *parent = nullptr);
 
     // The update was asked for on a hub showing "PC Connected...": the next answer to "4" is the
-    // version to check.
-    void awaitHubVersion(bool awaits) { awaitingHubVersion = awaits; }
+    // version to check. The hub has as long as a request to begin its answer, else hubDidNotAnswer.
+    void awaitHubVersion(bool awaits);
     bool awaitsHubVersion() const { return awaitingHubVersion; }
     // The check of the hub's answer to "4" begins: the events are held and the first pause starts.
     void start(const QString &hubAnswer);
@@ -34,6 +34,8 @@ public:
 Q_SIGNALS:
     // The hub runs the latest release (true), or another version (false).
     void compared(bool hubIsUpToDate);
+    // No answer to "4" came in time: the check no longer awaits it.
+    void hubDidNotAnswer();
 
 private:
     void pauseThen(std::function<void()> step);
@@ -42,6 +44,7 @@ private:
     DeviceLink &link;
     PaneEntry &entry;
     QTimer pause;
+    QTimer answerWait;
     std::function<void()> afterPause;
     bool awaitingHubVersion = false;
     bool awaitingLatestFirmware = false;

@@ -5,7 +5,9 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
+#include "HubLineCheck.h"
 #include "HubSettingRules.h"
+#include "ProgramInfo.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
 #include "UtilitiesAnswers.h"
@@ -148,11 +150,15 @@ void UtilitiesViewController::didReceiveData(const QByteArray &chunk, ChunkSecre
     entered([this, &chunk, secrecy] { handleChunk(chunk, secrecy); });
 }
 
-// The chunk that started the upload is routed like the others, once the upload has ended.
+// The chunk that started the upload is routed like the others, once the upload has ended. A chunk that
+// may hold a secret (the stored network password read back) is shown only by the read-back's own alert,
+// never by a display the last command routes chunks to.
 void UtilitiesViewController::handleChunk(const QByteArray &chunk, ChunkSecrecy secrecy) {
     const QString answer = AnswerDecoding::decodeUtf8(chunk);
     latestText = answer;
     if (firmware.update().takeAnswer(answer))
+        return;
+    if (secrecy == ChunkSecrecy::MayHoldSecret)
         return;
     switch (ChunkRouting::displayFor(currentQuery)) {
     case ChunkRouting::Display::TemperatureUnit:
@@ -196,9 +202,17 @@ void UtilitiesViewController::requestDidTimeOut() {
 }
 
 // The link has let go of the port already; an upload under way fails at once, before the device may
-// come back under the same path.
+// come back under the same path. Any other wait for the hub ends too, lit first, with the status bar's
+// reason; the version check, once it has the hub's answer, goes on without the hub.
 void UtilitiesViewController::deviceWasRemoved() {
-    entered([this] { firmware.update().deviceWentAway(); });
+    entered([this] {
+        firmware.update().deviceWentAway();
+        if (firmware.runs() || !busy.isBusy())
+            return;
+        firmware.versionCheck().awaitHubVersion(false);
+        busy.stop();
+        HubLineCheck::showNotReachable(link);
+    });
 }
 
 // Displays.
@@ -220,7 +234,7 @@ void UtilitiesViewController::accumulate(AnswerAccumulation::Accumulator &accumu
         SystemLog::write(AnswerAccumulation::logLine(step));
         return;
     }
-    showAlert(step.text, alertMessage);
+    showAnswerAlert(step.text, alertMessage);
 }
 
 void UtilitiesViewController::displayFirmwareVersion(const QString &answer) {
@@ -239,7 +253,7 @@ void UtilitiesViewController::displayWifiFirmwareVersion(const QString &answer) 
 void UtilitiesViewController::showVersion(bool shows, const QString &answer, const QString &alertMessage) {
     if (!shows)
         return;
-    showAlert(answer, alertMessage);
+    showAnswerAlert(answer, alertMessage);
     latestText = QString();
 }
 
@@ -248,13 +262,49 @@ void UtilitiesViewController::displayThrottle(const QString &answer) {
 }
 
 void UtilitiesViewController::displayTemperatureUnit(const QString &answer) {
-    showAlert(UtilitiesAnswers::temperatureUnitTitle(answer), QString());
+    showAnswerAlert(UtilitiesAnswers::temperatureUnitTitle(answer), QString());
 }
 
 void UtilitiesViewController::displayTemperatureUnitSetAlert(const QString &answer) {
     if (!UtilitiesAnswers::confirmsTemperatureUnit(answer))
         return;
-    showAlert(answer, QString());
+    showAnswerAlert(answer, QString());
+}
+
+// A chunk's alert. The chunks that came while it was up are handled right after it, their alerts gathered
+// into one (AnswerGathering), and so on while the hub goes on sending; not while the firmware
+// conversation awaits the hub, whose answers lead on to its next step.
+void UtilitiesViewController::showAnswerAlert(const QString &title, const QString &message) {
+    if (gathering) {
+        gathering->add(title, message);
+        return;
+    }
+    showAlert(title, message);
+    while (!firmware.runs() && !firmware.versionCheck().awaitsHubVersion() &&
+           !FirmwareUpdateFlow::awaitsAnswer(firmware.update().stage())) {
+        const QList<DeviceLink::WaitingChunk> chunks = link.takeWaitingChunks();
+        if (chunks.isEmpty())
+            return;
+        AnswerGathering gathered;
+        gathering = &gathered;
+        for (const DeviceLink::WaitingChunk &chunk : chunks)
+            handleChunk(chunk.bytes, chunk.secrecy);
+        gathering = nullptr;
+        if (gathered.isEmpty())
+            continue;
+        showAlert(gathered.title(), gatheredMessage(gathered));
+    }
+}
+
+QString UtilitiesViewController::gatheredMessage(const AnswerGathering &gathered) {
+    if (gathered.count() == 1)
+        return gathered.message();
+    if (gathered.message().isEmpty())
+        return tr("%n answers came while the alert before was up; this is the last of them.", nullptr,
+                  gathered.count());
+    return tr("%1\n\n%n answers came while the alert before was up; this is the last of them.", nullptr,
+              gathered.count())
+        .arg(gathered.message());
 }
 
 // The firmware update.
@@ -282,14 +332,16 @@ void UtilitiesViewController::UpdateFirmwareWrite2() {
     firmware.update().startUpload();
 }
 
-// While the update holds the port the pane and the setup window's other tabs are locked, and the pane
-// stays alive.
+// While the update holds the port the pane and the setup window's other tabs are locked, the pane stays
+// alive, and the computer neither sleeps nor shuts down unasked (logind's locks, where there is logind).
 void UtilitiesViewController::portHoldChanged(bool held) {
     setControlsEnabled(!held);
     if (held) {
         Q_EMIT needsItsTab();
         entry.keepAliveUntilDone();
+        sleepInhibition.hold(ProgramInfo::applicationName, tr("Updating the hub's firmware"));
     } else {
+        sleepInhibition.letGo();
         entry.letGoWhenDone();
     }
     Q_EMIT firmwareUpdateRunningChanged(held);

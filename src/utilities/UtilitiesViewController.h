@@ -1,9 +1,11 @@
 #pragma once
 
 #include "AnswerAccumulation.h"
+#include "AnswerGathering.h"
 #include "DevicePane.h"
 #include "FirmwareUpdateFlow.h"
 #include "FirmwareUpdatePresenter.h"
+#include "SleepInhibition.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -53,6 +55,8 @@ public:
     }
     // The version check or the update runs: the setup window keeps this pane's tab selected.
     bool keepsItsTab() const { return firmware.runs(); }
+    // logind's locks on sleep and shutdown, held while the update holds the port.
+    const SleepInhibition &updateInhibition() const { return sleepInhibition; }
 
     void awakeFromNib();
     void setUpTemperatureDisplayPopupButton();
@@ -109,15 +113,20 @@ private:
     void displayThrottle(const QString &answer);
     void displayTemperatureUnit(const QString &answer);
     void displayTemperatureUnitSetAlert(const QString &answer);
+    void showAnswerAlert(const QString &title, const QString &message);
+    static QString gatheredMessage(const AnswerGathering &gathered);
 
     void portHoldChanged(bool held);
     void setControlsEnabled(bool enabled);
     void connectButtons();
 
     FirmwareUpdatePresenter firmware;
+    SleepInhibition sleepInhibition;
 
     QString latestText;
     AnswerAccumulation::Accumulator adcNumber;
     AnswerAccumulation::Accumulator connectivityStatus;
     QMap<QString, int> tempDisplayDictionary;
+    // While the chunks that came during an alert are handled: their alerts, gathered.
+    AnswerGathering *gathering = nullptr;
 };

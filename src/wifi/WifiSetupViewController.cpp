@@ -4,6 +4,7 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
+#include "HubLineCheck.h"
 #include "HubSettingRules.h"
 #include "NetworkList.h"
 #include "SecurityTypes.h"
@@ -164,5 +165,11 @@ void WifiSetupViewController::requestDidTimeOut() {
     busy.stopAfterError(tr("Please try again"));
 }
 
-// The link lets go of the port itself; the pane stays dimmed, as no answer will come.
-void WifiSetupViewController::deviceWasRemoved() {}
+// The link lets go of the port itself. No answer can come any more: a wait ends with the status bar's
+// reason, on the still dimmed pane.
+void WifiSetupViewController::deviceWasRemoved() {
+    if (!busy.isBusy())
+        return;
+    HubLineCheck::showNotReachable(link);
+    busy.stop();
+}

@@ -3,17 +3,22 @@
 // screen at once, a device without the pattern gets no byte until it is chosen, the pick survives tab
 // changes, unplugging the chosen device gives the choice back to the rule until it is back, and the pick
 // is remembered across two starts by the device's serial number. The chooser is reached with its
-// label's Alt+D and shows a device as udev knows it.
+// label's Alt+D and shows a device as udev knows it. A pick made while a request is out on the first device
+// (which is then unplugged), or while an update holds it, is the device the pane uses afterwards.
 
 #include "DeviceLinkTestAccess.h"
+#include "FirmwareImage.h"
 #include "HubDeviceChoice.h"
 #include "MiddleElidedComboBox.h"
+#include "NamedControls.h"
 #include "RegisterGrilloraViewController.h"
+#include "ScriptedDialogs.h"
 #include "SerialDeviceIdentity.h"
 #include "SerialPort.h"
 #include "SerialPortManager.h"
 #include "SetupMenuViewController.h"
 #include "SimulatedHub.h"
+#include "UtilitiesViewController.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,6 +67,8 @@ private Q_SLOTS:
     void chooserReachedByItsLabelsShortcut();
     void deviceShownAsUdevKnowsIt();
     void pickRememberedAcrossTwoStarts();
+    void pickWhileARequestIsOutThenUnplugged();
+    void pickDuringAnUploadIsUsedAfterIt();
 
 private:
     QComboBox *chooser() const;
@@ -361,6 +368,66 @@ void HubDeviceChoiceTest::pickRememberedAcrossTwoStarts() {
     QCOMPARE(HubDeviceChoice::shared().chosenPath(), first().devicePath());
     manager->announceArrival(otherPath);
     QCOMPARE(HubDeviceChoice::shared().chosenPath(), otherPath);
+}
+
+// The pick waits for the request's end, which never comes: the first hub is unplugged. The pane's wait
+// ends there, and it takes the picked device.
+void HubDeviceChoiceTest::pickWhileARequestIsOutThenUnplugged() {
+    ScriptedDialogs dialogs;
+    selectTab(utilitiesTab);
+    UtilitiesViewController *const pane = setupMenu->utilitiesPane();
+    QTRY_VERIFY(DeviceLinkTestAccess::port(pane->deviceLink()) &&
+                DeviceLinkTestAccess::port(pane->deviceLink())->isOpen());
+    QCOMPARE(pane->deviceLink().path(), first().devicePath());
+    first().faults().silent = true;
+    QVERIFY(NamedControls::press(pane->view(), QStringLiteral("Power status")));
+    QTRY_COMPARE(first().received(), QByteArray("0"));
+    pick(second().devicePath());
+    QCOMPARE(pane->deviceLink().path(), first().devicePath());
+
+    first().unplug();
+    QTRY_COMPARE(dialogs.alerts.size(), 1);
+    QCOMPARE(dialogs.alerts.constFirst().title, QStringLiteral("The hub cannot be reached"));
+    QTRY_COMPARE(pane->deviceLink().path(), second().devicePath());
+    QVERIFY(pane->deviceLink().isOpen());
+    QCOMPARE(chooser()->currentText(), second().devicePath());
+    QTRY_COMPARE(statusLine(), openText(second().devicePath()));
+
+    QVERIFY(NamedControls::press(pane->view(), QStringLiteral("Power status")));
+    QTRY_COMPARE(dialogs.alerts.size(), 2);
+    QCOMPARE(dialogs.alerts.constLast(),
+             ScriptedDialogs::Alert({QStringLiteral("POWER OK\n\r"), QStringLiteral("Success")}));
+    QCOMPARE(second().received(), QByteArray("0"));
+}
+
+// The upload ends on the device it began on; the pane then talks to the one picked meanwhile.
+void HubDeviceChoiceTest::pickDuringAnUploadIsUsedAfterIt() {
+    ScriptedDialogs dialogs;
+    selectTab(utilitiesTab);
+    UtilitiesViewController *const pane = setupMenu->utilitiesPane();
+    QTRY_VERIFY(pane->deviceLink().isOpen());
+    const QString file = folder->filePath(QStringLiteral("grillora.hex"));
+    QVERIFY(FirmwareImage::writeTo(file, FirmwareImage::ofRecords(20)));
+    dialogs.answerNextQuestion(false);
+    dialogs.answerNextQuestion(true);
+    dialogs.chooseNextFile(file);
+    QVERIFY(NamedControls::press(pane->view(), QStringLiteral("Update firmware")));
+    QTRY_VERIFY(pane->isUploadingFirmware());
+    pick(second().devicePath());
+    QCOMPARE(pane->deviceLink().path(), first().devicePath());
+
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), 1, 30000);
+    QCOMPARE(
+        dialogs.alerts.constFirst(),
+        ScriptedDialogs::Alert({QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success")}));
+    QCOMPARE(first().firmwareUpload(), FirmwareImage::ofRecords(20).replace('\n', QByteArray()));
+    QCOMPARE(second().received(), QByteArray());
+    QTRY_COMPARE(pane->deviceLink().path(), second().devicePath());
+    QVERIFY(pane->deviceLink().isOpen());
+    QVERIFY(NamedControls::press(pane->view(), QStringLiteral("Power status")));
+    QTRY_COMPARE(second().received(), QByteArray("0"));
+    QTRY_COMPARE(dialogs.alerts.size(), 2);
+    QCOMPARE(dialogs.unansweredPrompts, 0);
 }
 
 QTEST_MAIN(HubDeviceChoiceTest)

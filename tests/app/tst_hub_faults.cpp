@@ -1,7 +1,9 @@
 // The three panes that talk to the hub, with the hub unplugged at each stage of their exchanges (before the
 // press, with the request written, with half the answer in, while the answer's alert is up): no crash, no
-// hang, at most the one alert the exchange itself gives, and the port found again once the hub is back.
-// Then a thousand presses in a row: every request reaches the hub, in the order of the presses.
+// hang, at most the one alert the exchange itself gives, a pane that waited for the hub lit again with the
+// status bar's reason, and the port found again once the hub is back. Every wait that dims a pane ends when
+// the hub stays silent. Then a thousand presses in a row: every request reaches the hub, in the order of
+// the presses.
 
 #include "DeviceLink.h"
 #include "DeviceLinkTestAccess.h"
@@ -16,7 +18,9 @@
 #include "WifiSetupViewController.h"
 
 #include <QFile>
+#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -65,6 +69,13 @@ bool press(const Pane &pane, const QString &button) {
     return NamedControls::press(pane.view, button);
 }
 
+// Dimmed, or its busy indicator showing.
+bool isDimmed(const Pane &pane) {
+    const auto *effect = qobject_cast<const QGraphicsOpacityEffect *>(pane.view->graphicsEffect());
+    const auto *indicator = pane.view->findChild<QProgressBar *>(QStringLiteral("loginProgressIndicator"));
+    return (effect && effect->opacity() < 1.0) || (indicator && indicator->isVisible());
+}
+
 bool portIsOpen(const Pane &pane) {
     const std::shared_ptr<SerialPort> &port = DeviceLinkTestAccess::port(*pane.link);
     return port && port->isOpen();
@@ -81,12 +92,15 @@ private Q_SLOTS:
     void cleanup();
     void unplugged_data();
     void unplugged();
+    void silentHubEndsTheWait_data();
+    void silentHubEndsTheWait();
     void thousandPresses_data();
     void thousandPresses();
 
 private:
     // Starts the exchange: the pane is made (the Register Grillora pane asks at once), then the button.
-    Pane start(const QString &kind, const QString &button);
+    // An update begins with its version check when sent is the "4" the check asks.
+    Pane start(const QString &kind, const QString &button, const QByteArray &sent = {});
 
     std::unique_ptr<HubDevice> device;
     std::unique_ptr<ScriptedDialogs> dialogs;
@@ -104,12 +118,14 @@ void HubFaultsTest::cleanup() {
     dialogs.reset();
 }
 
-Pane HubFaultsTest::start(const QString &kind, const QString &button) {
+Pane HubFaultsTest::start(const QString &kind, const QString &button, const QByteArray &sent) {
     Pane pane = makePane(kind);
     if (kind == wifiPane)
         NamedControls::named<QLineEdit>(pane.view, QStringLiteral("Network name"))
             ->setText(QStringLiteral("Kitchen"));
-    if (button == QStringLiteral("Update firmware")) {
+    if (button == QStringLiteral("Update firmware") && sent == "4") {
+        dialogs->answerNextQuestion(true);
+    } else if (button == QStringLiteral("Update firmware")) {
         const QString file = device->folder.filePath(QStringLiteral("grillora.hex"));
         QFile hex(file);
         if (hex.open(QIODevice::WriteOnly))
@@ -146,23 +162,27 @@ void HubFaultsTest::unplugged_data() {
         QList<Stage> stages;
         // The alert the hub's whole answer gives: the one shown while the hub is unplugged.
         Alert answered;
+        // The pane is dimmed while it waits for the hub's answer.
+        bool dims;
     } exchanges[] = {
         // clang-format off
         {"MAC address at load", registerPane, whenMade, "3",
-         {Stage::BeforeThePress, Stage::Written, Stage::HalfAnswered}, {}},
+         {Stage::BeforeThePress, Stage::Written, Stage::HalfAnswered}, {}, false},
         {"send network name", wifiPane, QStringLiteral("Send network name"), QByteArray("8Kitchen\0", 9),
          {Stage::BeforeThePress, Stage::Written, Stage::HalfAnswered, Stage::AlertUp},
-         {QStringLiteral("SSID SAVED\n\r"), QStringLiteral("Success")}},
+         {QStringLiteral("SSID SAVED\n\r"), QStringLiteral("Success")}, true},
         {"check network name", wifiPane, checkName, "c",
-         {Stage::Written, Stage::HalfAnswered, Stage::AlertUp}, kitchen},
+         {Stage::Written, Stage::HalfAnswered, Stage::AlertUp}, kitchen, true},
         {"power status", utilitiesPane, powerStatus, "0",
-         {Stage::BeforeThePress, Stage::Written, Stage::HalfAnswered, Stage::AlertUp}, powerOK},
+         {Stage::BeforeThePress, Stage::Written, Stage::HalfAnswered, Stage::AlertUp}, powerOK, true},
         {"ADC number", utilitiesPane, QStringLiteral("ADC number"), "1",
-         {Stage::BeforeThePress, Stage::Written, Stage::HalfAnswered}, {}},
+         {Stage::BeforeThePress, Stage::Written, Stage::HalfAnswered}, {}, false},
         {"firmware version", utilitiesPane, QStringLiteral("Firmware version"), "4",
          {Stage::Written, Stage::HalfAnswered, Stage::AlertUp},
-         {QStringLiteral("10.5\n\r"), QStringLiteral("Device Firmware Version")}},
-        {"bootloader", utilitiesPane, QStringLiteral("Update firmware"), "7b", {Stage::Written}, {}},
+         {QStringLiteral("10.5\n\r"), QStringLiteral("Device Firmware Version")}, false},
+        {"update's version check", utilitiesPane, QStringLiteral("Update firmware"), "4", {Stage::Written},
+         {}, true},
+        {"bootloader", utilitiesPane, QStringLiteral("Update firmware"), "7b", {Stage::Written}, {}, false},
         // clang-format on
     };
     const char *stageNames[] = {"before the press", "written", "half answered", "alert up"};
@@ -184,9 +204,11 @@ void HubFaultsTest::unplugged_data() {
             const Alert unreachable{QStringLiteral("The hub cannot be reached"),
                                     QStringLiteral("No serial device found: plug in the hub's USB cable")};
             const bool pressed = exchange.button != whenMade;
+            // A wait for the hub's answer ends with the removal, and says why.
             const QList<Alert> shown = stage == Stage::AlertUp ? QList<Alert>{exchange.answered}
                                        : stage == Stage::BeforeThePress && pressed ? QList<Alert>{unreachable}
                                        : exchange.sent == "7b"                     ? QList<Alert>{notEntered}
+                                       : exchange.dims                             ? QList<Alert>{unreachable}
                                                                                    : none;
             QTest::addRow("%s, %s", exchange.name, stageNames[int(stage)])
                 << exchange.kind << exchange.button << exchange.sent << stage << shown << probe << probeAlert;
@@ -216,7 +238,7 @@ void HubFaultsTest::unplugged() {
         break;
     case Stage::Written:
         hub.faults().silent = true;
-        pane = start(kind, button);
+        pane = start(kind, button, sent);
         QTRY_COMPARE_WITH_TIMEOUT(hub.received(), sent, patience);
         hub.unplug();
         break;
@@ -257,6 +279,7 @@ void HubFaultsTest::unplugged() {
     QTest::qWait(pastTheTimeOutMs);
     QCOMPARE(dialogs->alerts, alerts);
     QCOMPARE(dialogs->unansweredPrompts, 0);
+    QVERIFY(!isDimmed(pane));
 
     hub.faults() = AnswerFaults();
     hub.clearReceived();
@@ -272,6 +295,47 @@ void HubFaultsTest::unplugged() {
         QVERIFY(press(pane, probe));
         QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{probeAlert}, patience);
         QCOMPARE(hub.received(), probe == checkName ? QByteArray("c") : QByteArray("0"));
+    }
+}
+
+// A hub that stays silent: every exchange that dims its pane ends, lit again, with "Please try again" once,
+// a plain send's as a request's.
+void HubFaultsTest::silentHubEndsTheWait_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("Wifi Setup: send network name")
+        << wifiPane << QStringLiteral("Send network name") << QByteArray("8Kitchen\0", 9);
+    QTest::newRow("Wifi Setup: check network name") << wifiPane << checkName << QByteArray("c");
+    QTest::newRow("Utilities: power status")
+        << utilitiesPane << QStringLiteral("Power status") << QByteArray("0");
+    QTest::newRow("Utilities: the update's version check, a plain send")
+        << utilitiesPane << QStringLiteral("Update firmware") << QByteArray("4");
+}
+
+void HubFaultsTest::silentHubEndsTheWait() {
+    QFETCH(QString, kind);
+    QFETCH(QString, button);
+    QFETCH(QByteArray, sent);
+    device->hub.faults().silent = true;
+    Pane pane = makePane(kind);
+    QTRY_VERIFY_WITH_TIMEOUT(portIsOpen(pane), patience);
+    pane = {};
+    pane = start(kind, button, sent);
+    QTRY_COMPARE_WITH_TIMEOUT(device->hub.received(), sent, patience);
+    QVERIFY(isDimmed(pane));
+    const Alert tryAgain{QStringLiteral("ERROR"), QStringLiteral("Please try again")};
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts, QList<Alert>{tryAgain}, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!isDimmed(pane), patience);
+    QCOMPARE(dialogs->unansweredPrompts, 0);
+    // The hub's late answer is an answer like any other, not the awaited version.
+    if (sent == "4") {
+        device->hub.faults() = AnswerFaults();
+        device->hub.sendUnprompted("10.5\n\r");
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), 2, patience);
+        QCOMPARE(dialogs->alerts.constLast(),
+                 Alert({QStringLiteral("10.5\n\r"), QStringLiteral("Device Firmware Version")}));
+        QCOMPARE(dialogs->questions.size(), 1);
     }
 }
 

@@ -244,8 +244,8 @@ void HubSecretsTest::verifyNoSecretAnywhere() {
 
 // The first sequence of the report: the read-back waits behind Power status, which the hub does not
 // answer; the second connection status answer completes that request instead, the read-back goes out,
-// and its answer is routed by the last command, "2", into the gathering of the connection status, whose
-// first chunk is logged.
+// and its answer, though the last command is "2", stays out of the gathering of the connection status:
+// it is shown only by the read-back's own alert.
 void HubSecretsTest::passwordReadBackWhileTheStatusIsGathered() {
     utilities = UtilitiesViewController::create();
     device->hub.setAnswer('0', QByteArray());
@@ -261,25 +261,23 @@ void HubSecretsTest::passwordReadBackWhileTheStatusIsGathered() {
                             QStringLiteral("Grillora is Connected to your WIFI Network")},
                            {QStringLiteral("CONNECTED\n\r"), QStringLiteral("Success")},
                            {typedPassword + QStringLiteral("\n\n\r"), QStringLiteral("Success")}}));
-    QCOMPARE(systemLog->lines, QStringList({QStringLiteral("The string is CONNECTED\n\r"),
-                                            QStringLiteral("The string is (hidden, 12 bytes)")}));
+    QCOMPARE(systemLog->lines, QStringList{QStringLiteral("The string is CONNECTED\n\r")});
     verifyNoSecretAnywhere();
 }
 
 // The second: the hub answers after 300 ms, and Connection status is pressed after Read network
-// password, so the password's chunk is the first of the gathering.
+// password: the password's chunks do not begin the gathering, the status answer does.
 void HubSecretsTest::passwordAnswerAfterConnectionStatus() {
     utilities = UtilitiesViewController::create();
     device->hub.faults().delay = std::chrono::milliseconds(300);
     pressUtilities(QStringLiteral("Read network password"));
     pressUtilities(QStringLiteral("Connection status"));
 
-    waitForAlerts(2);
+    waitForAlerts(1);
+    QTRY_COMPARE_WITH_TIMEOUT(systemLog->lines, QStringList{QStringLiteral("The string is CONNECTED\n\r")},
+                              patience);
     QCOMPARE(dialogs->alerts,
-             QList<Alert>({{typedPassword + QStringLiteral("\n\n\r"), QStringLiteral("Success")},
-                           {typedPassword + QStringLiteral("\n\n\rCONNECTED\n\r"),
-                            QStringLiteral("Grillora is Connected to your WIFI Network")}}));
-    QCOMPARE(systemLog->lines, QStringList{QStringLiteral("The string is (hidden, 12 bytes)")});
+             QList<Alert>({{typedPassword + QStringLiteral("\n\n\r"), QStringLiteral("Success")}}));
     verifyNoSecretAnywhere();
 }
 
@@ -312,12 +310,10 @@ void HubSecretsTest::everySecretInEveryOrder_data() {
     QTest::addColumn<int>("alertCount");
     QTest::addColumn<QStringList>("logLines");
 
-    const QString hidden12 = QStringLiteral("The string is (hidden, 12 bytes)");
     const QString connected = QStringLiteral("The string is CONNECTED\n\r");
+    const QString adcNumber = QStringLiteral("The string is ADC 0512\n\r");
     const QString passwordSaved = QStringLiteral("The string is PASSWORD SAVED\n\r");
     const QString keySaved = QStringLiteral("The string is KEY SAVED\n\r");
-    // "CONNECTED\n\r" and the answer "S3cret0\n\rpw\n\n\r".
-    const QString hidden25 = QStringLiteral("The string is (hidden, 25 bytes)");
 
     const struct {
         const char *name;
@@ -345,15 +341,16 @@ void HubSecretsTest::everySecretInEveryOrder_data() {
         const QByteArray name(readBack.name);
         QTest::newRow((name + ", alone").constData())
             << readBack.secret << Order::Alone << 1 << QStringList();
+        // The read-back's answer reaches no gathering: the status answer after it begins one.
         QTest::newRow((name + ", connection status after").constData())
-            << readBack.secret << Order::ConnectionStatusAfter << 2 << QStringList{hidden12};
+            << readBack.secret << Order::ConnectionStatusAfter << 1 << QStringList{connected};
         QTest::newRow((name + ", ADC number after").constData())
-            << readBack.secret << Order::ADCNumberAfter << 2 << QStringList{hidden12};
+            << readBack.secret << Order::ADCNumberAfter << 1 << QStringList{adcNumber};
         QTest::newRow((name + ", gathering around a password with the line end").constData())
             << readBack.secret << Order::GatheringAroundAPasswordWithTheLineEnd << 2
-            << QStringList{connected, hidden25};
+            << QStringList{connected};
         QTest::newRow((name + ", behind Power status").constData())
-            << readBack.secret << Order::BehindPowerStatus << 3 << QStringList{connected, hidden12};
+            << readBack.secret << Order::BehindPowerStatus << 3 << QStringList{connected};
     }
 }
 

@@ -182,8 +182,10 @@ void HubStatusTest::openingTheDevice_data() {
                "stop ModemManager) or install the grillora-setup package, whose udev rule keeps it "
                "off the hub, then select the tab again")
                .arg(link);
-    QTest::newRow("not a terminal")
-        << "file" << QStringLiteral("Could not open %1: Inappropriate ioctl for device").arg(link);
+    const QString notSerial = QStringLiteral("%1 is not a serial device: choose the hub's device");
+    QTest::newRow("a regular file") << "file" << notSerial.arg(link);
+    QTest::newRow("a FIFO") << "fifo" << notSerial.arg(link);
+    QTest::newRow("/dev/null") << "null" << notSerial.arg(QStringLiteral("/dev/null"));
     QTest::newRow("listed, but its node has gone")
         << "gone" << QStringLiteral("No device at %1/dev/ttyUSB9: plug in the hub's USB cable");
     QTest::newRow("no device") << "none"
@@ -247,6 +249,12 @@ void HubStatusTest::openingTheDevice() {
         QFile plainFile(path);
         QVERIFY(plainFile.open(QIODevice::WriteOnly));
         plainFile.close();
+    } else if (situation == QStringLiteral("fifo")) {
+        device->hub.unplug();
+        QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    } else if (situation == QStringLiteral("null")) {
+        manager->useGivenDevices({QStringLiteral("/dev/null")});
+        HubDeviceChoice::shared().choose(QStringLiteral("/dev/null"));
     } else if (situation == QStringLiteral("gone")) {
         manager->useGivenDevices({device->folder.filePath(QStringLiteral("dev/ttyUSB9"))});
     } else if (situation == QStringLiteral("none")) {
@@ -274,6 +282,8 @@ void HubStatusTest::openingTheDevice() {
     userWithAGroupToCome.reset();
     holder.closeWriteChannel();
     QVERIFY(holder.state() == QProcess::NotRunning || holder.waitForFinished());
+    if (situation == QStringLiteral("null"))
+        HubDeviceChoice::shared().choose(QString());
 }
 
 void HubStatusTest::unpluggedAndPluggedInAgain() {
@@ -383,6 +393,8 @@ void HubStatusTest::wording_data() {
         QTest::addRow("no device node, errno %d", gone)
             << gone << "" << false
             << QStringLiteral("No device at /dev/ttyUSB0: plug in the hub's USB cable");
+    QTest::newRow("ENOTTY") << ENOTTY << "" << false
+                            << QStringLiteral("/dev/ttyUSB0 is not a serial device: choose the hub's device");
     QTest::newRow("EIO") << EIO << "" << false
                          << QStringLiteral("Could not open /dev/ttyUSB0: Input/output error");
 }

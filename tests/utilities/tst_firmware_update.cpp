@@ -72,7 +72,8 @@ private Q_SLOTS:
     void upload();
     void fourLinesMeanFourPauses();
     void progressShowsLinesAndTimeLeftReadably();
-    void promptWithALineEndWaitsForAPlainPrompt();
+    void strayPromptAfterTheExchangeEnded_data();
+    void strayPromptAfterTheExchangeEnded();
     void finishedUpdateIgnoresPromptsAndStartsAgainAtStageOne();
     void eventLoopRunsAndControlsAreLockedDuringTheUpload();
     void chunksDuringTheUploadAreHandledAfterIt();
@@ -389,23 +390,64 @@ void FirmwareUpdateTest::progressShowsLinesAndTimeLeftReadably() {
 }
 
 // The bootloader's prompt with a line end in the same chunk is not the prompt; a later ">" alone is.
-void FirmwareUpdateTest::promptWithALineEndWaitsForAPlainPrompt() {
+// Each way the bootloader's exchange ends without its answer: a wrong prompt, a wrong answer to "u", no
+// prompt or no "U" within the patience given. The failure's alert, the pane lit and its controls back,
+// and the exchange over: a stray ">" later sends nothing.
+void FirmwareUpdateTest::strayPromptAfterTheExchangeEnded_data() {
+    QTest::addColumn<QByteArray>("prompt");      // the hub's answer to "b" after "7"; null: its own ">"
+    QTest::addColumn<QByteArray>("afterU");      // sent once "u" arrived; null: nothing
+    QTest::addColumn<bool>("silentAfterPrompt"); // no "U" of the hub's own
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<Alert>("alert");
+    const Alert notEntered{QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error")};
+    const Alert notUploading{QStringLiteral("Failed to upload data"), QStringLiteral("Error")};
+    QTest::newRow("a prompt with a line end")
+        << QByteArray(">\n\r") << QByteArray() << false << QByteArray("7b") << notEntered;
+    QTest::newRow("a near prompt") << QByteArray(">>") << QByteArray() << false << QByteArray("7b")
+                                   << notEntered;
+    QTest::newRow("no prompt") << QByteArray("") << QByteArray() << false << QByteArray("7b") << notEntered;
+    QTest::newRow("not U after u") << QByteArray() << QByteArray("X") << true << QByteArray("7bu")
+                                   << notUploading;
+    QTest::newRow("no U") << QByteArray() << QByteArray() << true << QByteArray("7bu") << notUploading;
+}
+
+void FirmwareUpdateTest::strayPromptAfterTheExchangeEnded() {
+    QFETCH(QByteArray, prompt);
+    QFETCH(QByteArray, afterU);
+    QFETCH(bool, silentAfterPrompt);
+    QFETCH(QByteArray, sent);
+    QFETCH(Alert, alert);
     UtilitiesPaneFixture fixture;
     QVERIFY(fixture.isReady());
-    fixture.hub.setAnswer('b', ">\n\r");
+    if (!prompt.isNull())
+        fixture.hub.setAnswer('b', prompt);
+    connect(&fixture.hub, &SimulatedHub::answerPieceSent, this, [&](const QByteArray &bytes) {
+        if (bytes == ">" && silentAfterPrompt)
+            fixture.hub.faults().silent = true;
+    });
+    connect(&fixture.hub, &SimulatedHub::bytesReceived, this, [&](const QByteArray &bytes) {
+        if (bytes.endsWith('u') && !afterU.isNull())
+            fixture.hub.sendUnprompted(afterU);
+    });
     startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), endOfFile + "\r\n"));
 
-    const Alert notEntered{QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error")};
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{notEntered}, patience);
-    QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("1"));
-    QVERIFY(fixture.isBusy());
-    QCOMPARE(fixture.hub.received(), QByteArray("7b"));
+    const int pastThePatience =
+        int(std::chrono::milliseconds(FirmwareUpdateFlow::answerPatience).count()) + patience;
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{alert}, pastThePatience);
+    QCOMPARE(fixture.hub.received(), sent);
+    QCOMPARE(fixture.pane->bootloaderSequence(), QString());
+    QVERIFY(!fixture.isBusy());
+    QVERIFY(!fixture.pane->isUpdatingFirmware());
+    QVERIFY(fixture.control(QStringLiteral("Power status"))->isEnabled());
+    QVERIFY(!fixture.pane->keepsItsTab());
 
+    fixture.hub.faults() = AnswerFaults();
+    fixture.hub.clearReceived();
     fixture.hub.sendUnprompted(">");
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
-    QCOMPARE(fixture.dialogs.alerts.last(), finished);
-    QCOMPARE(fixture.hub.received(), "7bu" + endOfFile + '\r');
-    QCOMPARE(recordedLines(fixture.hub), QList<QByteArray>{endOfFile + '\r'});
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.pane->lastReceivedString(), QStringLiteral(">"), patience);
+    QVERIFY(fixture.sendMarkerAndWait());
+    QCOMPARE(fixture.receivedBeforeMarker(), QByteArray());
+    QCOMPARE(fixture.dialogs.alerts, QList<Alert>{alert});
 }
 
 // Once the upload has been made the stage stays "3": prompts no longer do anything, and the next update

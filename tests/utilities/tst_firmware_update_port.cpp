@@ -472,8 +472,8 @@ void FirmwareUpdatePortTest::pluggedInAgainDuringAHandshakeAlert() {
 }
 
 // The bootloader's prompt merged with other bytes in one chunk is no prompt ("Failed to enter bootloader
-// mode"), but the update lets go of the port with it: the pane's controls and the window are free, and a
-// prompt that comes later still goes on with the update.
+// mode"), and the exchange ends with it: the port let go of, the pane's controls and the window free, and
+// a prompt that comes later sends nothing.
 void FirmwareUpdatePortTest::mergedBootloaderAnswerLeavesThePaneFree_data() {
     QTest::addColumn<QByteArray>("chunk");
     QTest::newRow(">>") << QByteArray(">>");
@@ -497,16 +497,20 @@ void FirmwareUpdatePortTest::mergedBootloaderAnswerLeavesThePaneFree() {
     fixture.hub.sendUnprompted(chunk);
     const Alert notInBootloader{QStringLiteral("Failed to enter bootloader mode"), QStringLiteral("Error")};
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{notInBootloader}, patience);
-    QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("1"));
+    QCOMPARE(fixture.pane->bootloaderSequence(), QString());
     QVERIFY(!fixture.pane->isUpdatingFirmware());
     QVERIFY(!fixture.pane->deviceLink().holdsExclusiveUse());
     QVERIFY(!runningAfter);
+    QVERIFY(!fixture.isBusy());
     QVERIFY(fixture.control(QStringLiteral("Power status"))->isEnabled());
     QVERIFY(fixture.control(QStringLiteral("Update firmware"))->isEnabled());
 
+    // The exchange is over: a prompt that comes later is no bootloader answer.
     fixture.hub.sendUnprompted(">");
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, (QList<Alert>{notInBootloader, finished}), patience);
-    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.pane->lastReceivedString(), QStringLiteral(">"), patience);
+    QVERIFY(fixture.sendMarkerAndWait());
+    QCOMPARE(fixture.receivedBeforeMarker(), QByteArray("7b"));
+    QCOMPARE(fixture.dialogs.alerts, QList<Alert>{notInBootloader});
     QVERIFY(!fixture.pane->isUpdatingFirmware());
 }
 

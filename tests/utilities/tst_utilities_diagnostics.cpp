@@ -1,6 +1,9 @@
 // The utilities pane's status queries against the simulated hub: what goes on the wire, what each answer
-// shows, the chunks gathered for "1" and "2", time-outs, answers that are not UTF-8, and the form.
+// shows, the chunks gathered for "1" and "2", a flood of answers while an alert is up, the read-back
+// password kept out of other alerts, time-outs, answers that are not UTF-8, and the form.
 
+#include "DeviceLinkTestAccess.h"
+#include "SerialPort.h"
 #include "SimulatedHub.h"
 #include "UtilitiesPaneFixture.h"
 
@@ -9,6 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
+#include <utility>
 
 namespace {
 using Alert = ScriptedDialogs::Alert;
@@ -31,6 +36,9 @@ private Q_SLOTS:
     void timeOutShowsPleaseTryAgainOnce();
     void answersThatAreNotUtf8_data();
     void answersThatAreNotUtf8();
+    void floodWhileAnAlertIsUp_data();
+    void floodWhileAnAlertIsUp();
+    void readBackPasswordOnlyInItsOwnAlert();
 };
 
 void UtilitiesDiagnosticsTest::formHasEveryControl() {
@@ -309,6 +317,84 @@ void UtilitiesDiagnosticsTest::answersThatAreNotUtf8() {
     QCOMPARE(fixture.dialogs.alerts, alerts);
     QCOMPARE(fixture.log.lines, logLines);
     QVERIFY(!fixture.isBusy());
+}
+
+// The hub sends an answer again and again while the first one's alert is up: they come as one more
+// alert, the last of them, which says how many came; nothing more queues.
+void UtilitiesDiagnosticsTest::floodWhileAnAlertIsUp_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<Alert>("first");
+    QTest::addColumn<Alert>("gathered");
+    const QString came =
+        QStringLiteral("40 answers came while the alert before was up; this is the last of them.");
+    QTest::newRow("temperature unit")
+        << QStringLiteral("Read temperature unit") << QByteArray("1\n\r")
+        << Alert{QStringLiteral("Celsius"), QString()} << Alert{QStringLiteral("Celsius"), came};
+    QTest::newRow("Wi-Fi firmware version")
+        << QStringLiteral("Wi-Fi firmware version") << QByteArray("WIFI FW 2.4.1\n\r")
+        << Alert{QStringLiteral("WIFI FW 2.4.1\n\r"), QStringLiteral("Wifi Firmware Version")}
+        << Alert{QStringLiteral("WIFI FW 2.4.1\n\r"), QStringLiteral("Wifi Firmware Version\n\n") + came};
+}
+
+void UtilitiesDiagnosticsTest::floodWhileAnAlertIsUp() {
+    QFETCH(QString, button);
+    QFETCH(QByteArray, answer);
+    QFETCH(Alert, first);
+    QFETCH(Alert, gathered);
+    constexpr int flood = 40;
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.hub.settings().temperatureUnit = 1;
+    bool flooded = false;
+    fixture.dialogs.whileAlertIsShown([&](const Alert &) {
+        if (std::exchange(flooded, true))
+            return;
+        // Each answer read on its own, while the alert is up.
+        for (int sent = 1; sent <= flood; ++sent) {
+            fixture.hub.sendUnprompted(answer);
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return DeviceLinkTestAccess::port(fixture.pane->deviceLink())->undeliveredEventCount() ==
+                           sent;
+                },
+                patience));
+        }
+    });
+    fixture.press(button);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
+    QCOMPARE(fixture.dialogs.alerts, (QList<Alert>{first, gathered}));
+    QCOMPARE(fixture.pane->deviceLink().waitingEventCount(), 0);
+    // Later answers are alerts of their own again.
+    fixture.hub.sendUnprompted(answer);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 3, patience);
+    QCOMPARE(fixture.dialogs.alerts.constLast(), first);
+}
+
+// Connection status pressed before the stored password has come back: the password's chunks do not go
+// into the connection status's alert, only into the read-back's own.
+void UtilitiesDiagnosticsTest::readBackPasswordOnlyInItsOwnAlert() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.hub.settings().networkPassword = "S3cret";
+    fixture.hub.setAnswer('2', QByteArray());
+    fixture.hub.faults().delay = std::chrono::milliseconds(300);
+    fixture.hub.faults().pieceSizes = {3};
+    fixture.press(QStringLiteral("Read network password"));
+    fixture.press(QStringLiteral("Connection status"));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
+    QCOMPARE(fixture.dialogs.alerts,
+             QList<Alert>{Alert({QStringLiteral("S3cret\n\n\r"), QStringLiteral("Success")})});
+    QCOMPARE(fixture.hub.received(), QByteArray("d2"));
+
+    // The connection status gathers what the hub sends next, without the password.
+    fixture.hub.sendUnprompted("CONNECTED");
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.log.lines.size(), 1, patience);
+    fixture.hub.sendUnprompted("\n\r");
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
+    QCOMPARE(fixture.dialogs.alerts.constLast(),
+             Alert({QStringLiteral("CONNECTED\n\r"),
+                    QStringLiteral("Grillora is Connected to your WIFI Network")}));
 }
 
 QTEST_MAIN(UtilitiesDiagnosticsTest)

@@ -137,7 +137,8 @@ private Q_SLOTS:
     void shortAnswerTimesOut();
     void portThatFailedToOpenSaysWhyAtOnce();
     void resetAlertComesAtOnce();
-    void removalDuringAnExchangeLeavesThePaneBusy();
+    void removalDuringAnExchangeEndsItsWait();
+    void quittingDuringAnExchangeShowsNoAlert();
 
 private:
     std::shared_ptr<WifiSetupViewController> paneWithHub();
@@ -602,7 +603,7 @@ void WifiSetupTest::resetAlertComesAtOnce() {
     QTRY_COMPARE_WITH_TIMEOUT(device->hub.received(), QByteArray("27"), 10000);
 }
 
-void WifiSetupTest::removalDuringAnExchangeLeavesThePaneBusy() {
+void WifiSetupTest::removalDuringAnExchangeEndsItsWait() {
     device->hub.faults().silent = true;
     auto pane = paneWithHub();
     QVERIFY(pane);
@@ -614,12 +615,32 @@ void WifiSetupTest::removalDuringAnExchangeLeavesThePaneBusy() {
 
     device->hub.unplug();
     QTRY_VERIFY_WITH_TIMEOUT(!DeviceLinkTestAccess::port(pane->deviceLink()), 10000);
-    // Nothing is left that could still time out.
+    // Nothing is left that could still time out; the wait ends at once with the status bar's reason, the
+    // pane lit once its alert is dismissed.
     QVERIFY(!port->hasPendingRequest());
     QCOMPARE(port->queuedRequestCount(), 0);
-    QVERIFY(dialogs->alerts.isEmpty());
+    QCOMPARE(dialogs->alerts, QList<Alert>{Alert({QStringLiteral("The hub cannot be reached"),
+                                                  QStringLiteral("No serial device found: plug in the "
+                                                                 "hub's USB cable")})});
+    QCOMPARE(busyDuringAlerts, QList<bool>{true});
+    QVERIFY(!pane->isBusy());
+    QCOMPARE(pane->opacity(), 1.0);
+}
+
+// The program quits with an exchange under way: its devices are let go of, with no alert over the closing
+// windows.
+void WifiSetupTest::quittingDuringAnExchangeShowsNoAlert() {
+    device->hub.faults().silent = true;
+    auto pane = paneWithHub();
+    QVERIFY(pane);
+    click(*pane, "checkSSIDButton");
+    QTRY_COMPARE_WITH_TIMEOUT(device->hub.received(), QByteArray("c"), 10000);
     QVERIFY(pane->isBusy());
-    QCOMPARE(pane->opacity(), 0.3);
+
+    SerialPortManager::shared().removeAllPorts();
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceLinkTestAccess::port(pane->deviceLink()), 10000);
+    QVERIFY(dialogs->alerts.isEmpty());
+    QVERIFY(!pane->isBusy());
 }
 
 QTEST_MAIN(WifiSetupTest)
