@@ -9,8 +9,10 @@ shows. Placeholders (%1, %L1, %n), HTML tags and entities, accelerators (&x, &&)
 Usage: pseudo-translation.py SOURCE.ts OUTPUT.ts
 """
 import math
+import os
 import re
 import sys
+import tempfile
 import xml.etree.ElementTree as ElementTree
 
 LANGUAGE = "en_XA"
@@ -54,9 +56,13 @@ def main(source_path, output_path):
                 ElementTree.SubElement(translation, "numerusform").text = pseudo(source)
         else:
             translation.text = pseudo(source)
-    with open(output_path, "wb") as output:
+    # Written whole under another name and then renamed, so that lrelease never reads a file half written
+    # (the build may run this rule for two targets at once).
+    with tempfile.NamedTemporaryFile("wb", dir=os.path.dirname(os.path.abspath(output_path)), delete=False) as output:
         output.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
         tree.write(output, encoding="utf-8", xml_declaration=False)
+    os.chmod(output.name, 0o644)
+    os.replace(output.name, output_path)
 
 
 if __name__ == "__main__":
