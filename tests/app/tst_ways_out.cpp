@@ -96,6 +96,18 @@ QStringList linesOf(const QString &text) {
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// Starts ways_out_child, which drives the demo into the state; true once it says it is there.
+bool startInState(QProcess &child, const QString &state, QString &out) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GRILLORA_TEST_STATE"), state);
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(GRILLORA_WAYS_OUT_CHILD), {});
+    if (awaitLine(child, out, QStringLiteral("ready")))
+        return true;
+    out += QString::fromLocal8Bit(child.readAllStandardError());
+    return false;
+}
+
 const QString updateCutShort = EndOnSignals::updateCutShortLine();
 } // namespace
 
@@ -143,13 +155,8 @@ void WaysOutTest::demoInEachState() {
     QFETCH(Way, way);
     QFETCH(int, exitCode);
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("GRILLORA_TEST_STATE"), state);
-    child.setProcessEnvironment(environment);
-    child.start(QStringLiteral(GRILLORA_WAYS_OUT_CHILD), {});
     QString out;
-    QVERIFY2(awaitLine(child, out, QStringLiteral("ready")),
-             qPrintable(out + QString::fromLocal8Bit(child.readAllStandardError())));
+    QVERIFY2(startInState(child, state, out), qPrintable(out));
     if (state == QLatin1String("alert-up"))
         QVERIFY(awaitLine(child, out, QStringLiteral("alert up")));
 
@@ -175,13 +182,8 @@ void WaysOutTest::quitDuringAnUploadAsksFirst_data() {
 void WaysOutTest::quitDuringAnUploadAsksFirst() {
     QFETCH(Way, way);
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("GRILLORA_TEST_STATE"), QStringLiteral("during-upload"));
-    child.setProcessEnvironment(environment);
-    child.start(QStringLiteral(GRILLORA_WAYS_OUT_CHILD), {});
     QString out;
-    QVERIFY2(awaitLine(child, out, QStringLiteral("ready")),
-             qPrintable(out + QString::fromLocal8Bit(child.readAllStandardError())));
+    QVERIFY2(startInState(child, QStringLiteral("during-upload"), out), qPrintable(out));
 
     takeWayOut(child, way);
     const Ending ending = awaitEnd(child, out);
@@ -198,13 +200,8 @@ void WaysOutTest::quitDuringAnUploadAsksFirst() {
 // session's end asks first, as Quit does.
 void WaysOutTest::sigtermDuringAnUploadEndsAfterTheLine() {
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("GRILLORA_TEST_STATE"), QStringLiteral("during-upload"));
-    child.setProcessEnvironment(environment);
-    child.start(QStringLiteral(GRILLORA_WAYS_OUT_CHILD), {});
     QString out;
-    QVERIFY2(awaitLine(child, out, QStringLiteral("ready")),
-             qPrintable(out + QString::fromLocal8Bit(child.readAllStandardError())));
+    QVERIFY2(startInState(child, QStringLiteral("during-upload"), out), qPrintable(out));
     takeWayOut(child, Way::SessionEnd);
     QVERIFY(awaitLine(child, out, QStringLiteral("session ends")));
 
