@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Creating a new account: choose an account ID, the name you will log in with, and fill in your details. Every field is needed except Name and Address line 2. Press Save to create the account.</source>
-        <translation>Création d&apos;un compte : choisissez un identifiant de compte, le nom avec lequel vous vous connecterez, et renseignez vos coordonnées. Tous les champs sont obligatoires, sauf Nom et Complément d&apos;adresse. Appuyez sur Enregistrer pour créer le compte.</translation>
+        <translation>Création d&apos;un compte&#xa0;: choisissez un identifiant de compte, le nom avec lequel vous vous connecterez, et renseignez vos coordonnées. Tous les champs sont obligatoires, sauf Nom et Complément d&apos;adresse. Appuyez sur Enregistrer pour créer le compte.</translation>
     </message>
     <message>
         <source>Account details</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Success!</source>
-        <translation>Opération réussie !</translation>
+        <translation>Opération réussie&#xa0;!</translation>
     </message>
     <message>
         <source>Account Information Saved Successfully. Proceed to Register Grillora</source>
@@ -263,6 +263,14 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
         <source>The firmware file is not UTF-8 text.</source>
         <translation>Le fichier du micrologiciel n&apos;est pas du texte UTF-8.</translation>
     </message>
+    <message>
+        <source>The chosen item is not a file of its own (it is a folder, a device or a pipe). Choose the firmware file (grillora.hex).</source>
+        <translation>L&apos;élément choisi n&apos;est pas un fichier à part entière (c&apos;est un dossier, un périphérique ou un tube). Choisissez le fichier du micrologiciel (grillora.hex).</translation>
+    </message>
+    <message>
+        <source>The chosen file is larger than %1 MiB, much larger than a firmware file. Choose the firmware file (grillora.hex).</source>
+        <translation>Le fichier choisi dépasse %1 Mio, bien plus qu&apos;un fichier de micrologiciel. Choisissez le fichier du micrologiciel (grillora.hex).</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareProgress</name>
@@ -358,7 +366,7 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     </message>
     <message>
         <source>Hub &amp;device:</source>
-        <translation>&amp;Périphérique du hub :</translation>
+        <translation>&amp;Périphérique du hub&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -366,6 +374,14 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <message>
         <source>The hub cannot be reached</source>
         <translation>Impossible de joindre le hub</translation>
+    </message>
+    <message>
+        <source>The hub is waiting in its bootloader</source>
+        <translation>Le hub attend dans son chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>The last firmware update of this hub did not finish, and the hub understands no other command until it has. In the Utilities tab, press Finish update.</source>
+        <translation>La dernière mise à jour du micrologiciel de ce hub n&apos;est pas terminée, et le hub ne comprend aucune autre commande tant qu&apos;elle ne l&apos;est pas. Dans l&apos;onglet Utilitaires, appuyez sur Terminer la mise à jour.</translation>
     </message>
 </context>
 <context>
@@ -387,39 +403,39 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <name>HubStatusText</name>
     <message>
         <source>No permission to open %1: add yourself to the group %2, then log in again</source>
-        <translation>Pas d&apos;autorisation pour ouvrir %1 : ajoutez-vous au groupe %2, puis reconnectez-vous</translation>
+        <translation>Pas d&apos;autorisation pour ouvrir %1&#xa0;: ajoutez-vous au groupe %2, puis reconnectez-vous</translation>
     </message>
     <message>
         <source>No permission to open %1: ask the computer&apos;s administrator for the right to read and write it</source>
-        <translation>Pas d&apos;autorisation pour ouvrir %1 : demandez à l&apos;administrateur de l&apos;ordinateur le droit de le lire et d&apos;y écrire</translation>
+        <translation>Pas d&apos;autorisation pour ouvrir %1&#xa0;: demandez à l&apos;administrateur de l&apos;ordinateur le droit de le lire et d&apos;y écrire</translation>
     </message>
     <message>
         <source>No hub adapter found: plug in the hub&apos;s USB cable, or choose its device</source>
-        <translation>Aucun adaptateur de hub trouvé : branchez le câble USB du hub ou choisissez son périphérique</translation>
+        <translation>Aucun adaptateur de hub trouvé&#xa0;: branchez le câble USB du hub ou choisissez son périphérique</translation>
     </message>
     <message>
         <source>No serial device found: plug in the hub&apos;s USB cable</source>
-        <translation>Aucun périphérique série trouvé : branchez le câble USB du hub</translation>
+        <translation>Aucun périphérique série trouvé&#xa0;: branchez le câble USB du hub</translation>
     </message>
     <message>
         <source>Serial device %1: open</source>
-        <translation>Périphérique série %1 : ouvert</translation>
+        <translation>Périphérique série %1&#xa0;: ouvert</translation>
     </message>
     <message>
         <source>Serial device %1: not open; the Register Grillora, Wifi Setup and Utilities tabs open it</source>
-        <translation>Périphérique série %1 : non ouvert ; les onglets Enregistrer le Grillora, Configuration Wi-Fi et Utilitaires l&apos;ouvrent</translation>
+        <translation>Périphérique série %1&#xa0;: non ouvert&#xa0;; les onglets Enregistrer le Grillora, Configuration Wi-Fi et Utilitaires l&apos;ouvrent</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close that program, then select the tab again</source>
-        <translation>%1 est utilisé par un autre programme : fermez ce programme, puis sélectionnez à nouveau l&apos;onglet</translation>
+        <translation>%1 est utilisé par un autre programme&#xa0;: fermez ce programme, puis sélectionnez à nouveau l&apos;onglet</translation>
     </message>
     <message>
         <source>No device at %1: plug in the hub&apos;s USB cable</source>
-        <translation>Aucun périphérique sur %1 : branchez le câble USB du hub</translation>
+        <translation>Aucun périphérique sur %1&#xa0;: branchez le câble USB du hub</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -563,7 +579,7 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <message>
         <source>%1 (%2%, %3)</source>
         <comment>network name, signal strength in per cent, security</comment>
-        <translation>%1 (%2 %, %3)</translation>
+        <translation>%1 (%2&#xa0;%, %3)</translation>
     </message>
     <message>
         <source>No networks found</source>
@@ -605,11 +621,11 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <name>ProgramCommandLine</name>
     <message>
         <source>unknown option: %1</source>
-        <translation>option inconnue : %1</translation>
+        <translation>option inconnue&#xa0;: %1</translation>
     </message>
     <message>
         <source>unexpected argument: %1</source>
-        <translation>argument inattendu : %1</translation>
+        <translation>argument inattendu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Usage: %1 [--help] [--version]
@@ -621,12 +637,12 @@ Options:
   --help     Show this help and exit.
   --version  Show the version and exit.
 </source>
-        <translation>Utilisation : %1 [--help] [--version]
+        <translation>Utilisation&#xa0;: %1 [--help] [--version]
 
-Grillora Setup : enregistre un hub Grillora sur son compte, lui indique le réseau
+Grillora Setup&#xa0;: enregistre un hub Grillora sur son compte, lui indique le réseau
 Wi-Fi domestique, et lit et modifie ses réglages, par le câble USB du hub.
 
-Options :
+Options&#xa0;:
   --help     Afficher cette aide et quitter.
   --version  Afficher la version et quitter.
 </translation>
@@ -644,8 +660,8 @@ Account service: %2
 Download site: %3
 Qt %4</source>
         <translation>Version %1
-Service de comptes : %2
-Site de téléchargement : %3
+Service de comptes&#xa0;: %2
+Site de téléchargement&#xa0;: %3
 Qt %4</translation>
     </message>
 </context>
@@ -653,7 +669,7 @@ Qt %4</translation>
     <name>QuitDuringUpdate</name>
     <message>
         <source>The hub&apos;s firmware is being updated. Do you want to quit anyway?</source>
-        <translation>Le micrologiciel du hub est en cours de mise à jour. Voulez-vous quand même quitter ?</translation>
+        <translation>Le micrologiciel du hub est en cours de mise à jour. Voulez-vous quand même quitter&#xa0;?</translation>
     </message>
     <message>
         <source>If the program quits now, the hub&apos;s firmware is left incomplete and the hub may not start until its firmware is updated again.</source>
@@ -787,7 +803,26 @@ Qt %4</translation>
     </message>
     <message>
         <source>Updating the hub&apos;s firmware: the other tabs open again when it has finished</source>
-        <translation>Mise à jour du micrologiciel du hub : les autres onglets se rouvriront une fois la mise à jour terminée</translation>
+        <translation>Mise à jour du micrologiciel du hub&#xa0;: les autres onglets se rouvriront une fois la mise à jour terminée</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedUpdateNotice</name>
+    <message>
+        <source>Finish update</source>
+        <translation>Terminer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Forget this update</source>
+        <translation>Oublier cette mise à jour</translation>
+    </message>
+    <message>
+        <source>Unfinished firmware update</source>
+        <translation>Mise à jour du micrologiciel inachevée</translation>
+    </message>
+    <message>
+        <source>The last firmware update of this hub did not finish: it started %1, and %2 of %3 lines had been sent. The hub may be waiting in its bootloader until Finish update sends the file again.</source>
+        <translation>La dernière mise à jour du micrologiciel de ce hub n&apos;est pas terminée : elle a commencé le %1, et %2 lignes sur %3 avaient été envoyées. Le hub attend peut-être dans son chargeur d&apos;amorçage que Terminer la mise à jour envoie à nouveau le fichier.</translation>
     </message>
 </context>
 <context>
@@ -913,11 +948,11 @@ Qt %4</translation>
     </message>
     <message>
         <source>Does the Grillora screen display &apos;PC Connected...&apos; ?</source>
-        <translation>L&apos;écran du Grillora affiche-t-il « PC Connected... » ?</translation>
+        <translation>L&apos;écran du Grillora affiche-t-il «&#xa0;PC Connected...&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>You must have downloaded the update file(grillora.hex) from %1 downloads before proceeding. Do you want to proceed with updating the Grillora Firmware?</source>
-        <translation>Vous devez avoir téléchargé le fichier de mise à jour (grillora.hex) sur le site de téléchargement %1 avant de continuer. Voulez-vous poursuivre la mise à jour du micrologiciel du Grillora ?</translation>
+        <translation>Vous devez avoir téléchargé le fichier de mise à jour (grillora.hex) sur le site de téléchargement %1 avant de continuer. Voulez-vous poursuivre la mise à jour du micrologiciel du Grillora&#xa0;?</translation>
     </message>
     <message>
         <source>Choose the firmware file (grillora.hex)</source>
@@ -993,7 +1028,51 @@ Qt %4</translation>
     </message>
     <message>
         <source>Do you want to send it to the hub anyway?</source>
-        <translation>Voulez-vous quand même l&apos;envoyer au hub ?</translation>
+        <translation>Voulez-vous quand même l&apos;envoyer au hub&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The firmware file changed or went away after it was chosen. Choose it again.</source>
+        <translation>Le fichier du micrologiciel a changé ou a disparu après avoir été choisi. Choisissez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The firmware file of the unfinished update is gone or has changed since. Choose the firmware file (grillora.hex) again.</source>
+        <translation>Le fichier du micrologiciel de la mise à jour inachevée a disparu ou a changé depuis. Choisissez à nouveau le fichier du micrologiciel (grillora.hex).</translation>
+    </message>
+    <message>
+        <source>The hub did not answer after the update</source>
+        <translation>Le hub n&apos;a pas répondu après la mise à jour</translation>
+    </message>
+    <message>
+        <source>Its new firmware may not have started. Unplug the hub and plug it in again, then press Finish update.</source>
+        <translation>Son nouveau micrologiciel n&apos;a peut-être pas démarré. Débranchez le hub et rebranchez-le, puis appuyez sur Terminer la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Waiting for the hub to answer with its new firmware (try %1 of %2)</source>
+        <translation>Attente de la réponse du hub avec son nouveau micrologiciel (essai %1 sur %2)</translation>
+    </message>
+    <message>
+        <source>The hub now runs firmware version %1.</source>
+        <translation>Le hub fonctionne maintenant avec la version %1 du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>The hub now runs firmware version %1, the latest release.</source>
+        <translation>Le hub fonctionne maintenant avec la version %1 du micrologiciel, la plus récente.</translation>
+    </message>
+    <message>
+        <source>The hub now runs firmware version %1; the latest release is %2.</source>
+        <translation>Le hub fonctionne maintenant avec la version %1 du micrologiciel ; la plus récente est la %2.</translation>
+    </message>
+    <message>
+        <source>Forget the unfinished firmware update?</source>
+        <translation>Oublier la mise à jour du micrologiciel inachevée ?</translation>
+    </message>
+    <message>
+        <source>The hub may not start until its firmware has been updated again.</source>
+        <translation>Le hub risque de ne pas démarrer tant que son micrologiciel n&apos;aura pas été mis à jour à nouveau.</translation>
+    </message>
+    <message>
+        <source>The record of the unfinished update could not be removed: %1</source>
+        <translation>L&apos;enregistrement de la mise à jour inachevée n&apos;a pas pu être supprimé : %1</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -152,6 +153,9 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const int rounds = roundsOption(arguments, 3);
+    // The updates' records go in a state folder of the run's own, never the user's.
+    const QTemporaryDir stateFolder;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateFolder.path()));
 
     const QByteArray file = firmwareFile();
     // Every line, the last empty one after the final LF included, is followed by its pause; the bytes

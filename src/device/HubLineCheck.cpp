@@ -5,6 +5,7 @@
 #include "HubDeviceChoice.h"
 #include "HubStatusText.h"
 #include "SerialPortManager.h"
+#include "UnfinishedUpdateRecord.h"
 
 #include <QCoreApplication>
 
@@ -23,5 +24,13 @@ bool HubLineCheck::showsNotOpen(const DeviceLink &link) {
     if (reason.isNull())
         return false;
     showAlert(QCoreApplication::translate("HubLineCheck", notReachableTitle), reason);
+    return true;
+}
+
+bool HubLineCheck::showsWaitingInBootloader() {
+    if (!UnfinishedUpdateRecord::forChosenDevice())
+        return false;
+    showAlert(QCoreApplication::translate("HubLineCheck", inBootloaderTitle),
+              QCoreApplication::translate("HubLineCheck", inBootloaderReason));
     return true;
 }

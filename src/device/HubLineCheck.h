@@ -13,4 +13,14 @@ inline const char *const notReachableTitle = QT_TRANSLATE_NOOP("HubLineCheck", "
 QString reasonNotOpen(const DeviceLink &link);
 // While the link's port is not open: the alert notReachableTitle with that reason, and true.
 bool showsNotOpen(const DeviceLink &link);
+
+inline const char *const inBootloaderTitle =
+    QT_TRANSLATE_NOOP("HubLineCheck", "The hub is waiting in its bootloader");
+inline const char *const inBootloaderReason =
+    QT_TRANSLATE_NOOP("HubLineCheck", "The last firmware update of this hub did not finish, and the hub "
+                                      "understands no other command until it has. In the Utilities tab, "
+                                      "press Finish update.");
+// While the chosen device has an unfinished firmware update (UnfinishedUpdateRecord): the alert
+// inBootloaderTitle with inBootloaderReason, and true. Its commands would reach a bootloader.
+bool showsWaitingInBootloader();
 } // namespace HubLineCheck

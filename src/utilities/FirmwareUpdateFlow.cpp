@@ -54,6 +54,9 @@ FirmwareUpdateFlow::FirmwareUpdateFlow(DeviceLink &link, PaneEntry *entry, QObje
     });
     connect(firmwareUpload.get(), &FirmwareUpload::finished, this,
             [this](bool completed) { entered([this, completed] { uploadEnded(completed); }); });
+    finishingQuiet.setSingleShot(true);
+    finishingQuiet.setInterval(finishingWait);
+    connect(&finishingQuiet, &QTimer::timeout, this, [this] { entered([this] { finishingWaitEnded(); }); });
 }
 
 FirmwareUpdateFlow::~FirmwareUpdateFlow() = default;
@@ -69,6 +72,53 @@ std::chrono::milliseconds FirmwareUpdateFlow::timeLeft(int linesSent) const {
 void FirmwareUpdateFlow::begin(const QStringList &lines) {
     firmwareLines = lines;
     currentStage = Stage::AwaitingPrompt;
+    finishing = false;
+}
+
+bool FirmwareUpdateFlow::beginFinishing(const QStringList &lines) {
+    begin(lines);
+    finishing = true;
+    if (!enterBootloader()) {
+        finishing = false;
+        return false;
+    }
+    finishingQuiet.start();
+    return true;
+}
+
+// Only the answer awaited moves the exchange on; the quiet's end moves it on too.
+bool FirmwareUpdateFlow::takeFinishingAnswer(const QString &answer) {
+    switch (stepFor(currentStage, answer)) {
+    case Step::SendUploadStart:
+        finishingQuiet.stop();
+        if (requestUploadStart())
+            finishingQuiet.start();
+        else
+            finishing = false;
+        break;
+    case Step::StartUpload:
+        finishingQuiet.stop();
+        startUpload();
+        break;
+    case Step::NotInBootloader:
+    case Step::UploadNotStarted:
+    case Step::None:
+        break;
+    }
+    return isUploading();
+}
+
+void FirmwareUpdateFlow::finishingWaitEnded() {
+    if (!finishing)
+        return;
+    if (currentStage == Stage::AwaitingPrompt) {
+        if (requestUploadStart())
+            finishingQuiet.start();
+        else
+            finishing = false;
+    } else if (currentStage == Stage::AwaitingUploadStart) {
+        startUpload();
+    }
 }
 
 bool FirmwareUpdateFlow::enterBootloader() {
@@ -108,6 +158,12 @@ void FirmwareUpdateFlow::startUpload() {
 bool FirmwareUpdateFlow::takeAnswer(const QString &answer) {
     if (!awaitsAnswer(currentStage))
         return false;
+    if (finishing) {
+        if (!takeFinishingAnswer(answer))
+            return false;
+        link.holdCurrentEventToo();
+        return true;
+    }
     switch (stepFor(currentStage, answer)) {
     case Step::SendUploadStart:
         requestUploadStart();
@@ -146,6 +202,7 @@ void FirmwareUpdateFlow::deviceWentAway() {
 }
 
 void FirmwareUpdateFlow::uploadEnded(bool completed) {
+    finishing = false;
     letGoOfPort();
     Q_EMIT finished(completed);
     link.releaseHeldEvents();
@@ -184,6 +241,7 @@ FirmwareUpdateFlow::Stage FirmwareUpdateFlow::abandon() {
         return currentStage;
     }
     const Stage stage = std::exchange(currentStage, Stage::Idle);
+    finishingQuiet.stop();
     letGoOfPort();
     return stage;
 }

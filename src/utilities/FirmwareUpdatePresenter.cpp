@@ -1,13 +1,17 @@
 #include "FirmwareUpdatePresenter.h"
 
 #include "DeviceCommandSenders.h"
+#include "DeviceLink.h"
 #include "Dialogs.h"
 #include "FirmwareUpdatePreparation.h"
 #include "FirmwareVersionCheck.h"
 #include "PaneBusy.h"
 #include "PaneEntry.h"
 #include "SerialPortManager.h"
+#include "UnfinishedUpdateRecord.h"
 
+#include <QFileInfo>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -19,6 +23,16 @@ const char *const uploadingDataProblem =
     QT_TRANSLATE_NOOP("UtilitiesViewController", "Encountered problem with uploading data");
 const char *const finalSequenceProblem =
     QT_TRANSLATE_NOOP("UtilitiesViewController", "Problem encountered during final bootloader sequence");
+const char *const fileGoneOrChanged =
+    QT_TRANSLATE_NOOP("UtilitiesViewController",
+                      "The firmware file of the unfinished update is gone or has changed since. Choose the "
+                      "firmware file (grillora.hex) again.");
+const char *const hubSilentTitle =
+    QT_TRANSLATE_NOOP("UtilitiesViewController", "The hub did not answer after the update");
+const char *const hubSilentMessage =
+    QT_TRANSLATE_NOOP("UtilitiesViewController",
+                      "Its new firmware may not have started. Unplug the hub and plug it in again, then "
+                      "press Finish update.");
 } // namespace
 
 FirmwareUpdatePresenter::FirmwareUpdatePresenter(DeviceLink &link, PaneEntry &entry, PaneBusy &busy,
@@ -30,8 +44,20 @@ FirmwareUpdatePresenter::FirmwareUpdatePresenter(DeviceLink &link, PaneEntry &en
     , updateButton(updateButton)
     , updateFlow(link, &entry)
     , checkFlow(link, entry)
-    , progressDisplay(progressBar, progressStatus, updateFlow) {
+    , progressDisplay(progressBar, progressStatus, updateFlow)
+    , versionReadBack(link, entry) {
     progressDisplay.hide();
+    QObject::connect(&versionReadBack, &FirmwareVersionReadBack::tryStarted, &versionReadBack,
+                     [this](int attempt, int tries) {
+                         progressDisplay.showWaiting(
+                             tr("Waiting for the hub to answer with its new firmware (try %1 of %2)")
+                                 .arg(attempt)
+                                 .arg(tries));
+                     });
+    QObject::connect(&versionReadBack, &FirmwareVersionReadBack::answered, &versionReadBack,
+                     [this](const QString &version) { versionAnswered(version); });
+    QObject::connect(&versionReadBack, &FirmwareVersionReadBack::silent, &versionReadBack,
+                     [this] { hubSilentAfterUpdate(); });
     QObject::connect(&checkFlow, &FirmwareVersionCheckFlow::compared, &checkFlow,
                      [this](bool hubIsUpToDate) { versionCompared(hubIsUpToDate); });
     QObject::connect(&updateFlow, &FirmwareUpdateFlow::failed, &updateFlow,
@@ -40,9 +66,12 @@ FirmwareUpdatePresenter::FirmwareUpdatePresenter(DeviceLink &link, PaneEntry &en
                      [this](FirmwareUpdateFlow::Problem problem) { handshakeAbandoned(problem); });
     QObject::connect(&updateFlow, &FirmwareUpdateFlow::uploadStarted, &updateFlow,
                      [this] { uploadStarted(); });
-    QObject::connect(
-        &updateFlow, &FirmwareUpdateFlow::progressed, &updateFlow,
-        [this](int linesSent, int lineCount) { progressDisplay.progressed(linesSent, lineCount); });
+    QObject::connect(&updateFlow, &FirmwareUpdateFlow::progressed, &updateFlow,
+                     [this](int sent, int lineCount) {
+                         linesSent = sent;
+                         recorder.progressed(sent);
+                         progressDisplay.progressed(sent, lineCount);
+                     });
     QObject::connect(&updateFlow, &FirmwareUpdateFlow::finished, &updateFlow,
                      [this](bool completed) { uploadFinished(completed); });
 }
@@ -54,6 +83,7 @@ std::optional<QString> FirmwareUpdatePresenter::askAndStart() {
         return DeviceCommand::queryFirmwareVersion(link).queryNumber;
     }
     checkFlow.awaitHubVersion(false);
+    updateFollowsCheck = false;
     busy.start();
     beginUpdate();
     return std::nullopt;
@@ -75,6 +105,7 @@ void FirmwareUpdatePresenter::versionCompared(bool hubIsUpToDate) {
             QCoreApplication::translate("FirmwareVersionCheck",
                                         FirmwareVersionCheck::latestVersionMessage.toUtf8().constData()));
     } else {
+        updateFollowsCheck = true;
         beginUpdate();
     }
 }
@@ -90,8 +121,49 @@ void FirmwareUpdatePresenter::beginUpdate() {
     case FirmwareUpdatePreparation::Outcome::Kind::Ready:
         break;
     }
-    updateFlow.begin(outcome.lines);
+    startWith(outcome.file, false);
+}
+
+void FirmwareUpdatePresenter::finishUpdate() {
+    const std::optional<UnfinishedUpdate> record = UnfinishedUpdateRecord::forChosenDevice();
+    if (!record)
+        return tellRecordChanged();
+    updateFollowsCheck = false;
+    busy.start();
+    entry.keepTab(true);
+    FirmwareUpdatePreparation::Outcome outcome;
+    if (FirmwareFile::currentSha256(record->filePath) == record->sha256) {
+        outcome = FirmwareUpdatePreparation::check(link, record->filePath);
+    } else {
+        showAlert(tr(fileGoneOrChanged), QString());
+        outcome = FirmwareUpdatePreparation::chooseAndCheck(link, QFileInfo(record->filePath).absolutePath());
+    }
+    switch (outcome.kind) {
+    case FirmwareUpdatePreparation::Outcome::Kind::Declined:
+        return busy.stop();
+    case FirmwareUpdatePreparation::Outcome::Kind::Problem:
+        return busy.stopAfterError(outcome.problem);
+    case FirmwareUpdatePreparation::Outcome::Kind::Ready:
+        break;
+    }
+    startWith(outcome.file, true);
+}
+
+// The questions took their time: the file sent is the file checked, or nothing is sent.
+void FirmwareUpdatePresenter::startWith(const FirmwareFile::Reading &file, bool finishing) {
+    if (!FirmwareUpdatePreparation::isUnchanged(file))
+        return busy.stopAfterError(FirmwareUpdatePreparation::changedProblem());
+    recorder.prepare(link.path(), file);
+    if (finishing) {
+        updateFlow.beginFinishing(file.lines);
+        return;
+    }
+    updateFlow.begin(file.lines);
     updateFlow.enterBootloader();
+}
+
+bool FirmwareUpdatePresenter::takeChunk(const QString &text) {
+    return versionReadBack.takeAnswer(text);
 }
 
 void FirmwareUpdatePresenter::showProblem(FirmwareUpdateFlow::Problem problem) {
@@ -113,16 +185,59 @@ void FirmwareUpdatePresenter::showProblem(FirmwareUpdateFlow::Problem problem) {
 // for the whole upload. The pane is lit, so that the count can be read; its locked controls show that it
 // is busy.
 void FirmwareUpdatePresenter::uploadStarted() {
+    linesSent = 0;
+    recorder.uploadStarting();
+    tellRecordChanged();
     progressDisplay.show(updateFlow.lineCount());
     busy.stop();
 }
 
+// The record stays until the hub has answered again.
 void FirmwareUpdatePresenter::uploadFinished(bool completed) {
-    if (completed)
-        busy.stopAfterAlert(tr("Finished Updating Firmware"), tr("Success"));
-    else
+    recorder.uploadEnded(completed ? updateFlow.lineCount() : linesSent);
+    tellRecordChanged();
+    if (!completed) {
         busy.stopAfterAlert(tr(finalSequenceProblem), tr("Error"));
+        progressDisplay.hide();
+        return;
+    }
+    busy.stopAfterAlert(tr("Finished Updating Firmware"), tr("Success"));
     progressDisplay.hide();
+    readVersionBack();
+}
+
+// The program may be ending, or the hub gone, by the time the alert is dismissed: then the record stays
+// for the next start.
+void FirmwareUpdatePresenter::readVersionBack() {
+    if (SerialPortManager::shared().programIsEnding() || !link.isOpen())
+        return;
+    busy.start();
+    versionReadBack.start();
+}
+
+void FirmwareUpdatePresenter::versionAnswered(const QString &version) {
+    recorder.hubAnswered();
+    progressDisplay.hide();
+    tellRecordChanged();
+    QString title = tr("The hub now runs firmware version %1.").arg(version);
+    const std::optional<double> latest = checkFlow.latestNamed();
+    if (updateFollowsCheck && latest) {
+        title = FirmwareVersionCheck::isLatestVersion(FirmwareVersionCheck::hubVersion(version), *latest)
+                    ? tr("The hub now runs firmware version %1, the latest release.").arg(version)
+                    : tr("The hub now runs firmware version %1; the latest release is %2.")
+                          .arg(version, QLocale::c().toString(*latest));
+    }
+    busy.stopAfterAlert(title, tr("Device Firmware Version"));
+}
+
+void FirmwareUpdatePresenter::hubSilentAfterUpdate() {
+    progressDisplay.hide();
+    busy.stopAfterAlert(tr(hubSilentTitle), tr(hubSilentMessage));
+}
+
+void FirmwareUpdatePresenter::tellRecordChanged() {
+    if (recordChanged)
+        recordChanged();
 }
 
 // Unplugged while the bootloader's answer was awaited; the pane lights up before the alert.

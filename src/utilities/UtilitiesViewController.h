@@ -4,6 +4,7 @@
 #include "DevicePane.h"
 #include "FirmwareUpdateFlow.h"
 #include "FirmwareUpdatePresenter.h"
+#include "UnfinishedUpdateNotice.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -46,6 +47,8 @@ public:
     bool isUploadingFirmware() const { return firmware.update().isUploading(); }
     // From the bootloader entry to the upload's end or failure: the port is held, the controls locked.
     bool isUpdatingFirmware() const { return firmware.update().holdsPort(); }
+    // After an update's last line: the hub's version is asked for until it answers.
+    bool isReadingVersionBack() const { return firmware.readBack().isWaiting(); }
     // The version check or the update runs: the setup window keeps this pane's tab selected.
     bool keepsItsTab() const { return entry.keepsTab(); }
 
@@ -74,6 +77,11 @@ public:
 
     // Firmware.
     void buttonUpdateFirmware(QObject *sender);
+    // The unfinished update of the chosen hub: sent again, or forgotten after a question.
+    void finishUpdate();
+    void forgetUnfinishedUpdate();
+    // The notice of an unfinished update shown or hidden as the chosen hub's record says.
+    void showUnfinishedUpdate();
     void beginUpdate();
     void UpdateFirmwareResetAndEnterBootloader();
     void UpdateFirmwareWrite();
@@ -105,10 +113,12 @@ private:
     void displayTemperatureUnitSetAlert(const QString &answer);
 
     void portHoldChanged(bool held);
+    void connectUnfinishedUpdateNotice();
     void setControlsEnabled(bool enabled);
     void connectButtons();
 
     FirmwareUpdatePresenter firmware;
+    UnfinishedUpdateNotice *unfinishedUpdateNotice;
 
     QString latestText;
     AnswerAccumulation::Accumulator adcNumber;

@@ -105,15 +105,17 @@ void FirmwareUpdatePortTest::newPaneDuringTheUploadWaitsForIt() {
     }
 
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.value(0), finished, patience);
-    QTRY_VERIFY_WITH_TIMEOUT(fixture.hub.received().endsWith(sentAfter), patience);
-    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file) + sentAfter);
+    // The waiting request goes as the port is let go of; the update's own "4" after its alert.
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.hub.received(), "7bu" + withoutLineFeeds(file) + sentAfter + "4",
+                              patience);
     QCOMPARE(fixture.hub.firmwareUpload(), withoutLineFeeds(file));
     if (registerPane)
         QTRY_COMPARE_WITH_TIMEOUT(registerPane->macAddressString(), QString::fromLatin1(macAnswer), patience);
     else
-        QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.value(1),
-                                  (Alert{QStringLiteral("POWER OK\n\r"), QStringLiteral("Success")}),
-                                  patience);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            fixture.dialogs.alerts.value(1).title.startsWith(QStringLiteral("POWER OK\n\r")), patience);
+    // The other pane is the port's listener: the update's read-back hears nothing, and says so.
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.pane->isReadingVersionBack(), patience);
 }
 
 // Power status to a hub that does not answer it, then MAC address: the update is refused while either
@@ -142,8 +144,9 @@ void FirmwareUpdatePortTest::requestStillOutRefusesTheUpdate() {
     fixture.dialogs.alerts.clear();
     fixture.hub.clearReceived();
     startUpdate(fixture, file);
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
-    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
+    QCOMPARE(fixture.dialogs.alerts.constFirst(), finished);
+    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file) + "4");
 }
 
 // A plain send of another pane while the bootloader waits for its prompt fails instead of reaching it.
@@ -168,10 +171,11 @@ void FirmwareUpdatePortTest::otherWritesDuringTheUpdateFail() {
     fixture.hub.sendUnprompted(">");
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
     QCOMPARE(fixture.dialogs.alerts.first(), finished);
-    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file) + "0");
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
-    QCOMPARE(fixture.dialogs.alerts.last(),
-             (Alert{QStringLiteral("POWER OK\n\r"), QStringLiteral("Success")}));
+    // The waiting request as the port is let go of, then the update's own "4" after its alert; the other
+    // pane is the port's listener, so the version's answer reaches it, not the read-back.
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.hub.received(), "7bu" + withoutLineFeeds(file) + "04", patience);
+    QVERIFY(fixture.dialogs.alerts.at(1).title.startsWith(QStringLiteral("POWER OK\n\r")));
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.pane->isReadingVersionBack(), patience);
 }
 
 // At a real line's rate the kernel takes a line at once and the wire needs 46 ms for it: the pause
@@ -208,7 +212,8 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
         dialogs.answerNextQuestion(true);
         dialogs.chooseNextFile(path);
         pane->buttonUpdateFirmware(nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<Alert>{finished}, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->isUpdatingFirmware() && !pane->isReadingVersionBack(), patience);
+        QCOMPARE(dialogs.alerts.value(0), finished);
         QCOMPARE(largestProgress, 17);
     }
     disconnect(timingWrites);
@@ -281,7 +286,8 @@ void FirmwareUpdatePortTest::timeLeftMatchesTheLineAt9600Baud() {
         dialogs.answerNextQuestion(true);
         dialogs.chooseNextFile(path);
         pane->buttonUpdateFirmware(nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<Alert>{finished}, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->isUpdatingFirmware() && !pane->isReadingVersionBack(), patience);
+        QCOMPARE(dialogs.alerts.value(0), finished);
     }
     QCoreApplication::sendPostedEvents();
     SerialPortManager::shared().useGivenDevices({});
@@ -505,8 +511,11 @@ void FirmwareUpdatePortTest::mergedBootloaderAnswerLeavesThePaneFree() {
     QVERIFY(fixture.control(QStringLiteral("Update firmware"))->isEnabled());
 
     fixture.hub.sendUnprompted(">");
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, (QList<Alert>{notInBootloader, finished}), patience);
-    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file));
+    const Alert versionAfter{QStringLiteral("The hub now runs firmware version 10.5."),
+                             QStringLiteral("Device Firmware Version")};
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, (QList<Alert>{notInBootloader, finished, versionAfter}),
+                              patience);
+    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file) + "4");
     QVERIFY(!fixture.pane->isUpdatingFirmware());
 }
 

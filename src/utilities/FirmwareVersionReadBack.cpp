@@ -1,0 +1,62 @@
+#include "FirmwareVersionReadBack.h"
+
+#include "DeviceCommandSenders.h"
+#include "PaneEntry.h"
+
+FirmwareVersionReadBack::FirmwareVersionReadBack(DeviceLink &link, PaneEntry &entry, QObject *parent)
+    : QObject(parent)
+    , link(link)
+    , entry(entry) {
+    wait.setSingleShot(true);
+    connect(&wait, &QTimer::timeout, this, [this] { this->entry.run([this] { waitedInVain(); }); });
+}
+
+// The first "4" goes from the event loop, once the chunks held during the upload (and the bootloader's
+// "U") have been handed over: none of them is the answer.
+void FirmwareVersionReadBack::start() {
+    attempt = 0;
+    waiting = true;
+    entry.keepAliveUntilDone();
+    wait.start(0);
+}
+
+void FirmwareVersionReadBack::ask() {
+    ++attempt;
+    gathered.clear();
+    DeviceCommand::queryFirmwareVersion(link);
+    wait.start(waitPerTry);
+    Q_EMIT tryStarted(attempt, tries);
+}
+
+bool FirmwareVersionReadBack::takeAnswer(const QString &text) {
+    if (!waiting || attempt == 0)
+        return false;
+    gathered += text;
+    const qsizetype lineEnd = gathered.indexOf(QLatin1Char('\n'));
+    if (lineEnd < 0)
+        return true;
+    const QString version = gathered.left(lineEnd).trimmed();
+    // A stray line end is no answer: the wait goes on.
+    if (version.isEmpty()) {
+        gathered.clear();
+        return true;
+    }
+    end();
+    Q_EMIT answered(version);
+    return true;
+}
+
+void FirmwareVersionReadBack::waitedInVain() {
+    if (!waiting)
+        return;
+    if (attempt < tries)
+        return ask();
+    end();
+    Q_EMIT silent();
+}
+
+void FirmwareVersionReadBack::end() {
+    wait.stop();
+    waiting = false;
+    entry.letGoWhenDone();
+}
