@@ -1,9 +1,13 @@
 #include "HubCommandInterpreter.h"
 
+#include <cctype>
+#include <utility>
+
 namespace {
 const QByteArray lineEnd = "\n\r";
 const QByteArray storedTextEnd = "\n\n\r";
 const QByteArray endOfFileRecord = ":00000001FF";
+const QByteArray firmwareVersionMarker = "FIRMWARE ";
 
 QByteArray line(const QByteArray &text) {
     return text + lineEnd;
@@ -82,6 +86,7 @@ QList<QByteArray> HubCommandInterpreter::receive(const QByteArray &bytes, std::c
                 uploadLines.last().bytes.chop(endOfFileRecord.size());
                 storeLastLine();
                 uploadLines.last().bytes.append(endOfFileRecord);
+                bootFirmware();
             }
             break;
         case Mode::EndingUpload:
@@ -197,6 +202,23 @@ QMap<quint32, char> HubCommandInterpreter::flashOf(const QByteArray &file) {
     for (const QByteArray &line : file.split('\n'))
         storeRecord(line, flash);
     return flash;
+}
+
+// The firmware names its version in its image as text: "FIRMWARE " and the version's digits and dots.
+void HubCommandInterpreter::bootFirmware() {
+    QByteArray image;
+    for (const char byte : std::as_const(flashBytes))
+        image.append(byte);
+    const qsizetype marker = image.indexOf(firmwareVersionMarker);
+    if (marker < 0)
+        return;
+    QByteArray version;
+    for (qsizetype at = marker + firmwareVersionMarker.size();
+         at < image.size() && (std::isdigit(static_cast<unsigned char>(image.at(at))) || image.at(at) == '.');
+         ++at)
+        version.append(image.at(at));
+    if (!version.isEmpty())
+        identity.firmwareVersion = version;
 }
 
 void HubCommandInterpreter::storeLastLine() {

@@ -50,7 +50,8 @@ struct FirmwareLine {
 // flash at the record's address, and refuses any other line; "u" erases the flash first. At its prompt
 // it takes nothing but "u". An upload that was cut leaves it taking lines, as long as it keeps its power
 // (the cable was pulled from a hub with its own supply); when the power returns it prompts ">" by itself
-// (powerReturned).
+// (powerReturned). Once the end record has come the hub runs the firmware it was given: when its image
+// holds the text "FIRMWARE " and a version (digits and dots), that is the version it reports.
 class HubCommandInterpreter {
 public:
     static constexpr std::chrono::milliseconds restartWindow{250};
@@ -90,6 +91,7 @@ private:
     void answer(char command, const QByteArray &computed, QList<QByteArray> &answers) const;
     void recordUploadByte(char byte, std::chrono::microseconds now);
     void storeLastLine();
+    void bootFirmware();
 
     Mode mode = Mode::Commands;
     char settingCommand = 0;

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void recordOfAnotherHubIsIgnored();
     void changedFileIsChosenAgain();
     void forgettingAsksFirst();
+    void hubRunsTheVersionItWasGiven();
 };
 
 void FirmwareResumeTest::init() {
@@ -244,6 +245,20 @@ void FirmwareResumeTest::forgettingAsksFirst() {
     QCOMPARE(fixture.dialogs.questionDefaults,
              (QList<Dialogs::DefaultAnswer>{Dialogs::DefaultAnswer::No, Dialogs::DefaultAnswer::No}));
     QCOMPARE(fixture.hub.received(), QByteArray());
+}
+
+// The demo's sample firmware names its version in its image; the simulated hub, one version behind,
+// reports it once it runs that firmware.
+void FirmwareResumeTest::hubRunsTheVersionItWasGiven() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    QCOMPARE(fixture.hub.identity().firmwareVersion, QByteArray("10.5"));
+    startUpdate(fixture, QStringLiteral(DEMO_SAMPLE_FIRMWARE));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts,
+                              (QList<Alert>{finished,
+                                            {QStringLiteral("The hub now runs firmware version 10.6."),
+                                             QStringLiteral("Device Firmware Version")}}),
+                              patience);
 }
 
 QTEST_MAIN(FirmwareResumeTest)
