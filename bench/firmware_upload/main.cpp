@@ -24,6 +24,7 @@
 #include "WriteBursts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QPushButton>
@@ -126,6 +127,9 @@ Round uploadOnce(const QByteArray &file) {
         QTimer::singleShot(std::chrono::minutes(3), &untilAlert, &QEventLoop::quit);
         if (!alerted)
             untilAlert.exec();
+        // The hub's version is read back after the alert; the next round starts once it has answered.
+        while (pane->isReadingVersionBack())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QObject::disconnect(countingWrites);
         const std::vector<double> wireQuiets = quietsBetweenWriteBurstsMs(writeNs, lineRate);
         round.shortestWireQuietMs =

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <cstdio>
 
 namespace {
 const QString programFolder = QStringLiteral("grillora-setup");
@@ -93,10 +94,25 @@ std::optional<UnfinishedUpdate> UnfinishedUpdateRecord::fromJson(const QByteArra
     return record;
 }
 
-bool UnfinishedUpdateRecord::write(const UnfinishedUpdate &record) {
+bool UnfinishedUpdateRecord::write(const UnfinishedUpdate &record, Sync sync) {
     if (!QDir().mkpath(folder()))
         return false;
-    QSaveFile file(pathFor(record.device));
+    const QString path = pathFor(record.device);
+    if (sync == Sync::RenameOnly) {
+        const QString next = path + QStringLiteral(".new");
+        QFile file(next);
+        const QByteArray json = toJson(record);
+        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                             file.write(json) == json.size() && file.flush();
+        file.close();
+        if (!written ||
+            std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) != 0) {
+            QFile::remove(next);
+            return false;
+        }
+        return true;
+    }
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray json = toJson(record);

@@ -38,7 +38,11 @@ QByteArray toJson(const UnfinishedUpdate &record);
 std::optional<UnfinishedUpdate> fromJson(const QByteArray &json);
 
 // Writes the record over the hub's earlier one; false (the earlier one left whole) when it failed.
-bool write(const UnfinishedUpdate &record);
+// Synced to the disk before it replaces the earlier one unless told otherwise: a sync can hold the
+// program for a tenth of a second on a busy disk, too long between two lines of an upload, where the
+// rename alone keeps a crash from leaving half a record.
+enum class Sync { ToDisk, RenameOnly };
+bool write(const UnfinishedUpdate &record, Sync sync = Sync::ToDisk);
 // The hub's record; none when there is none or it cannot be read.
 std::optional<UnfinishedUpdate> read(const QString &device);
 // Removes the hub's record; true when none is left.

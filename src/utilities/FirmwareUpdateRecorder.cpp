@@ -26,8 +26,9 @@ void FirmwareUpdateRecorder::progressed(int linesSent) {
     if (!record)
         return;
     record->linesSent = linesSent;
+    // Between two lines: no sync to the disk, which could hold the next line back.
     if (linesSent - linesAtLastWrite >= linesBetweenWrites)
-        write();
+        write(UnfinishedUpdateRecord::Sync::RenameOnly);
 }
 
 void FirmwareUpdateRecorder::uploadEnded(int linesSent) {
@@ -47,10 +48,10 @@ void FirmwareUpdateRecorder::hubAnswered() {
 }
 
 // A record that cannot be written leaves the update going: the hub matters more than its record.
-void FirmwareUpdateRecorder::write() {
+void FirmwareUpdateRecorder::write(UnfinishedUpdateRecord::Sync sync) {
     record->updated = QDateTime::currentDateTimeUtc();
     linesAtLastWrite = record->linesSent;
-    if (!UnfinishedUpdateRecord::write(*record))
+    if (!UnfinishedUpdateRecord::write(*record, sync))
         SystemLog::write(
             QStringLiteral("The record of the firmware update under way could not be written: %1")
                 .arg(UnfinishedUpdateRecord::pathFor(record->device)));

@@ -26,7 +26,7 @@ public:
     bool isRecording() const { return record.has_value(); }
 
 private:
-    void write();
+    void write(UnfinishedUpdateRecord::Sync sync = UnfinishedUpdateRecord::Sync::ToDisk);
 
     std::optional<UnfinishedUpdate> record;
     int linesAtLastWrite = 0;

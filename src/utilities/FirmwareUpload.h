@@ -39,6 +39,7 @@ private:
     void startPause();
     void lineHasLeft();
     void afterPause();
+    bool pauseHasPassed();
     void finish(bool completed);
     bool portIsOpen() const;
 
@@ -50,4 +51,5 @@ private:
     // until the pause after it has passed.
     QTimer untilLineHasLeft;
     QTimer pause;
+    std::chrono::steady_clock::time_point pauseEnd;
 };
