@@ -1,6 +1,7 @@
 #include "FirmwareVersionReadBack.h"
 
 #include "DeviceCommandSenders.h"
+#include "DeviceLink.h"
 #include "PaneEntry.h"
 
 FirmwareVersionReadBack::FirmwareVersionReadBack(DeviceLink &link, PaneEntry &entry, QObject *parent)
@@ -20,7 +21,12 @@ void FirmwareVersionReadBack::start() {
     wait.start(0);
 }
 
+// Another pane's request still out on the port would take the answer into its own: the try waits.
 void FirmwareVersionReadBack::ask() {
+    if (link.hasRequestsOutstanding()) {
+        wait.start(requestsOutstandingWait);
+        return;
+    }
     ++attempt;
     gathered.clear();
     DeviceCommand::queryFirmwareVersion(link);

@@ -18,6 +18,7 @@ class FirmwareVersionReadBack : public QObject {
 public:
     static constexpr int tries = 3;
     static constexpr std::chrono::milliseconds waitPerTry{3000};
+    static constexpr std::chrono::milliseconds requestsOutstandingWait{100};
 
     FirmwareVersionReadBack(DeviceLink &link, PaneEntry &entry, QObject *parent = nullptr);
 

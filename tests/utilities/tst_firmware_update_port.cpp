@@ -320,11 +320,14 @@ void FirmwareUpdatePortTest::trafficLogTakesAFirmwareLineAsOneLine() {
     // 299 data records and the end-of-file record, CR LF line ends: the CR is sent, and shown.
     const QByteArray file = firmwareOfLines(299).replace("\n", "\r\n");
     startUpdate(fixture, file);
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, 60000);
-    QCOMPARE(fixture.dialogs.alerts.last(), finished);
+    // The upload's alert, then the version read back.
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 3, 60000);
+    QCOMPARE(fixture.dialogs.alerts.at(1), finished);
 
-    // "0" and "POWER OK", "7", "b", ">", "u", "U", then the 300 lines (the empty last one sends nothing).
-    QCOMPARE(log.lineCount(), 2 + 5 + 300);
+    // "0" and "POWER OK", "7", "b", ">", "u", "U", then the 300 lines (the empty last one sends nothing),
+    // then the version read back.
+    QCOMPARE(log.lineCount(), 2 + 5 + 300 + 2);
+    QCOMPARE(log.line(307).mid(13), QStringLiteral("sent 4"));
     QCOMPARE(log.line(0).mid(13), QStringLiteral("sent 0"));
     QCOMPARE(log.line(6).mid(13), QStringLiteral("received U"));
     const QList<QByteArray> sentLines = file.split('\n');
