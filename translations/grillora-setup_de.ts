@@ -270,6 +270,14 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
         <source>The firmware file is not UTF-8 text.</source>
         <translation>Die Firmware-Datei ist kein UTF-8-Text.</translation>
     </message>
+    <message>
+        <source>The chosen item is not a file of its own (it is a folder, a device or a pipe). Choose the firmware file (grillora.hex).</source>
+        <translation>Das gewählte Element ist keine eigene Datei (es ist ein Ordner, ein Gerät oder eine Pipe). Wählen Sie die Firmware-Datei (grillora.hex).</translation>
+    </message>
+    <message>
+        <source>The chosen file is larger than %1 MiB, much larger than a firmware file. Choose the firmware file (grillora.hex).</source>
+        <translation>Die gewählte Datei ist größer als %1 MiB, viel größer als eine Firmware-Datei. Wählen Sie die Firmware-Datei (grillora.hex).</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareProgress</name>
@@ -373,6 +381,14 @@ Mit einem Klick auf Zustimmen erklären Sie sich mit diesen Bedingungen einverst
     <message>
         <source>The hub cannot be reached</source>
         <translation>Der Hub ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The hub is waiting in its bootloader</source>
+        <translation>Der Hub wartet in seinem Bootloader</translation>
+    </message>
+    <message>
+        <source>The last firmware update of this hub did not finish, and the hub understands no other command until it has. In the Utilities tab, press Finish update.</source>
+        <translation>Die letzte Firmware-Aktualisierung dieses Hubs wurde nicht abgeschlossen, und bis dahin versteht der Hub keinen anderen Befehl. Drücken Sie im Tab Extras auf Aktualisierung abschließen.</translation>
     </message>
 </context>
 <context>
@@ -916,6 +932,25 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>UnfinishedUpdateNotice</name>
+    <message>
+        <source>Finish update</source>
+        <translation>Aktualisierung abschließen</translation>
+    </message>
+    <message>
+        <source>Forget this update</source>
+        <translation>Diese Aktualisierung vergessen</translation>
+    </message>
+    <message>
+        <source>Unfinished firmware update</source>
+        <translation>Nicht abgeschlossene Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>The last firmware update of this hub did not finish: it started %1, and %2 of %3 lines had been sent. The hub may be waiting in its bootloader until Finish update sends the file again.</source>
+        <translation>Die letzte Firmware-Aktualisierung dieses Hubs wurde nicht abgeschlossen: Sie begann %1, und %2 von %3 Zeilen waren gesendet. Der Hub wartet womöglich in seinem Bootloader, bis Aktualisierung abschließen die Datei erneut sendet.</translation>
+    </message>
+</context>
+<context>
     <name>UtilitiesAnswers</name>
     <message>
         <source>Fahrenheit</source>
@@ -1147,6 +1182,50 @@ Qt %4</translation>
     <message>
         <source>Updating the hub&apos;s firmware</source>
         <translation>Die Firmware des Hubs wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>The firmware file changed or went away after it was chosen. Choose it again.</source>
+        <translation>Die Firmware-Datei hat sich geändert oder ist verschwunden, nachdem sie gewählt wurde. Wählen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The firmware file of the unfinished update is gone or has changed since. Choose the firmware file (grillora.hex) again.</source>
+        <translation>Die Firmware-Datei der nicht abgeschlossenen Aktualisierung ist verschwunden oder hat sich seither geändert. Wählen Sie die Firmware-Datei (grillora.hex) erneut.</translation>
+    </message>
+    <message>
+        <source>The hub did not answer after the update</source>
+        <translation>Der Hub hat nach der Aktualisierung nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Its new firmware may not have started. Unplug the hub and plug it in again, then press Finish update.</source>
+        <translation>Seine neue Firmware ist womöglich nicht gestartet. Ziehen Sie den Hub ab und stecken Sie ihn wieder ein, dann drücken Sie Aktualisierung abschließen.</translation>
+    </message>
+    <message>
+        <source>Waiting for the hub to answer with its new firmware (try %1 of %2)</source>
+        <translation>Warten auf die Antwort des Hubs mit seiner neuen Firmware (Versuch %1 von %2)</translation>
+    </message>
+    <message>
+        <source>The hub now runs firmware version %1.</source>
+        <translation>Der Hub läuft jetzt mit der Firmware-Version %1.</translation>
+    </message>
+    <message>
+        <source>The hub now runs firmware version %1, the latest release.</source>
+        <translation>Der Hub läuft jetzt mit der Firmware-Version %1, der neuesten Version.</translation>
+    </message>
+    <message>
+        <source>The hub now runs firmware version %1; the latest release is %2.</source>
+        <translation>Der Hub läuft jetzt mit der Firmware-Version %1; die neueste Version ist %2.</translation>
+    </message>
+    <message>
+        <source>Forget the unfinished firmware update?</source>
+        <translation>Die nicht abgeschlossene Firmware-Aktualisierung vergessen?</translation>
+    </message>
+    <message>
+        <source>The hub may not start until its firmware has been updated again.</source>
+        <translation>Der Hub startet womöglich erst wieder, wenn seine Firmware erneut aktualisiert wurde.</translation>
+    </message>
+    <message>
+        <source>The record of the unfinished update could not be removed: %1</source>
+        <translation>Der Eintrag der nicht abgeschlossenen Aktualisierung konnte nicht entfernt werden: %1</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,14 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
         <source>The firmware file is not UTF-8 text.</source>
         <translation>El archivo de firmware no es texto UTF-8.</translation>
     </message>
+    <message>
+        <source>The chosen item is not a file of its own (it is a folder, a device or a pipe). Choose the firmware file (grillora.hex).</source>
+        <translation>El elemento elegido no es un archivo propiamente dicho (es una carpeta, un dispositivo o una tubería). Elija el archivo del firmware (grillora.hex).</translation>
+    </message>
+    <message>
+        <source>The chosen file is larger than %1 MiB, much larger than a firmware file. Choose the firmware file (grillora.hex).</source>
+        <translation>El archivo elegido ocupa más de %1 MiB, mucho más que un archivo de firmware. Elija el archivo del firmware (grillora.hex).</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareProgress</name>
@@ -373,6 +381,14 @@ Al pulsar Aceptar, acepta estas condiciones.</translation>
     <message>
         <source>The hub cannot be reached</source>
         <translation>No se puede contactar con el hub</translation>
+    </message>
+    <message>
+        <source>The hub is waiting in its bootloader</source>
+        <translation>El hub está esperando en su cargador de arranque</translation>
+    </message>
+    <message>
+        <source>The last firmware update of this hub did not finish, and the hub understands no other command until it has. In the Utilities tab, press Finish update.</source>
+        <translation>La última actualización del firmware de este hub no terminó, y el hub no entiende ninguna otra orden hasta que termine. En la pestaña Utilidades, pulse Terminar la actualización.</translation>
     </message>
 </context>
 <context>
@@ -916,6 +932,25 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>UnfinishedUpdateNotice</name>
+    <message>
+        <source>Finish update</source>
+        <translation>Terminar la actualización</translation>
+    </message>
+    <message>
+        <source>Forget this update</source>
+        <translation>Olvidar esta actualización</translation>
+    </message>
+    <message>
+        <source>Unfinished firmware update</source>
+        <translation>Actualización del firmware sin terminar</translation>
+    </message>
+    <message>
+        <source>The last firmware update of this hub did not finish: it started %1, and %2 of %3 lines had been sent. The hub may be waiting in its bootloader until Finish update sends the file again.</source>
+        <translation>La última actualización del firmware de este hub no terminó: empezó el %1 y se habían enviado %2 de %3 líneas. Puede que el hub espere en su cargador de arranque hasta que Terminar la actualización vuelva a enviar el archivo.</translation>
+    </message>
+</context>
+<context>
     <name>UtilitiesAnswers</name>
     <message>
         <source>Fahrenheit</source>
@@ -1147,6 +1182,50 @@ Llegaron %n respuestas mientras la alerta anterior estaba abierta; esta es la ú
     <message>
         <source>Updating the hub&apos;s firmware</source>
         <translation>Actualizando el firmware del hub</translation>
+    </message>
+    <message>
+        <source>The firmware file changed or went away after it was chosen. Choose it again.</source>
+        <translation>El archivo del firmware cambió o desapareció después de elegirlo. Elíjalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The firmware file of the unfinished update is gone or has changed since. Choose the firmware file (grillora.hex) again.</source>
+        <translation>El archivo del firmware de la actualización sin terminar ha desaparecido o ha cambiado desde entonces. Elija de nuevo el archivo del firmware (grillora.hex).</translation>
+    </message>
+    <message>
+        <source>The hub did not answer after the update</source>
+        <translation>El hub no respondió después de la actualización</translation>
+    </message>
+    <message>
+        <source>Its new firmware may not have started. Unplug the hub and plug it in again, then press Finish update.</source>
+        <translation>Puede que su nuevo firmware no haya arrancado. Desconecte el hub y vuelva a conectarlo, y luego pulse Terminar la actualización.</translation>
+    </message>
+    <message>
+        <source>Waiting for the hub to answer with its new firmware (try %1 of %2)</source>
+        <translation>Esperando la respuesta del hub con su nuevo firmware (intento %1 de %2)</translation>
+    </message>
+    <message>
+        <source>The hub now runs firmware version %1.</source>
+        <translation>El hub funciona ahora con la versión %1 del firmware.</translation>
+    </message>
+    <message>
+        <source>The hub now runs firmware version %1, the latest release.</source>
+        <translation>El hub funciona ahora con la versión %1 del firmware, la más reciente.</translation>
+    </message>
+    <message>
+        <source>The hub now runs firmware version %1; the latest release is %2.</source>
+        <translation>El hub funciona ahora con la versión %1 del firmware; la más reciente es la %2.</translation>
+    </message>
+    <message>
+        <source>Forget the unfinished firmware update?</source>
+        <translation>¿Olvidar la actualización del firmware sin terminar?</translation>
+    </message>
+    <message>
+        <source>The hub may not start until its firmware has been updated again.</source>
+        <translation>Puede que el hub no arranque hasta que se vuelva a actualizar su firmware.</translation>
+    </message>
+    <message>
+        <source>The record of the unfinished update could not be removed: %1</source>
+        <translation>No se pudo eliminar el registro de la actualización sin terminar: %1</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,14 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
         <source>The firmware file is not UTF-8 text.</source>
         <translation>Le fichier du micrologiciel n&apos;est pas du texte UTF-8.</translation>
     </message>
+    <message>
+        <source>The chosen item is not a file of its own (it is a folder, a device or a pipe). Choose the firmware file (grillora.hex).</source>
+        <translation>L&apos;élément choisi n&apos;est pas un fichier à part entière (c&apos;est un dossier, un périphérique ou un tube). Choisissez le fichier du micrologiciel (grillora.hex).</translation>
+    </message>
+    <message>
+        <source>The chosen file is larger than %1 MiB, much larger than a firmware file. Choose the firmware file (grillora.hex).</source>
+        <translation>Le fichier choisi dépasse %1 Mio, bien plus qu&apos;un fichier de micrologiciel. Choisissez le fichier du micrologiciel (grillora.hex).</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareProgress</name>
@@ -373,6 +381,14 @@ En appuyant sur Accepter, vous acceptez ces conditions.</translation>
     <message>
         <source>The hub cannot be reached</source>
         <translation>Impossible de joindre le hub</translation>
+    </message>
+    <message>
+        <source>The hub is waiting in its bootloader</source>
+        <translation>Le hub attend dans son chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>The last firmware update of this hub did not finish, and the hub understands no other command until it has. In the Utilities tab, press Finish update.</source>
+        <translation>La dernière mise à jour du micrologiciel de ce hub n&apos;est pas terminée, et le hub ne comprend aucune autre commande tant qu&apos;elle ne l&apos;est pas. Dans l&apos;onglet Utilitaires, appuyez sur Terminer la mise à jour.</translation>
     </message>
 </context>
 <context>
@@ -916,6 +932,25 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>UnfinishedUpdateNotice</name>
+    <message>
+        <source>Finish update</source>
+        <translation>Terminer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Forget this update</source>
+        <translation>Oublier cette mise à jour</translation>
+    </message>
+    <message>
+        <source>Unfinished firmware update</source>
+        <translation>Mise à jour du micrologiciel inachevée</translation>
+    </message>
+    <message>
+        <source>The last firmware update of this hub did not finish: it started %1, and %2 of %3 lines had been sent. The hub may be waiting in its bootloader until Finish update sends the file again.</source>
+        <translation>La dernière mise à jour du micrologiciel de ce hub n&apos;est pas terminée : elle a commencé le %1, et %2 lignes sur %3 avaient été envoyées. Le hub attend peut-être dans son chargeur d&apos;amorçage que Terminer la mise à jour envoie à nouveau le fichier.</translation>
+    </message>
+</context>
+<context>
     <name>UtilitiesAnswers</name>
     <message>
         <source>Fahrenheit</source>
@@ -1147,6 +1182,50 @@ Qt %4</translation>
     <message>
         <source>Updating the hub&apos;s firmware</source>
         <translation>Mise à jour du micrologiciel du hub</translation>
+    </message>
+    <message>
+        <source>The firmware file changed or went away after it was chosen. Choose it again.</source>
+        <translation>Le fichier du micrologiciel a changé ou a disparu après avoir été choisi. Choisissez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The firmware file of the unfinished update is gone or has changed since. Choose the firmware file (grillora.hex) again.</source>
+        <translation>Le fichier du micrologiciel de la mise à jour inachevée a disparu ou a changé depuis. Choisissez à nouveau le fichier du micrologiciel (grillora.hex).</translation>
+    </message>
+    <message>
+        <source>The hub did not answer after the update</source>
+        <translation>Le hub n&apos;a pas répondu après la mise à jour</translation>
+    </message>
+    <message>
+        <source>Its new firmware may not have started. Unplug the hub and plug it in again, then press Finish update.</source>
+        <translation>Son nouveau micrologiciel n&apos;a peut-être pas démarré. Débranchez le hub et rebranchez-le, puis appuyez sur Terminer la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Waiting for the hub to answer with its new firmware (try %1 of %2)</source>
+        <translation>Attente de la réponse du hub avec son nouveau micrologiciel (essai %1 sur %2)</translation>
+    </message>
+    <message>
+        <source>The hub now runs firmware version %1.</source>
+        <translation>Le hub fonctionne maintenant avec la version %1 du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>The hub now runs firmware version %1, the latest release.</source>
+        <translation>Le hub fonctionne maintenant avec la version %1 du micrologiciel, la plus récente.</translation>
+    </message>
+    <message>
+        <source>The hub now runs firmware version %1; the latest release is %2.</source>
+        <translation>Le hub fonctionne maintenant avec la version %1 du micrologiciel ; la plus récente est la %2.</translation>
+    </message>
+    <message>
+        <source>Forget the unfinished firmware update?</source>
+        <translation>Oublier la mise à jour du micrologiciel inachevée ?</translation>
+    </message>
+    <message>
+        <source>The hub may not start until its firmware has been updated again.</source>
+        <translation>Le hub risque de ne pas démarrer tant que son micrologiciel n&apos;aura pas été mis à jour à nouveau.</translation>
+    </message>
+    <message>
+        <source>The record of the unfinished update could not be removed: %1</source>
+        <translation>L&apos;enregistrement de la mise à jour inachevée n&apos;a pas pu être supprimé : %1</translation>
     </message>
 </context>
 <context>

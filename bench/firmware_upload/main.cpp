@@ -24,7 +24,9 @@
 #include "WriteBursts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -125,6 +127,9 @@ Round uploadOnce(const QByteArray &file) {
         QTimer::singleShot(std::chrono::minutes(3), &untilAlert, &QEventLoop::quit);
         if (!alerted)
             untilAlert.exec();
+        // The hub's version is read back after the alert; the next round starts once it has answered.
+        while (pane->isReadingVersionBack())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QObject::disconnect(countingWrites);
         const std::vector<double> wireQuiets = quietsBetweenWriteBurstsMs(writeNs, lineRate);
         round.shortestWireQuietMs =
@@ -152,6 +157,9 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const int rounds = roundsOption(arguments, 3);
+    // The updates' records go in a state folder of the run's own, never the user's.
+    const QTemporaryDir stateFolder;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateFolder.path()));
 
     const QByteArray file = firmwareFile();
     // Every line, the last empty one after the final LF included, is followed by its pause; the bytes

@@ -5,6 +5,7 @@
 #include "HubDeviceChoice.h"
 #include "HubStatusText.h"
 #include "SerialPortManager.h"
+#include "UnfinishedUpdateRecord.h"
 
 #include <QCoreApplication>
 
@@ -35,4 +36,12 @@ void HubLineCheck::showNotReachable(const DeviceLink &link) {
               reason.isNull()
                   ? hubStatusText(currentHubLineState(SerialPortManager::shared(), HubDeviceChoice::shared()))
                   : reason);
+}
+
+bool HubLineCheck::showsWaitingInBootloader() {
+    if (!UnfinishedUpdateRecord::forChosenDevice())
+        return false;
+    showAlert(QCoreApplication::translate("HubLineCheck", inBootloaderTitle),
+              QCoreApplication::translate("HubLineCheck", inBootloaderReason));
+    return true;
 }

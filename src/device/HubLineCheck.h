@@ -17,4 +17,14 @@ bool showsNotOpen(const DeviceLink &link);
 // waited for its answer), whether or not the link's port is open again by then; none while the program
 // ends.
 void showNotReachable(const DeviceLink &link);
+
+inline const char *const inBootloaderTitle =
+    QT_TRANSLATE_NOOP("HubLineCheck", "The hub is waiting in its bootloader");
+inline const char *const inBootloaderReason =
+    QT_TRANSLATE_NOOP("HubLineCheck", "The last firmware update of this hub did not finish, and the hub "
+                                      "understands no other command until it has. In the Utilities tab, "
+                                      "press Finish update.");
+// While the chosen device has an unfinished firmware update (UnfinishedUpdateRecord): the alert
+// inBootloaderTitle with inBootloaderReason, and true. Its commands would reach a bootloader.
+bool showsWaitingInBootloader();
 } // namespace HubLineCheck

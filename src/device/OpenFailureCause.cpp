@@ -113,9 +113,11 @@ const std::array<CauseRow, 10> causes = {{
          return QCoreApplication::translate("HubStatusText", "No device at %1: plug in the hub's USB cable")
              .arg(path);
      }},
-    {OpenFailureCause::NotASerialDevice, [](const OpenFailureFacts &facts) { return facts.openError == ENOTTY; },
+    {OpenFailureCause::NotASerialDevice,
+     [](const OpenFailureFacts &facts) { return facts.openError == ENOTTY; },
      [](const QString &path, const OpenFailureFacts &) {
-         return QCoreApplication::translate("HubStatusText", "%1 is not a serial device: choose the hub's device")
+         return QCoreApplication::translate("HubStatusText",
+                                            "%1 is not a serial device: choose the hub's device")
              .arg(path);
      }},
     {OpenFailureCause::SystemError, [](const OpenFailureFacts &facts) { return facts.openError != 0; },

@@ -40,11 +40,11 @@ protected:
         link.initializeSerialPortForCommunication();
     }
 
-    // The button's press, entered; without an open port it says why at once, before any check or
-    // question of the action's own.
+    // The button's press, entered; without an open port, or while the hub waits in its bootloader for an
+    // unfinished update, it says why at once, before any check or question of the action's own.
     void onHubPress(QPushButton *button, void (Self::*action)(QObject *)) {
         this->entry.on(button, &QPushButton::clicked, this, [this, button, action] {
-            if (HubLineCheck::showsNotOpen(link))
+            if (HubLineCheck::showsNotOpen(link) || HubLineCheck::showsWaitingInBootloader())
                 return;
             (static_cast<Self *>(this)->*action)(button);
         });

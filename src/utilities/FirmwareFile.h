@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 // The firmware file as the bootloader takes it: text, sent line by line. Its content is not parsed,
 // checked or converted.
@@ -12,11 +13,23 @@ namespace FirmwareFile {
 struct Reading {
     QStringList lines;
     QString problem; // null when the file was read
+    // The file as it was read: its absolute path, size and SHA-256 (lower-case hex).
+    QString path;
+    qint64 size = 0;
+    QByteArray sha256;
 };
 
-// The file read whole, decoded as UTF-8 and cut into lines. A file that cannot be read, is not UTF-8
-// text or is empty has a problem, named for the "ERROR" alert.
+// The largest file taken. The hub's flash holds a few hundred KiB, whose Intel HEX text is well under
+// a few MiB; anything larger is not its firmware, and is refused before it is read.
+constexpr qint64 largestFile = 16 * 1024 * 1024;
+
+// The file read whole, decoded as UTF-8 and cut into lines. A file that is not a regular file (a folder,
+// a device, a pipe), is larger than largestFile, cannot be read, is not UTF-8 text or is empty has a
+// problem, named for the "ERROR" alert; nothing is read from a file that is not regular or too large.
 Reading read(const QString &path);
+// The SHA-256 (lower-case hex) of the file as it is now, read as read() reads it; null when it cannot
+// be read so.
+QByteArray currentSha256(const QString &path);
 
 // Where the chooser of the firmware file opens: the desktop's download folder, where the user saved the
 // release file, or the home folder when there is none.

@@ -31,6 +31,15 @@ void FirmwareProgressDisplay::progressed(int linesSent, int lineCount) {
     showCount(linesSent, lineCount);
 }
 
+void FirmwareProgressDisplay::showWaiting(const QString &text) {
+    bar.setRange(0, 0);
+    bar.setFormat(QString());
+    bar.setAccessibleDescription(text);
+    status.setText(text);
+    bar.show();
+    status.show();
+}
+
 void FirmwareProgressDisplay::hide() {
     bar.hide();
     status.hide();

@@ -18,6 +18,8 @@ public:
     // A progress bar repaints at once, and inside the dimmed pane that redraws the whole pane: a few steps
     // a second are all the eye needs, and the last one always shows.
     void progressed(int linesSent, int lineCount);
+    // A wait without a count (the hub's answer after the upload): the bar turns, the text says what for.
+    void showWaiting(const QString &text);
     void hide();
 
 private:

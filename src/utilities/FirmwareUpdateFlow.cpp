@@ -56,6 +56,9 @@ FirmwareUpdateFlow::FirmwareUpdateFlow(DeviceLink &link, PaneEntry *entry, QObje
     answerWait.setSingleShot(true);
     answerWait.setInterval(answerPatience);
     paneEntry().on(&answerWait, &QTimer::timeout, this, [this] { answerWaitEnded(); });
+    finishingQuiet.setSingleShot(true);
+    finishingQuiet.setInterval(finishingWait);
+    paneEntry().on(&finishingQuiet, &QTimer::timeout, this, [this] { finishingWaitEnded(); });
 }
 
 FirmwareUpdateFlow::~FirmwareUpdateFlow() = default;
@@ -75,6 +78,53 @@ std::chrono::milliseconds FirmwareUpdateFlow::timeLeft(int linesSent) const {
 void FirmwareUpdateFlow::begin(const QStringList &lines) {
     firmwareLines = lines;
     currentStage = Stage::AwaitingPrompt;
+    finishing = false;
+}
+
+bool FirmwareUpdateFlow::beginFinishing(const QStringList &lines) {
+    begin(lines);
+    finishing = true;
+    if (!enterBootloader()) {
+        finishing = false;
+        return false;
+    }
+    finishingQuiet.start();
+    return true;
+}
+
+// Only the answer awaited moves the exchange on; the quiet's end moves it on too.
+bool FirmwareUpdateFlow::takeFinishingAnswer(const QString &answer) {
+    switch (stepFor(currentStage, answer)) {
+    case Step::SendUploadStart:
+        finishingQuiet.stop();
+        if (requestUploadStart())
+            finishingQuiet.start();
+        else
+            finishing = false;
+        break;
+    case Step::StartUpload:
+        finishingQuiet.stop();
+        startUpload();
+        break;
+    case Step::NotInBootloader:
+    case Step::UploadNotStarted:
+    case Step::None:
+        break;
+    }
+    return isUploading();
+}
+
+void FirmwareUpdateFlow::finishingWaitEnded() {
+    if (!finishing)
+        return;
+    if (currentStage == Stage::AwaitingPrompt) {
+        if (requestUploadStart())
+            finishingQuiet.start();
+        else
+            finishing = false;
+    } else if (currentStage == Stage::AwaitingUploadStart) {
+        startUpload();
+    }
 }
 
 bool FirmwareUpdateFlow::enterBootloader() {
@@ -117,6 +167,12 @@ void FirmwareUpdateFlow::startUpload() {
 bool FirmwareUpdateFlow::takeAnswer(const QString &answer) {
     if (!awaitsAnswer(currentStage))
         return false;
+    if (finishing) {
+        if (!takeFinishingAnswer(answer))
+            return false;
+        link.holdCurrentEventToo();
+        return true;
+    }
     switch (stepFor(currentStage, answer)) {
     case Step::SendUploadStart:
         requestUploadStart();
@@ -165,6 +221,7 @@ void FirmwareUpdateFlow::answerWaitEnded() {
 }
 
 void FirmwareUpdateFlow::uploadEnded(bool completed) {
+    finishing = false;
     letGoOfPort();
     Q_EMIT finished(completed);
     link.releaseHeldEvents();
@@ -201,6 +258,7 @@ FirmwareUpdateFlow::Stage FirmwareUpdateFlow::abandon() {
         return currentStage;
     }
     const Stage stage = std::exchange(currentStage, Stage::Idle);
+    finishingQuiet.stop();
     letGoOfPort();
     return stage;
 }

@@ -78,6 +78,16 @@ public:
 
     // A new exchange that will upload these lines: the stage becomes AwaitingPrompt.
     void begin(const QStringList &lines);
+
+    // Finishing a cut update, whose hub may be running, waiting at its bootloader's prompt or still taking
+    // lines, with the update's own bytes only: "7" "b"; ">" brings "u", and so does a quiet of
+    // finishingWait (a bootloader at its prompt takes nothing but "u"); "U" brings the lines, and so does
+    // a quiet of finishingWait after "u" (a bootloader still taking lines answers nothing: the bytes it
+    // took since form a line that is no record, which it refuses). Other answers meanwhile are no
+    // bootloader's and are left alone. False as enterBootloader.
+    static constexpr std::chrono::milliseconds finishingWait{2000};
+    bool beginFinishing(const QStringList &lines);
+    bool isFinishing() const { return finishing; }
     // The port is taken and "7" "b" sent. False, with the port let go of, when the port could not be
     // taken or a send failed (failed(EnteringBootloader)).
     bool enterBootloader();
@@ -117,6 +127,8 @@ private:
     bool holdPort();
     void giveUpHandshake(Problem problem);
     void answerWaitEnded();
+    bool takeFinishingAnswer(const QString &answer);
+    void finishingWaitEnded();
     void uploadEnded(bool completed);
     PaneEntry &paneEntry();
 
@@ -128,4 +140,6 @@ private:
     Stage currentStage = Stage::Idle;
     QStringList firmwareLines;
     bool holdingPort = false;
+    bool finishing = false;
+    QTimer finishingQuiet;
 };

@@ -37,10 +37,19 @@ FirmwareUpdatePreparation::Outcome FirmwareUpdatePreparation::prepare(const Devi
     if (!Dialogs::current().askYesNo(translated(secondUpdateQuestion).arg(BuildSettings::downloadSite()),
                                      QString(), Dialogs::DefaultAnswer::No))
         return {};
-    const QString chosen =
-        Dialogs::current().chooseFile(translated(firmwareFileCaption), FirmwareFile::chooserFolder());
+    return chooseAndCheck(link, FirmwareFile::chooserFolder());
+}
+
+FirmwareUpdatePreparation::Outcome FirmwareUpdatePreparation::chooseAndCheck(const DeviceLink &link,
+                                                                             const QString &folder) {
+    const QString chosen = Dialogs::current().chooseFile(translated(firmwareFileCaption), folder);
     if (chosen.isNull())
         return {};
+    return check(link, chosen);
+}
+
+FirmwareUpdatePreparation::Outcome FirmwareUpdatePreparation::check(const DeviceLink &link,
+                                                                    const QString &chosen) {
     // Read and checked before the hub is touched: a file that yields nothing would otherwise leave the hub
     // in its bootloader with nothing loaded.
     const FirmwareFile::Reading reading = FirmwareFile::read(chosen);
@@ -54,5 +63,15 @@ FirmwareUpdatePreparation::Outcome FirmwareUpdatePreparation::prepare(const Devi
     // An answer or a time-out still to come would land between the bootloader's lines.
     if (link.hasRequestsOutstanding())
         return problem(translated(hubStillAnsweringMessage));
-    return {Outcome::Kind::Ready, QString(), reading.lines};
+    return {Outcome::Kind::Ready, QString(), reading};
+}
+
+bool FirmwareUpdatePreparation::isUnchanged(const FirmwareFile::Reading &file) {
+    return !file.sha256.isEmpty() && FirmwareFile::currentSha256(file.path) == file.sha256;
+}
+
+QString FirmwareUpdatePreparation::changedProblem() {
+    return translated(QT_TRANSLATE_NOOP("UtilitiesViewController",
+                                        "The firmware file changed or went away after it was chosen. "
+                                        "Choose it again."));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "FirmwareFile.h"
+
 #include <QString>
-#include <QStringList>
 
 class DeviceLink;
 
@@ -16,9 +17,18 @@ struct Outcome {
         Ready,    // lines are the update's
     } kind = Kind::Declined;
     QString problem;
-    QStringList lines;
+    FirmwareFile::Reading file; // the update's lines and the file they came from, when Ready
 };
 
 // Return alone never leads to the hub's reset: the questions that do default to "No".
 Outcome prepare(const DeviceLink &link);
+// What prepare does after its question: the file chosen in that folder, read and checked, and the hub
+// idle.
+Outcome chooseAndCheck(const DeviceLink &link, const QString &folder);
+// A file already known (an unfinished update's) read and checked as a chosen one is.
+Outcome check(const DeviceLink &link, const QString &path);
+// The file read is still the file at its path, byte for byte: checked just before the hub is reset.
+bool isUnchanged(const FirmwareFile::Reading &file);
+// The alert when it is not.
+QString changedProblem();
 } // namespace FirmwareUpdatePreparation

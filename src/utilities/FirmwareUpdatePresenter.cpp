@@ -1,6 +1,7 @@
 #include "FirmwareUpdatePresenter.h"
 
 #include "DeviceCommandSenders.h"
+#include "DeviceLink.h"
 #include "Dialogs.h"
 #include "FirmwareUpdatePreparation.h"
 #include "FirmwareVersionCheck.h"
@@ -8,7 +9,10 @@
 #include "PaneBusy.h"
 #include "PaneEntry.h"
 #include "SerialPortManager.h"
+#include "UnfinishedUpdateRecord.h"
 
+#include <QFileInfo>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -20,6 +24,16 @@ const char *const uploadingDataProblem =
     QT_TRANSLATE_NOOP("UtilitiesViewController", "Encountered problem with uploading data");
 const char *const finalSequenceProblem =
     QT_TRANSLATE_NOOP("UtilitiesViewController", "Problem encountered during final bootloader sequence");
+const char *const fileGoneOrChanged =
+    QT_TRANSLATE_NOOP("UtilitiesViewController",
+                      "The firmware file of the unfinished update is gone or has changed since. Choose the "
+                      "firmware file (grillora.hex) again.");
+const char *const hubSilentTitle =
+    QT_TRANSLATE_NOOP("UtilitiesViewController", "The hub did not answer after the update");
+const char *const hubSilentMessage =
+    QT_TRANSLATE_NOOP("UtilitiesViewController",
+                      "Its new firmware may not have started. Unplug the hub and plug it in again, then "
+                      "press Finish update.");
 } // namespace
 
 FirmwareUpdatePresenter::FirmwareUpdatePresenter(DeviceLink &link, PaneEntry &entry, PaneBusy &busy,
@@ -30,8 +44,24 @@ FirmwareUpdatePresenter::FirmwareUpdatePresenter(DeviceLink &link, PaneEntry &en
     , updateButton(updateButton)
     , updateFlow(link, &entry)
     , checkFlow(link, entry)
-    , progressDisplay(progressBar, progressStatus, updateFlow) {
+    , progressDisplay(progressBar, progressStatus, updateFlow)
+    , versionReadBack(link, entry) {
     progressDisplay.hide();
+    entry.on(&versionReadBack, &FirmwareVersionReadBack::tryStarted, &versionReadBack,
+             [this](int attempt, int tries) {
+                 progressDisplay.showWaiting(
+                     tr("Waiting for the hub to answer with its new firmware (try %1 of %2)")
+                         .arg(attempt)
+                         .arg(tries));
+             });
+    entry.on(&versionReadBack, &FirmwareVersionReadBack::answered, &versionReadBack,
+             [this](const QString &version) { versionAnswered(version); });
+    entry.on(&versionReadBack, &FirmwareVersionReadBack::silent, &versionReadBack,
+             [this] { hubSilentAfterUpdate(); });
+    entry.on(&versionReadBack, &FirmwareVersionReadBack::leftTheHub, &versionReadBack, [this] {
+        progressDisplay.hide();
+        this->busy.stop();
+    });
     entry.on(&checkFlow, &FirmwareVersionCheckFlow::compared, &checkFlow,
              [this](bool hubIsUpToDate) { versionCompared(hubIsUpToDate); });
     // A plain send has no time-out of its own; the pane lights up before the alert, as on a time-out.
@@ -44,8 +74,11 @@ FirmwareUpdatePresenter::FirmwareUpdatePresenter(DeviceLink &link, PaneEntry &en
     entry.on(&updateFlow, &FirmwareUpdateFlow::handshakeAbandoned, &updateFlow,
              [this](FirmwareUpdateFlow::Problem problem) { handshakeAbandoned(problem); });
     entry.on(&updateFlow, &FirmwareUpdateFlow::uploadStarted, &updateFlow, [this] { uploadStarted(); });
-    entry.on(&updateFlow, &FirmwareUpdateFlow::progressed, &updateFlow,
-             [this](int linesSent, int lineCount) { progressDisplay.progressed(linesSent, lineCount); });
+    entry.on(&updateFlow, &FirmwareUpdateFlow::progressed, &updateFlow, [this](int sent, int lineCount) {
+        linesSent = sent;
+        recorder.progressed(sent);
+        progressDisplay.progressed(sent, lineCount);
+    });
     entry.on(&updateFlow, &FirmwareUpdateFlow::finished, &updateFlow,
              [this](bool completed) { uploadFinished(completed); });
 }
@@ -57,6 +90,7 @@ std::optional<QString> FirmwareUpdatePresenter::askAndStart() {
         return DeviceCommand::queryFirmwareVersion(link).queryNumber;
     }
     checkFlow.awaitHubVersion(false);
+    updateFollowsCheck = false;
     busy.start();
     beginUpdate();
     return std::nullopt;
@@ -78,6 +112,7 @@ void FirmwareUpdatePresenter::versionCompared(bool hubIsUpToDate) {
             QCoreApplication::translate("FirmwareVersionCheck",
                                         FirmwareVersionCheck::latestVersionMessage.toUtf8().constData()));
     } else {
+        updateFollowsCheck = true;
         beginUpdate();
     }
 }
@@ -93,8 +128,50 @@ void FirmwareUpdatePresenter::beginUpdate() {
     case FirmwareUpdatePreparation::Outcome::Kind::Ready:
         break;
     }
-    updateFlow.begin(outcome.lines);
+    startWith(outcome.file, false);
+}
+
+void FirmwareUpdatePresenter::finishUpdate() {
+    const std::optional<UnfinishedUpdate> record = UnfinishedUpdateRecord::forChosenDevice();
+    if (!record)
+        return tellRecordChanged();
+    updateFollowsCheck = false;
+    busy.start();
+    tellTabNeeded();
+    FirmwareUpdatePreparation::Outcome outcome;
+    if (FirmwareFile::currentSha256(record->filePath) == record->sha256) {
+        outcome = FirmwareUpdatePreparation::check(link, record->filePath);
+    } else {
+        showAlert(tr(fileGoneOrChanged), QString());
+        outcome = FirmwareUpdatePreparation::chooseAndCheck(link, QFileInfo(record->filePath).absolutePath());
+    }
+    switch (outcome.kind) {
+    case FirmwareUpdatePreparation::Outcome::Kind::Declined:
+        return busy.stop();
+    case FirmwareUpdatePreparation::Outcome::Kind::Problem:
+        return busy.stopAfterError(outcome.problem);
+    case FirmwareUpdatePreparation::Outcome::Kind::Ready:
+        break;
+    }
+    startWith(outcome.file, true);
+}
+
+// The questions took their time: the file sent is the file checked, or nothing is sent.
+void FirmwareUpdatePresenter::startWith(const FirmwareFile::Reading &file, bool finishing) {
+    if (!FirmwareUpdatePreparation::isUnchanged(file))
+        return busy.stopAfterError(FirmwareUpdatePreparation::changedProblem());
+    updatedDevice = link.path();
+    recorder.prepare(updatedDevice, file);
+    if (finishing) {
+        updateFlow.beginFinishing(file.lines);
+        return;
+    }
+    updateFlow.begin(file.lines);
     updateFlow.enterBootloader();
+}
+
+bool FirmwareUpdatePresenter::takeChunk(const QString &text) {
+    return versionReadBack.takeAnswer(text);
 }
 
 void FirmwareUpdatePresenter::showProblem(FirmwareUpdateFlow::Problem problem) {
@@ -116,18 +193,62 @@ void FirmwareUpdatePresenter::showProblem(FirmwareUpdateFlow::Problem problem) {
 // for the whole upload. The pane is lit, so that the count can be read; its locked controls show that it
 // is busy.
 void FirmwareUpdatePresenter::uploadStarted() {
+    linesSent = 0;
+    recorder.uploadStarting();
+    tellRecordChanged();
     progressDisplay.show(updateFlow.lineCount());
     busy.stop();
 }
 
+// The record stays until the hub has answered again.
 void FirmwareUpdatePresenter::uploadFinished(bool completed) {
+    recorder.uploadEnded(completed ? updateFlow.lineCount() : linesSent);
+    tellRecordChanged();
     // The button was locked, and the focus left it, for the upload; the alert gives it back once closed.
     updateButton.setFocus(Qt::OtherFocusReason);
-    if (completed)
-        busy.stopAfterAlert(tr("Finished Updating Firmware"), tr("Success"));
-    else
+    if (!completed) {
         busy.stopAfterAlert(tr(finalSequenceProblem), tr("Error"));
+        progressDisplay.hide();
+        return;
+    }
+    busy.stopAfterAlert(tr("Finished Updating Firmware"), tr("Success"));
     progressDisplay.hide();
+    readVersionBack();
+}
+
+// The program may be ending, or the hub gone, by the time the alert is dismissed: then the record stays
+// for the next start. So it does when the pane goes over to a device picked during the upload: no other
+// hub's answer may stand for the updated one's.
+void FirmwareUpdatePresenter::readVersionBack() {
+    if (SerialPortManager::shared().programIsEnding() || !link.isOpen())
+        return;
+    busy.start();
+    versionReadBack.start(updatedDevice);
+}
+
+void FirmwareUpdatePresenter::versionAnswered(const QString &version) {
+    recorder.hubAnswered();
+    progressDisplay.hide();
+    tellRecordChanged();
+    QString title = tr("The hub now runs firmware version %1.").arg(version);
+    const std::optional<double> latest = checkFlow.latestNamed();
+    if (updateFollowsCheck && latest) {
+        title = FirmwareVersionCheck::isLatestVersion(FirmwareVersionCheck::hubVersion(version), *latest)
+                    ? tr("The hub now runs firmware version %1, the latest release.").arg(version)
+                    : tr("The hub now runs firmware version %1; the latest release is %2.")
+                          .arg(version, QLocale::c().toString(*latest));
+    }
+    busy.stopAfterAlert(title, tr("Device Firmware Version"));
+}
+
+void FirmwareUpdatePresenter::hubSilentAfterUpdate() {
+    progressDisplay.hide();
+    busy.stopAfterAlert(tr(hubSilentTitle), tr(hubSilentMessage));
+}
+
+void FirmwareUpdatePresenter::tellRecordChanged() {
+    if (recordChanged)
+        recordChanged();
 }
 
 // The bootloader exchange ended without its answer (unplugged, a wrong answer, none in time); the pane

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "FirmwareFile.h"
 #include "FirmwareProgressDisplay.h"
 #include "FirmwareUpdateFlow.h"
+#include "FirmwareUpdateRecorder.h"
 #include "FirmwareVersionCheckFlow.h"
+#include "FirmwareVersionReadBack.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class DeviceLink;
@@ -32,10 +36,16 @@ public:
     FirmwareVersionCheckFlow &versionCheck() { return checkFlow; }
     const FirmwareVersionCheckFlow &versionCheck() const { return checkFlow; }
 
-    // The version check or the update runs: the pane keeps its tab.
-    bool runs() const { return checkFlow.isRunning() || updateFlow.holdsPort(); }
+    const FirmwareVersionReadBack &readBack() const { return versionReadBack; }
+
+    // The version check, the update or the version's read-back after it runs: the pane keeps its tab.
+    bool runs() const {
+        return checkFlow.isRunning() || updateFlow.holdsPort() || versionReadBack.isWaiting();
+    }
     // Called as the version check or the update begins, before its first question or pause.
     void whenTabIsNeeded(std::function<void()> call) { tabNeeded = std::move(call); }
+    // Told whenever the record of an unfinished update may have changed (written, kept or removed).
+    void onRecordChanged(std::function<void()> told) { recordChanged = std::move(told); }
     // The update button: the question whether the hub shows "PC Connected...". On "Yes" the pane is busy
     // and the hub is asked for its version, whose answer the check awaits: the query number of that "4".
     // On "No" the pane is busy and the update begins at once.
@@ -45,8 +55,18 @@ public:
     void checkVersion(const QString &hubAnswer);
     // The question about the update file, the file and its checks, then the bootloader entry.
     void beginUpdate();
+    // The unfinished update of the chosen hub sent again from its first line (FirmwareUpdateFlow's
+    // finishing exchange); its file is chosen again when it is gone or has changed.
+    void finishUpdate();
+    // A chunk's text: taken (true) while the hub's version is read back after an update.
+    bool takeChunk(const QString &text);
 
 private:
+    void startWith(const FirmwareFile::Reading &file, bool finishing);
+    void readVersionBack();
+    void versionAnswered(const QString &version);
+    void hubSilentAfterUpdate();
+    void tellRecordChanged();
     void versionCompared(bool hubIsUpToDate);
     void showProblem(FirmwareUpdateFlow::Problem problem);
     void uploadStarted();
@@ -61,4 +81,11 @@ private:
     FirmwareVersionCheckFlow checkFlow;
     FirmwareProgressDisplay progressDisplay;
     std::function<void()> tabNeeded;
+    FirmwareUpdateRecorder recorder;
+    FirmwareVersionReadBack versionReadBack;
+    std::function<void()> recordChanged;
+    int linesSent = 0;
+    bool updateFollowsCheck = false;
+    // The device the update's lines went to.
+    QString updatedDevice;
 };

@@ -4,11 +4,22 @@
 #include "FirmwareFile.h"
 
 #include <utility>
+#include <thread>
 
 namespace {
 // A timer counts whole milliseconds: wait for the next one that is not too early.
 std::chrono::milliseconds wholeMillisecondsAtLeast(std::chrono::nanoseconds time) {
     return std::chrono::ceil<std::chrono::milliseconds>(time);
+}
+
+// A precise timer may still come a millisecond late on a busy machine: the pause's timer ends this much
+// before the pause, whose rest is slept out.
+constexpr std::chrono::milliseconds sleptOut{2};
+
+// The whole milliseconds before the time less sleptOut (none when it is that near).
+std::chrono::milliseconds timerBefore(std::chrono::nanoseconds time) {
+    return std::max(std::chrono::floor<std::chrono::milliseconds>(time) - sleptOut,
+                    std::chrono::milliseconds(0));
 }
 } // namespace
 
@@ -54,10 +65,27 @@ void FirmwareUpload::sendNextLine() {
 // The pause is the bootloader's time to store the line, so it counts from the moment the line's last
 // byte has left the wire: at 9600 baud a line of 44 characters takes 46 ms after the kernel has taken it.
 // The line counts as sent at that moment.
+//
+// A timer rounded up to whole milliseconds, and late by its own dispatch, added about 1.8 ms to every
+// line; so the pause's timer ends a little before the pause's end, and the rest (a few milliseconds) is
+// slept out, never less than the whole pause.
 void FirmwareUpload::startPause() {
     const std::chrono::nanoseconds untilQuiet = link.timeUntilOutputHasLeftTheWire();
+    pauseEnd = std::chrono::steady_clock::now() + untilQuiet + pauseAfterLine;
     untilLineHasLeft.start(wholeMillisecondsAtLeast(untilQuiet));
-    pause.start(wholeMillisecondsAtLeast(untilQuiet + pauseAfterLine));
+    pause.start(timerBefore(untilQuiet + pauseAfterLine));
+}
+
+// True once the pause has passed whole; false when the timer was started again for what is left.
+bool FirmwareUpload::pauseHasPassed() {
+    const std::chrono::nanoseconds left = pauseEnd - std::chrono::steady_clock::now();
+    if (left > sleptOut + std::chrono::milliseconds(1)) {
+        pause.start(timerBefore(left));
+        return false;
+    }
+    if (left > std::chrono::nanoseconds(0))
+        std::this_thread::sleep_until(pauseEnd);
+    return true;
 }
 
 void FirmwareUpload::lineHasLeft() {
@@ -82,6 +110,8 @@ void FirmwareUpload::afterPause() {
     // The driver still held bytes when the pause was due: the quiet starts after them.
     if (untilLineHasLeft.isActive() || link.timeUntilOutputHasLeftTheWire() > std::chrono::nanoseconds(0))
         return startPause();
+    if (!pauseHasPassed())
+        return;
     if (linesSent == lines.size())
         return finish(true);
     sendNextLine();

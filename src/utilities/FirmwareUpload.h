@@ -43,6 +43,7 @@ private:
     void startPause();
     void lineHasLeft();
     void afterPause();
+    bool pauseHasPassed();
     void finish(bool completed);
     bool endsAfterThisLine();
     bool portIsOpen() const;
@@ -56,4 +57,5 @@ private:
     // until the pause after it has passed.
     QTimer untilLineHasLeft;
     QTimer pause;
+    std::chrono::steady_clock::time_point pauseEnd;
 };

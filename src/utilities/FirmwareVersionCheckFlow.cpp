@@ -70,8 +70,8 @@ void FirmwareVersionCheckFlow::fetchLatestFirmware(double version, long long maj
                 // What arrived during the pause comes first, before the update may take the hub into its
                 // bootloader and judge every chunk as the bootloader's answer.
                 link.releaseHeldEvents();
-                Q_EMIT compared(FirmwareVersionCheck::isLatestVersion(
-                    version, FirmwareVersionCheck::latestVersion(slice)));
+                latest = FirmwareVersionCheck::latestVersion(slice);
+                Q_EMIT compared(FirmwareVersionCheck::isLatestVersion(version, *latest));
             });
         }));
 }

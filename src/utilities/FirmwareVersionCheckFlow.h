@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class DeviceLink;
 class PaneEntry;
@@ -30,6 +31,8 @@ public:
     void start(const QString &hubAnswer);
     // A pause runs or the service's reply is awaited.
     bool isRunning() const { return pause.isActive() || awaitingLatestFirmware; }
+    // The latest release the service named at the last comparison; none before one.
+    std::optional<double> latestNamed() const { return latest; }
 
 Q_SIGNALS:
     // The hub runs the latest release (true), or another version (false).
@@ -48,4 +51,5 @@ private:
     std::function<void()> afterPause;
     bool awaitingHubVersion = false;
     bool awaitingLatestFirmware = false;
+    std::optional<double> latest;
 };

@@ -5,23 +5,27 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandSenders.h"
 #include "Dialogs.h"
+#include "HubDeviceChoice.h"
 #include "HubLineCheck.h"
 #include "HubSettingRules.h"
 #include "ProgramInfo.h"
 #include "SettingsChecks.h"
 #include "SystemLog.h"
+#include "UnfinishedUpdateRecord.h"
 #include "UtilitiesAnswers.h"
 #include "UtilitiesControls.h"
 #include "ui_UtilitiesViewController.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QWidget>
 #include <optional>
 
 UtilitiesViewController::UtilitiesViewController()
     : DevicePane(&Ui::UtilitiesViewController::loginProgressIndicator)
     , firmware(link, entry, busy, *ui->buttonUpdateFirmware, *ui->firmwareUploadProgress,
-               *ui->firmwareUploadStatus) {
+               *ui->firmwareUploadStatus)
+    , unfinishedUpdateNotice(new UnfinishedUpdateNotice(ui.view())) {
     firmware.whenTabIsNeeded([this] { Q_EMIT needsItsTab(); });
     // After the presenter's own handling: the comparison's alert, or the update's questions.
     entry.on(&firmware.versionCheck(), &FirmwareVersionCheckFlow::compared, this,
@@ -32,9 +36,25 @@ UtilitiesViewController::UtilitiesViewController()
     pressOnReturn(ui->setSSID, ui->buttonSetSSID);
     pressOnReturn(ui->setPassword, ui->buttonSetPassword);
     pressOnReturn(ui->setThrottleTextField, ui->buttonSetThrottle);
+    connectUnfinishedUpdateNotice();
 }
 
 UtilitiesViewController::~UtilitiesViewController() = default;
+
+// At the top of the pane, first in the keyboard's order. It is told of every record written or removed
+// here, and asked again whenever the chosen device changes (a replug, another pick) and whenever the pane
+// is made (the tab entered, the program started).
+void UtilitiesViewController::connectUnfinishedUpdateNotice() {
+    ui->paneLayout->insertWidget(0, unfinishedUpdateNotice);
+    QWidget::setTabOrder(unfinishedUpdateNotice->forgetButton(), ui->buttonPowerStatus);
+    QWidget::setTabOrder(unfinishedUpdateNotice->finishButton(), unfinishedUpdateNotice->forgetButton());
+    entry.on(unfinishedUpdateNotice->finishButton(), &QPushButton::clicked, this, [this] { finishUpdate(); });
+    entry.on(unfinishedUpdateNotice->forgetButton(), &QPushButton::clicked, this,
+             [this] { forgetUnfinishedUpdate(); });
+    entry.on(&HubDeviceChoice::shared(), &HubDeviceChoice::choiceChanged, this,
+             [this] { showUnfinishedUpdate(); });
+    firmware.onRecordChanged([this] { showUnfinishedUpdate(); });
+}
 
 // Every button here needs the hub (DevicePane::onHubPress).
 void UtilitiesViewController::connectButtons() {
@@ -45,6 +65,7 @@ void UtilitiesViewController::connectButtons() {
 void UtilitiesViewController::awakeFromNib() {
     setUpLink();
     setUpTemperatureDisplayPopupButton();
+    showUnfinishedUpdate();
 }
 
 void UtilitiesViewController::setUpTemperatureDisplayPopupButton() {
@@ -156,7 +177,7 @@ void UtilitiesViewController::didReceiveData(const QByteArray &chunk, ChunkSecre
 void UtilitiesViewController::handleChunk(const QByteArray &chunk, ChunkSecrecy secrecy) {
     const QString answer = AnswerDecoding::decodeUtf8(chunk);
     latestText = answer;
-    if (firmware.update().takeAnswer(answer))
+    if (firmware.takeChunk(answer) || firmware.update().takeAnswer(answer))
         return;
     if (secrecy == ChunkSecrecy::MayHoldSecret)
         return;
@@ -318,6 +339,31 @@ void UtilitiesViewController::beginUpdate() {
     firmware.beginUpdate();
 }
 
+void UtilitiesViewController::finishUpdate() {
+    if (HubLineCheck::showsNotOpen(link))
+        return;
+    firmware.finishUpdate();
+}
+
+void UtilitiesViewController::forgetUnfinishedUpdate() {
+    const std::optional<UnfinishedUpdate> record = UnfinishedUpdateRecord::forChosenDevice();
+    if (record &&
+        Dialogs::current().askYesNo(tr("Forget the unfinished firmware update?"),
+                                    tr("The hub may not start until its firmware has been updated again."),
+                                    Dialogs::DefaultAnswer::No) &&
+        !UnfinishedUpdateRecord::remove(record->device))
+        displayAlertWithMessage(tr("The record of the unfinished update could not be removed: %1")
+                                    .arg(UnfinishedUpdateRecord::pathFor(record->device)));
+    showUnfinishedUpdate();
+}
+
+// Not while the update runs: its own record is the one being written.
+void UtilitiesViewController::showUnfinishedUpdate() {
+    const std::optional<UnfinishedUpdate> record =
+        isUpdatingFirmware() ? std::nullopt : UnfinishedUpdateRecord::forChosenDevice();
+    unfinishedUpdateNotice->showRecord(record ? &*record : nullptr);
+}
+
 // The update's steps, as the flow takes them: "7" "b", then "u" once the bootloader prompted ">", then
 // the upload once it answered "U".
 void UtilitiesViewController::UpdateFirmwareResetAndEnterBootloader() {
@@ -344,10 +390,12 @@ void UtilitiesViewController::portHoldChanged(bool held) {
         sleepInhibition.letGo();
         entry.letGoWhenDone();
     }
+    showUnfinishedUpdate();
     Q_EMIT firmwareUpdateRunningChanged(held);
 }
 
 void UtilitiesViewController::setControlsEnabled(bool enabled) {
     for (QWidget *control : UtilitiesControls::lockedDuringUpdate(ui.operator->()))
         control->setEnabled(enabled);
+    unfinishedUpdateNotice->setEnabled(enabled);
 }

@@ -6,6 +6,7 @@
 #include "FirmwareUpdateFlow.h"
 #include "FirmwareUpdatePresenter.h"
 #include "SleepInhibition.h"
+#include "UnfinishedUpdateNotice.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -53,6 +54,8 @@ public:
     void endUpdateAfterCurrentLine(std::function<void()> ended) {
         firmware.update().endAfterCurrentLine(std::move(ended));
     }
+    // After an update's last line: the hub's version is asked for until it answers.
+    bool isReadingVersionBack() const { return firmware.readBack().isWaiting(); }
     // The version check or the update runs: the setup window keeps this pane's tab selected.
     bool keepsItsTab() const { return firmware.runs(); }
     // logind's locks on sleep and shutdown, held while the update holds the port.
@@ -83,6 +86,11 @@ public:
 
     // Firmware.
     void buttonUpdateFirmware(QObject *sender);
+    // The unfinished update of the chosen hub: sent again, or forgotten after a question.
+    void finishUpdate();
+    void forgetUnfinishedUpdate();
+    // The notice of an unfinished update shown or hidden as the chosen hub's record says.
+    void showUnfinishedUpdate();
     void beginUpdate();
     void UpdateFirmwareResetAndEnterBootloader();
     void UpdateFirmwareWrite();
@@ -117,11 +125,13 @@ private:
     static QString gatheredMessage(const AnswerGathering &gathered);
 
     void portHoldChanged(bool held);
+    void connectUnfinishedUpdateNotice();
     void setControlsEnabled(bool enabled);
     void connectButtons();
 
     FirmwareUpdatePresenter firmware;
     SleepInhibition sleepInhibition;
+    UnfinishedUpdateNotice *unfinishedUpdateNotice;
 
     QString latestText;
     AnswerAccumulation::Accumulator adcNumber;

@@ -26,7 +26,7 @@ std::optional<QString> useStandinService(StandinAccountService &service) {
         return std::nullopt;
     const QString password = randomDemoPassword();
     service.addAccount(demoAccount(password));
-    service.setLatestFirmware(10, QStringLiteral("10.5"));
+    service.setLatestFirmware(10, QStringLiteral("10.6"));
     WebServiceClient &client = WebServiceClient::shared();
     client.setServiceBaseURL(service.baseURL());
     client.addTrustedCertificate(service.certificate());

@@ -1,12 +1,36 @@
 #include "HubCommandInterpreter.h"
 
+#include <cctype>
+#include <utility>
+
 namespace {
 const QByteArray lineEnd = "\n\r";
 const QByteArray storedTextEnd = "\n\n\r";
 const QByteArray endOfFileRecord = ":00000001FF";
+const QByteArray firmwareVersionMarker = "FIRMWARE ";
 
 QByteArray line(const QByteArray &text) {
     return text + lineEnd;
+}
+
+// A line as a whole Intel HEX data record: its bytes written at its address; false for anything else.
+bool storeRecord(QByteArray line, QMap<quint32, char> &flash) {
+    while (line.endsWith('\r'))
+        line.chop(1);
+    if (!line.startsWith(':') || line.size() < 11 || line.size() % 2 == 0)
+        return false;
+    const QByteArray bytes = QByteArray::fromHex(line.mid(1));
+    if (bytes.size() * 2 != line.size() - 1 || bytes.size() != 5 + quint8(bytes.at(0)))
+        return false;
+    quint8 sum = 0;
+    for (const char byte : bytes)
+        sum = quint8(sum + quint8(byte));
+    if (sum != 0 || bytes.at(3) != 0)
+        return false;
+    const quint32 address = (quint32(quint8(bytes.at(1))) << 8) | quint8(bytes.at(2));
+    for (int index = 0; index < quint8(bytes.at(0)); ++index)
+        flash.insert(address + quint32(index), bytes.at(4 + index));
+    return true;
 }
 
 QByteArray confirmation(char command) {
@@ -49,13 +73,21 @@ QList<QByteArray> HubCommandInterpreter::receive(const QByteArray &bytes, std::c
             if (byte == 'u') {
                 mode = Mode::Uploading;
                 lastUploadByteAt = now;
+                flashBytes.clear();
+                upload.clear();
+                uploadLines.clear();
                 answers.append("U");
             }
             break;
         case Mode::Uploading:
             recordUploadByte(byte, now);
-            if (upload.endsWith(endOfFileRecord))
+            if (upload.endsWith(endOfFileRecord)) {
                 mode = Mode::EndingUpload;
+                uploadLines.last().bytes.chop(endOfFileRecord.size());
+                storeLastLine();
+                uploadLines.last().bytes.append(endOfFileRecord);
+                bootFirmware();
+            }
             break;
         case Mode::EndingUpload:
             // The CR that ends the end-of-file record's line still belongs to the upload; anything else
@@ -158,10 +190,48 @@ void HubCommandInterpreter::answer(char command, const QByteArray &computed,
         answers.append(chosen);
 }
 
+QByteArray HubCommandInterpreter::powerReturned() {
+    if (!inBootloader())
+        return {};
+    mode = Mode::BootloaderPrompted;
+    return ">";
+}
+
+QMap<quint32, char> HubCommandInterpreter::flashOf(const QByteArray &file) {
+    QMap<quint32, char> flash;
+    for (const QByteArray &line : file.split('\n'))
+        storeRecord(line, flash);
+    return flash;
+}
+
+// The firmware names its version in its image as text: "FIRMWARE " and the version's digits and dots.
+void HubCommandInterpreter::bootFirmware() {
+    QByteArray image;
+    for (const char byte : std::as_const(flashBytes))
+        image.append(byte);
+    const qsizetype marker = image.indexOf(firmwareVersionMarker);
+    if (marker < 0)
+        return;
+    QByteArray version;
+    for (qsizetype at = marker + firmwareVersionMarker.size();
+         at < image.size() && (std::isdigit(static_cast<unsigned char>(image.at(at))) || image.at(at) == '.');
+         ++at)
+        version.append(image.at(at));
+    if (!version.isEmpty())
+        identity.firmwareVersion = version;
+}
+
+void HubCommandInterpreter::storeLastLine() {
+    if (!uploadLines.isEmpty())
+        storeRecord(uploadLines.last().bytes, flashBytes);
+}
+
 void HubCommandInterpreter::recordUploadByte(char byte, std::chrono::microseconds now) {
     const std::chrono::microseconds sinceLastByte = now - characterTime - lastUploadByteAt;
-    if (uploadLines.isEmpty() || sinceLastByte >= firmwareLineGap)
+    if (uploadLines.isEmpty() || sinceLastByte >= firmwareLineGap) {
+        storeLastLine();
         uploadLines.append(FirmwareLine{{}, sinceLastByte});
+    }
     uploadLines.last().bytes.append(byte);
     upload.append(byte);
     lastUploadByteAt = now;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <chrono>
 
 // What the hub remembers of what it was told, as it was sent (the SSID with "$" for spaces).
@@ -44,6 +45,13 @@ struct FirmwareLine {
 // CR of that line, after which the hub runs its firmware again. The sender marks the end of each line
 // only by pausing, so the bootloader starts a new line when firmwareLineGap has passed since the last
 // byte; an empty line shows only as a longer gap.
+//
+// The bootloader stores each line that is a whole Intel HEX data record (its checksum right) in the
+// flash at the record's address, and refuses any other line; "u" erases the flash first. At its prompt
+// it takes nothing but "u". An upload that was cut leaves it taking lines, as long as it keeps its power
+// (the cable was pulled from a hub with its own supply); when the power returns it prompts ">" by itself
+// (powerReturned). Once the end record has come the hub runs the firmware it was given: when its image
+// holds the text "FIRMWARE " and a version (digits and dots), that is the version it reports.
 class HubCommandInterpreter {
 public:
     static constexpr std::chrono::milliseconds restartWindow{250};
@@ -55,6 +63,14 @@ public:
     void setCharacterTime(std::chrono::microseconds time) { characterTime = time; }
 
     bool inBootloader() const { return mode == Mode::BootloaderPrompted || mode == Mode::Uploading; }
+    bool takesLines() const { return mode == Mode::Uploading; }
+    // The hub was without power: a bootloader under way starts again at its prompt, and the ">" it then
+    // sends is returned (empty when the hub runs its firmware).
+    QByteArray powerReturned();
+    // The flash as the bootloader wrote it: address and byte, from the records it took.
+    const QMap<quint32, char> &flash() const { return flashBytes; }
+    // The flash a file's data records fill, as the bootloader would write it.
+    static QMap<quint32, char> flashOf(const QByteArray &file);
     // Every byte received after the bootloader's "U" (the firmware's records).
     const QByteArray &firmwareUpload() const { return upload; }
     // The upload's lines, as the pauses between them cut it.
@@ -74,6 +90,8 @@ private:
     void finishCode(char code, QList<QByteArray> &answers);
     void answer(char command, const QByteArray &computed, QList<QByteArray> &answers) const;
     void recordUploadByte(char byte, std::chrono::microseconds now);
+    void storeLastLine();
+    void bootFirmware();
 
     Mode mode = Mode::Commands;
     char settingCommand = 0;
@@ -84,4 +102,5 @@ private:
     std::chrono::microseconds lastUploadByteAt{0};
     std::chrono::microseconds characterTime{0};
     QHash<char, QByteArray> answerOverrides;
+    QMap<quint32, char> flashBytes;
 };

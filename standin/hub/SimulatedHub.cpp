@@ -72,6 +72,11 @@ bool SimulatedHub::plugIn() {
     if (!linkPath.isEmpty() && !pointLinkAtTerminal())
         return false;
     Q_EMIT pluggedIn();
+    if (!keepsPower) {
+        const QByteArray prompt = interpreter.powerReturned();
+        if (!prompt.isEmpty())
+            sendUnprompted(prompt);
+    }
     return true;
 }
 

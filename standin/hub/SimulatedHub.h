@@ -46,6 +46,11 @@ public:
     void setAnswer(char command, const QByteArray &answer) { interpreter.setAnswer(command, answer); }
     void clearAnswers() { interpreter.clearAnswers(); }
     bool inBootloader() const { return interpreter.inBootloader(); }
+    bool takesLines() const { return interpreter.takesLines(); }
+    const QMap<quint32, char> &flash() const { return interpreter.flash(); }
+    // Whether the hub keeps its power while unplugged (its own supply, the default), so that a bootloader
+    // taking lines goes on taking them once plugged in again; without, it prompts ">" as it is plugged in.
+    void setKeepsPowerWhenUnplugged(bool keeps) { keepsPower = keeps; }
     const QByteArray &firmwareUpload() const { return interpreter.firmwareUpload(); }
     const QList<FirmwareLine> &firmwareLines() const { return interpreter.firmwareLines(); }
 
@@ -102,4 +107,5 @@ private:
     std::chrono::microseconds lineFreeAt{0};
     QTimer lineTimer;
     QString linkPath;
+    bool keepsPower = true;
 };

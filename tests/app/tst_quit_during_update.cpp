@@ -179,8 +179,11 @@ void QuitDuringUpdateTest::keepUpdating() {
         device.hub.faults() = AnswerFaults();
         device.hub.sendUnprompted(">");
     }
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<Alert>{finished}, patience);
-    QCOMPARE(device.hub.received(), "7bu" + QByteArray(file).replace('\n', ""));
+    // The upload's alert, then the hub's version read back.
+    const Alert versionAfter{QStringLiteral("The hub now runs firmware version 10.5."),
+                             QStringLiteral("Device Firmware Version")};
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, (QList<Alert>{finished, versionAfter}), patience);
+    QCOMPARE(device.hub.received(), "7bu" + QByteArray(file).replace('\n', "") + "4");
     QCOMPARE(device.hub.firmwareUpload(), QByteArray(file).replace('\n', ""));
     QVERIFY(setupMenu.window()->isVisible());
     // Once the update has ended, quitting asks no more.

@@ -287,8 +287,12 @@ void SetupMenuTest::otherTabsLockedDuringAFirmwareUpdate() {
 
         const ScriptedDialogs::Alert finished{QStringLiteral("Finished Updating Firmware"),
                                               QStringLiteral("Success")};
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<ScriptedDialogs::Alert>{finished}, 20000);
-        QCOMPARE(hub.received(), "7bu" + QByteArray(file).replace('\n', ""));
+        // The tab stays until the hub has told its version after the update.
+        const ScriptedDialogs::Alert versionAfter{QStringLiteral("The hub now runs firmware version 10.5."),
+                                                  QStringLiteral("Device Firmware Version")};
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, (QList<ScriptedDialogs::Alert>{finished, versionAfter}),
+                                  20000);
+        QCOMPARE(hub.received(), "7bu" + QByteArray(file).replace('\n', "") + "4");
         for (int index = 0; index < 4; ++index)
             QVERIFY(setupMenu.tabView()->isTabEnabled(index));
         QCOMPARE(statusBar->currentMessage(), QString());
@@ -356,7 +360,7 @@ void SetupMenuTest::tabsStayDuringTheVersionCheckAndTheUpload() {
             QTRY_COMPARE_WITH_TIMEOUT(dialogs.questions.size(), 2, 20000);
             QCOMPARE(dialogs.alerts.size(), 0);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts.size(), 1, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialogs.alerts.isEmpty(), 20000);
             QCOMPARE(dialogs.alerts.constFirst().title, finalAlert);
         }
         QTRY_VERIFY(setupMenu.tabView()->isTabEnabled(1));

@@ -134,7 +134,8 @@ void OpenFailureCauseTest::causeAndSentence_data() {
         QTest::addRow("device gone, errno %d", missing)
             << noNode(missing, false, true) << std::optional(Cause::DeviceGone) << gone;
     QTest::newRow("no serial line") << failed(ENOTTY) << std::optional(Cause::NotASerialDevice)
-                                    << QStringLiteral("/dev/ttyUSB0 is not a serial device: choose the hub's device");
+                                    << QStringLiteral(
+                                           "/dev/ttyUSB0 is not a serial device: choose the hub's device");
     QTest::newRow("any other error") << failed(EIO) << std::optional(Cause::SystemError)
                                      << QStringLiteral("Could not open /dev/ttyUSB0: Input/output error");
 }

@@ -551,9 +551,15 @@ void JourneyTest::firmwareUpdate() {
     shot = shoot(setupMenu()->window(), QStringLiteral("firmware-upload"));
     QVERIFY(shot);
 
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), alertsSeen + 1, patience);
-    QCOMPARE(newAlerts(), (QList<Alert>{{shown("UtilitiesViewController", "Finished Updating Firmware"),
-                                         shown("UtilitiesViewController", "Success")}}));
+    // The hub's version is read back after the last line and shown against the latest release.
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), alertsSeen + 2, patience);
+    QCOMPARE(newAlerts(),
+             (QList<Alert>{{shown("UtilitiesViewController", "Finished Updating Firmware"),
+                            shown("UtilitiesViewController", "Success")},
+                           {shown("UtilitiesViewController",
+                                  "The hub now runs firmware version %1; the latest release is %2.")
+                                .arg(QStringLiteral("10.5"), QStringLiteral("10.6")),
+                            shown("UtilitiesViewController", "Device Firmware Version")}}));
     const QString downloadSite = QStringLiteral(GRILLORA_DOWNLOAD_SITE);
     QCOMPARE(
         dialogs->questions,
@@ -572,7 +578,7 @@ void JourneyTest::firmwareUpdate() {
 
     QByteArray upload = firmware;
     upload.replace('\n', QByteArray());
-    QCOMPARE(hubReceived(), "047bu" + upload);
+    QCOMPARE(hubReceived(), "047bu" + upload + "4");
     QList<QByteArray> lines;
     for (const FirmwareLine &line : hub().firmwareLines())
         lines.append(line.bytes);

@@ -33,6 +33,12 @@ const Alert finished{QStringLiteral("Finished Updating Firmware"), QStringLitera
 const Alert uploadProblem{QStringLiteral("Problem encountered during final bootloader sequence"),
                           QStringLiteral("Error")};
 const QByteArray endOfFile = ":00000001FF";
+// After the last line the hub is asked for its version until it answers.
+const Alert versionAfter{QStringLiteral("The hub now runs firmware version 10.5."),
+                         QStringLiteral("Device Firmware Version")};
+const Alert silentAfter{QStringLiteral("The hub did not answer after the update"),
+                        QStringLiteral("Its new firmware may not have started. Unplug the hub and plug it in "
+                                       "again, then press Finish update.")};
 
 QList<QByteArray> recordedLines(const SimulatedHub &hub) {
     QList<QByteArray> lines;
@@ -227,8 +233,12 @@ void FirmwareUpdateTest::fileThatIsNoIntelHex() {
         QCOMPARE(fixture.pane->bootloaderSequence(), QString());
         return;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
-    QCOMPARE(fixture.hub.received(), "7bu" + QByteArray(file).replace('\n', ""));
+    // A file without the end record leaves the bootloader taking lines: the hub never answers "4".
+    const bool hubAnswers = file.contains(endOfFile);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
+    QCOMPARE(fixture.dialogs.alerts, (QList<Alert>{finished, hubAnswers ? versionAfter : silentAfter}));
+    QCOMPARE(fixture.hub.received(),
+             "7bu" + QByteArray(file).replace('\n', "") + QByteArray(hubAnswers ? "4" : "444"));
 }
 
 // A file that yields no firmware is refused before the hub is reset.
@@ -238,8 +248,11 @@ void FirmwareUpdateTest::refusedFiles_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QStringLiteral("missing.hex") << QByteArray()
                              << QStringLiteral("The firmware file could not be read.");
-    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray()
-                              << QStringLiteral("The firmware file could not be read.");
+    const QString notAFile =
+        QStringLiteral("The chosen item is not a file of its own (it is a folder, a device "
+                       "or a pipe). Choose the firmware file (grillora.hex).");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << notAFile;
+    QTest::newRow("a device that never ends") << QStringLiteral("/dev/zero") << QByteArray() << notAFile;
     QTest::newRow("not UTF-8") << QStringLiteral("latin1.hex") << QByteArray(":10\xE9\n:00000001FF\n")
                                << QStringLiteral("The firmware file is not UTF-8 text.");
     QTest::newRow("empty") << QStringLiteral("empty.hex") << QByteArray("")
@@ -252,7 +265,7 @@ void FirmwareUpdateTest::refusedFiles() {
     QFETCH(QString, message);
     UtilitiesPaneFixture fixture;
     QVERIFY(fixture.isReady());
-    QString path = fixture.device.folder.filePath(name);
+    QString path = QDir::isAbsolutePath(name) ? name : fixture.device.folder.filePath(name);
     if (name == QStringLiteral("folder"))
         QVERIFY(QDir().mkpath(path));
     else if (!content.isNull())
@@ -305,10 +318,10 @@ void FirmwareUpdateTest::upload() {
     startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), file));
     QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("1"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
-    QCOMPARE(fixture.dialogs.alerts.constFirst(), finished);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
+    QCOMPARE(fixture.dialogs.alerts, (QList<Alert>{finished, versionAfter}));
     QVERIFY(!fixture.isBusy());
-    QCOMPARE(fixture.hub.received(), "7bu" + uploaded);
+    QCOMPARE(fixture.hub.received(), "7bu" + uploaded + "4");
     QCOMPARE(fixture.hub.firmwareUpload(), uploaded);
     QCOMPARE(recordedLines(fixture.hub), lines);
     QVERIFY(!fixture.hub.inBootloader());
@@ -331,7 +344,10 @@ void FirmwareUpdateTest::fourLinesMeanFourPauses() {
             sinceUploadStart.start();
     });
     qint64 uploadTime = -1;
-    fixture.dialogs.whileAlertIsShown([&](const Alert &) { uploadTime = sinceUploadStart.elapsed(); });
+    fixture.dialogs.whileAlertIsShown([&](const Alert &alert) {
+        if (alert == finished)
+            uploadTime = sinceUploadStart.elapsed();
+    });
     int progressMaximum = -1;
     connect(fixture.uploadProgress(), &QProgressBar::valueChanged, this,
             [&] { progressMaximum = fixture.uploadProgress()->maximum(); });
@@ -341,7 +357,7 @@ void FirmwareUpdateTest::fourLinesMeanFourPauses() {
     startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"),
                                            first + '\n' + second + '\n' + endOfFile + '\n'));
 
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
     QCOMPARE(fixture.dialogs.alerts.constFirst(), finished);
     QCOMPARE(progressMaximum, 4);
     QCOMPARE(recordedLines(fixture.hub), (QList<QByteArray>{first, second, endOfFile}));
@@ -361,7 +377,8 @@ void FirmwareUpdateTest::progressShowsLinesAndTimeLeftReadably() {
     QList<bool> consistent;
     const auto look = [&] {
         QProgressBar *bar = fixture.uploadProgress();
-        if (!bar->isVisible() || (!shown.isEmpty() && shown.last() == status->text()))
+        if (!bar->isVisible() || !fixture.pane->isUploadingFirmware() ||
+            (!shown.isEmpty() && shown.last() == status->text()))
             return;
         shown.append(status->text());
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
@@ -379,7 +396,7 @@ void FirmwareUpdateTest::progressShowsLinesAndTimeLeftReadably() {
     looking.start(20);
 
     startUpdate(fixture, fixture.writeFile(QStringLiteral("grillora.hex"), file));
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, (QList<Alert>{finished, versionAfter}), patience);
     looking.stop();
 
     // 20 records of 43 characters and the end record: 871 bytes, 0.91 s on the wire, and 22 pauses.
@@ -458,27 +475,26 @@ void FirmwareUpdateTest::finishedUpdateIgnoresPromptsAndStartsAgainAtStageOne() 
     const QByteArray record = ":0300300002337A1E";
     const QString path = fixture.writeFile(QStringLiteral("grillora.hex"), record + '\n' + endOfFile + '\n');
     startUpdate(fixture, path);
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, (QList<Alert>{finished, versionAfter}), patience);
     QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("3"));
 
     fixture.hub.sendUnprompted(">");
     QTRY_COMPARE_WITH_TIMEOUT(fixture.pane->lastReceivedString(), QStringLiteral(">"), patience);
     fixture.hub.sendUnprompted("U");
     QTRY_COMPARE_WITH_TIMEOUT(fixture.pane->lastReceivedString(), QStringLiteral("U"), patience);
-    QCOMPARE(fixture.dialogs.alerts, QList<Alert>{finished});
+    QCOMPARE(fixture.dialogs.alerts, (QList<Alert>{finished, versionAfter}));
     // A "u" would have gone out before this request.
     fixture.hub.clearReceived();
     fixture.press(QStringLiteral("Power status"));
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 3, patience);
     QCOMPARE(fixture.hub.received(), QByteArray("0"));
 
     fixture.dialogs.alerts.clear();
     fixture.hub.clearReceived();
     startUpdate(fixture, path);
     QCOMPARE(fixture.pane->bootloaderSequence(), QStringLiteral("1"));
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 1, patience);
-    QCOMPARE(fixture.dialogs.alerts.constFirst(), finished);
-    QCOMPARE(fixture.hub.received(), "7bu" + record + endOfFile);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, (QList<Alert>{finished, versionAfter}), patience);
+    QCOMPARE(fixture.hub.received(), "7bu" + record + endOfFile + "4");
     QCOMPARE(recordedLines(fixture.hub), (QList<QByteArray>{record, endOfFile}));
 }
 
@@ -510,12 +526,12 @@ void FirmwareUpdateTest::eventLoopRunsAndControlsAreLockedDuringTheUpload() {
     fixture.press(QStringLiteral("Power status"));
     QTRY_VERIFY_WITH_TIMEOUT(ticksWhileUploading >= 3, patience);
 
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, (QList<Alert>{finished, versionAfter}), patience);
     for (const QString &name : controls)
         QVERIFY2(fixture.control(name)->isEnabled(), qPrintable(name));
     QByteArray uploaded = file;
     uploaded.replace('\n', "");
-    QCOMPARE(fixture.hub.received(), "7bu" + uploaded);
+    QCOMPARE(fixture.hub.received(), "7bu" + uploaded + "4");
     QCOMPARE(recordedLines(fixture.hub), file.chopped(1).split('\n'));
 }
 
@@ -537,7 +553,10 @@ void FirmwareUpdateTest::chunksDuringTheUploadAreHandledAfterIt() {
     fixture.hub.sendUnprompted("10.5\n\r");
 
     const Alert version{QStringLiteral("10.5\n\r"), QStringLiteral("Device Firmware Version")};
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, (QList<Alert>{finished, version}), patience);
+    // The version read back names the latest release the check was given.
+    const Alert after{QStringLiteral("The hub now runs firmware version 10.5; the latest release is 10.6."),
+                      QStringLiteral("Device Firmware Version")};
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, (QList<Alert>{finished, version, after}), patience);
     QCOMPARE(fixture.dialogs.questions.size(), 2);
     QCOMPARE(fixture.hub.firmwareLines().size(), 7);
 }

@@ -111,25 +111,29 @@ void FirmwareUpdateInhibitionTest::startUpdate(UtilitiesPaneFixture &fixture, in
 
 void FirmwareUpdateInhibitionTest::locksHeldWhileTheUpdateRuns_data() {
     QTest::addColumn<Ending>("ending");
-    QTest::addColumn<Alert>("alert");
+    QTest::addColumn<QList<Alert>>("alerts");
+    // A completed update ends once the hub has told its version again.
     QTest::newRow("completed") << Ending::Completed
-                               << Alert{QStringLiteral("Finished Updating Firmware"),
-                                        QStringLiteral("Success")};
+                               << QList<Alert>{{QStringLiteral("Finished Updating Firmware"),
+                                                QStringLiteral("Success")},
+                                               {QStringLiteral("The hub now runs firmware version 10.5."),
+                                                QStringLiteral("Device Firmware Version")}};
     QTest::newRow("a wrong prompt") << Ending::WrongPrompt
-                                    << Alert{QStringLiteral("Failed to enter bootloader mode"),
-                                             QStringLiteral("Error")};
+                                    << QList<Alert>{{QStringLiteral("Failed to enter bootloader mode"),
+                                                     QStringLiteral("Error")}};
     QTest::newRow("unplugged awaiting the prompt")
         << Ending::UnpluggedAwaitingPrompt
-        << Alert{QStringLiteral("Encountered problem with entering bootloader"), QStringLiteral("Error")};
+        << QList<Alert>{
+               {QStringLiteral("Encountered problem with entering bootloader"), QStringLiteral("Error")}};
     QTest::newRow("unplugged during the upload")
         << Ending::UnpluggedDuringUpload
-        << Alert{QStringLiteral("Problem encountered during final bootloader sequence"),
-                 QStringLiteral("Error")};
+        << QList<Alert>{{QStringLiteral("Problem encountered during final bootloader sequence"),
+                         QStringLiteral("Error")}};
 }
 
 void FirmwareUpdateInhibitionTest::locksHeldWhileTheUpdateRuns() {
     QFETCH(Ending, ending);
-    QFETCH(Alert, alert);
+    QFETCH(QList<Alert>, alerts);
     const QDBusConnection connection(busName);
     UtilitiesPaneFixture fixture;
     QVERIFY(fixture.isReady());
@@ -157,7 +161,7 @@ void FirmwareUpdateInhibitionTest::locksHeldWhileTheUpdateRuns() {
         fixture.hub.unplug();
         break;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{alert}, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, alerts, patience);
     QVERIFY(!fixture.pane->isUpdatingFirmware());
     QCOMPARE(fixture.pane->updateInhibition().locksHeld(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(inhibitors(connection), QStringList(), patience);
@@ -175,7 +179,9 @@ void FirmwareUpdateInhibitionTest::withoutLogindTheUpdateRuns() {
         startUpdate(fixture, 10);
         QTRY_COMPARE_WITH_TIMEOUT(
             fixture.dialogs.alerts,
-            QList<Alert>{Alert({QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success")})},
+            (QList<Alert>{{QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success")},
+                          {QStringLiteral("The hub now runs firmware version 10.5."),
+                           QStringLiteral("Device Firmware Version")}}),
             patience);
         QCOMPARE(fixture.pane->updateInhibition().locksHeld(), 0);
         QCOMPARE(fixture.hub.firmwareUpload(), FirmwareImage::ofRecords(10).replace('\n', QByteArray()));

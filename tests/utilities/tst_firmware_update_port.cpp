@@ -105,15 +105,17 @@ void FirmwareUpdatePortTest::newPaneDuringTheUploadWaitsForIt() {
     }
 
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.value(0), finished, patience);
-    QTRY_VERIFY_WITH_TIMEOUT(fixture.hub.received().endsWith(sentAfter), patience);
-    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file) + sentAfter);
+    // The waiting request goes as the port is let go of; the update's own "4" after its alert.
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.hub.received(), "7bu" + withoutLineFeeds(file) + sentAfter + "4",
+                              patience);
     QCOMPARE(fixture.hub.firmwareUpload(), withoutLineFeeds(file));
     if (registerPane)
         QTRY_COMPARE_WITH_TIMEOUT(registerPane->macAddressString(), QString::fromLatin1(macAnswer), patience);
     else
-        QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.value(1),
-                                  (Alert{QStringLiteral("POWER OK\n\r"), QStringLiteral("Success")}),
-                                  patience);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            fixture.dialogs.alerts.value(1).title.startsWith(QStringLiteral("POWER OK\n\r")), patience);
+    // The other pane is the port's listener: the update's read-back hears nothing, and says so.
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.pane->isReadingVersionBack(), patience);
 }
 
 // Power status to a hub that does not answer it, then MAC address: the update is refused while either
@@ -142,8 +144,9 @@ void FirmwareUpdatePortTest::requestStillOutRefusesTheUpdate() {
     fixture.dialogs.alerts.clear();
     fixture.hub.clearReceived();
     startUpdate(fixture, file);
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, QList<Alert>{finished}, patience);
-    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
+    QCOMPARE(fixture.dialogs.alerts.constFirst(), finished);
+    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file) + "4");
 }
 
 // A plain send of another pane while the bootloader waits for its prompt fails instead of reaching it.
@@ -168,10 +171,11 @@ void FirmwareUpdatePortTest::otherWritesDuringTheUpdateFail() {
     fixture.hub.sendUnprompted(">");
     QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
     QCOMPARE(fixture.dialogs.alerts.first(), finished);
-    QCOMPARE(fixture.hub.received(), "7bu" + withoutLineFeeds(file) + "0");
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, patience);
-    QCOMPARE(fixture.dialogs.alerts.last(),
-             (Alert{QStringLiteral("POWER OK\n\r"), QStringLiteral("Success")}));
+    // The waiting request as the port is let go of, then the update's own "4" after its alert; the other
+    // pane is the port's listener, so the version's answer reaches it, not the read-back.
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.hub.received(), "7bu" + withoutLineFeeds(file) + "04", patience);
+    QVERIFY(fixture.dialogs.alerts.at(1).title.startsWith(QStringLiteral("POWER OK\n\r")));
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.pane->isReadingVersionBack(), patience);
 }
 
 // At a real line's rate the kernel takes a line at once and the wire needs 46 ms for it: the pause
@@ -208,7 +212,8 @@ void FirmwareUpdatePortTest::pauseCountsFromTheWireAt9600Baud() {
         dialogs.answerNextQuestion(true);
         dialogs.chooseNextFile(path);
         pane->buttonUpdateFirmware(nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<Alert>{finished}, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->isUpdatingFirmware() && !pane->isReadingVersionBack(), patience);
+        QCOMPARE(dialogs.alerts.value(0), finished);
         QCOMPARE(largestProgress, 17);
     }
     disconnect(timingWrites);
@@ -281,7 +286,8 @@ void FirmwareUpdatePortTest::timeLeftMatchesTheLineAt9600Baud() {
         dialogs.answerNextQuestion(true);
         dialogs.chooseNextFile(path);
         pane->buttonUpdateFirmware(nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs.alerts, QList<Alert>{finished}, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->isUpdatingFirmware() && !pane->isReadingVersionBack(), patience);
+        QCOMPARE(dialogs.alerts.value(0), finished);
     }
     QCoreApplication::sendPostedEvents();
     SerialPortManager::shared().useGivenDevices({});
@@ -314,11 +320,14 @@ void FirmwareUpdatePortTest::trafficLogTakesAFirmwareLineAsOneLine() {
     // 299 data records and the end-of-file record, CR LF line ends: the CR is sent, and shown.
     const QByteArray file = firmwareOfLines(299).replace("\n", "\r\n");
     startUpdate(fixture, file);
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 2, 60000);
-    QCOMPARE(fixture.dialogs.alerts.last(), finished);
+    // The upload's alert, then the version read back.
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts.size(), 3, 60000);
+    QCOMPARE(fixture.dialogs.alerts.at(1), finished);
 
-    // "0" and "POWER OK", "7", "b", ">", "u", "U", then the 300 lines (the empty last one sends nothing).
-    QCOMPARE(log.lineCount(), 2 + 5 + 300);
+    // "0" and "POWER OK", "7", "b", ">", "u", "U", then the 300 lines (the empty last one sends nothing),
+    // then the version read back.
+    QCOMPARE(log.lineCount(), 2 + 5 + 300 + 2);
+    QCOMPARE(log.line(307).mid(13), QStringLiteral("sent 4"));
     QCOMPARE(log.line(0).mid(13), QStringLiteral("sent 0"));
     QCOMPARE(log.line(6).mid(13), QStringLiteral("received U"));
     const QList<QByteArray> sentLines = file.split('\n');

@@ -11,11 +11,14 @@
 #include "SettingsChecks.h"
 #include "UtilitiesAnswers.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(ChunkRouting::Display)
 Q_DECLARE_METATYPE(AnswerAccumulation::Step)
@@ -432,8 +435,19 @@ void UtilitiesRulesTest::fileReading_data() {
                                     << QString();
     QTest::newRow("missing") << QStringLiteral("missing.hex") << QByteArray() << QStringList()
                              << QStringLiteral("The firmware file could not be read.");
-    QTest::newRow("a folder") << QStringLiteral("folder.hex") << QByteArray() << QStringList()
-                              << QStringLiteral("The firmware file could not be read.");
+    const QString notAFile =
+        QStringLiteral("The chosen item is not a file of its own (it is a folder, a device "
+                       "or a pipe). Choose the firmware file (grillora.hex).");
+    QTest::newRow("a folder") << QStringLiteral("folder.hex") << QByteArray() << QStringList() << notAFile;
+    QTest::newRow("a device that never ends")
+        << QStringLiteral("/dev/zero") << QByteArray() << QStringList() << notAFile;
+    QTest::newRow("a pipe without a writer")
+        << QStringLiteral("pipe.hex") << QByteArray() << QStringList() << notAFile;
+    QTest::newRow("a byte over the bound")
+        << QStringLiteral("large.hex") << QByteArray() << QStringList()
+        << QStringLiteral(
+               "The chosen file is larger than 16 MiB, much larger than a firmware file. Choose the "
+               "firmware file (grillora.hex).");
     QTest::newRow("empty") << QStringLiteral("empty.hex") << QByteArray("") << QStringList()
                            << QStringLiteral("The firmware file is empty.");
     QTest::newRow("not UTF-8") << QStringLiteral("latin1.hex") << QByteArray(":0A\xE9\n") << QStringList()
@@ -449,9 +463,15 @@ void UtilitiesRulesTest::fileReading() {
     QFETCH(QStringList, lines);
     QFETCH(QString, problem);
     QTemporaryDir folder;
-    const QString path = folder.filePath(name);
+    const QString path = QDir::isAbsolutePath(name) ? name : folder.filePath(name);
     if (name == QStringLiteral("folder.hex")) {
         QVERIFY(QDir().mkpath(path));
+    } else if (name == QStringLiteral("pipe.hex")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (name == QStringLiteral("large.hex")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(FirmwareFile::largestFile + 1));
     } else if (!content.isNull()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -461,6 +481,12 @@ void UtilitiesRulesTest::fileReading() {
     QCOMPARE(reading.problem, problem);
     QCOMPARE(reading.problem.isNull(), problem.isNull());
     QCOMPARE(reading.lines, lines);
+    if (problem.isNull()) {
+        QCOMPARE(reading.path, QFileInfo(path).absoluteFilePath());
+        QCOMPARE(reading.size, content.size());
+        QCOMPARE(reading.sha256, QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+        QCOMPARE(FirmwareFile::currentSha256(path), reading.sha256);
+    }
 }
 
 // What the bootloader's answer leads to at each stage of the firmware update, and the stage as the pane
