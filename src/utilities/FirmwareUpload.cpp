@@ -3,8 +3,8 @@
 #include "DeviceLink.h"
 #include "FirmwareFile.h"
 
-#include <utility>
 #include <thread>
+#include <utility>
 
 namespace {
 // A timer counts whole milliseconds: wait for the next one that is not too early.

@@ -14,9 +14,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
@@ -51,11 +51,12 @@ bool awaitLine(QProcess &process, QString &out, const QString &line) {
 // The same while this thread's event loop runs, for a test whose hub the child talks to.
 bool awaitLineServing(QProcess &process, QString &out, const QString &line) {
     return QTest::qWaitFor(
-        [&] {
-            out += QString::fromLocal8Bit(process.readAllStandardOutput());
-            return out.split(QLatin1Char('\n')).contains(line) || process.state() == QProcess::NotRunning;
-        },
-        patienceToReachState) &&
+               [&] {
+                   out += QString::fromLocal8Bit(process.readAllStandardOutput());
+                   return out.split(QLatin1Char('\n')).contains(line) ||
+                          process.state() == QProcess::NotRunning;
+               },
+               patienceToReachState) &&
            out.split(QLatin1Char('\n')).contains(line);
 }
 
@@ -319,7 +320,8 @@ void WaysOutTest::updateCutBySigtermIsFinishedAfterARestart() {
     QCOMPARE(record->fileSize, file.size());
     QCOMPARE(record->sha256, QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex());
     QCOMPARE(record->lineCount, lineCount);
-    QVERIFY2(record->linesSent > 0 && record->linesSent < lineCount, qPrintable(QString::number(record->linesSent)));
+    QVERIFY2(record->linesSent > 0 && record->linesSent < lineCount,
+             qPrintable(QString::number(record->linesSent)));
 
     hub.clearReceived();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config-second")));
@@ -333,7 +335,8 @@ void WaysOutTest::updateCutBySigtermIsFinishedAfterARestart() {
     alerts = alerts.mid(alerts.indexOf(QStringLiteral("alert: Finished Updating Firmware | Success")));
     QCOMPARE(alerts,
              (QStringList{QStringLiteral("alert: Finished Updating Firmware | Success"),
-                          QStringLiteral("alert: The hub now runs firmware version 10.5. | Device Firmware Version")}));
+                          QStringLiteral(
+                              "alert: The hub now runs firmware version 10.5. | Device Firmware Version")}));
     QVERIFY(linesOf(out).contains(QStringLiteral("notice shown")));
     QCOMPARE(hub.flash(), HubCommandInterpreter::flashOf(file));
     QVERIFY(hub.received().endsWith(QByteArray(file).replace('\n', "") + "4"));

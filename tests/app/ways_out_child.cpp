@@ -188,11 +188,12 @@ void updateFirmware(Driver *driver, int records, const QTemporaryDir &folder) {
 // Finish update sends the file again; every alert is told once the version has been read back.
 void finishUpdate(Driver *driver) {
     selectTab(driver, 3);
-    driver->step([] {}, [driver] {
-        QWidget *finish = NamedControls::named<QPushButton>(driver->setupMenu()->tabView()->currentWidget(),
-                                                            QStringLiteral("Finish update"));
-        return finish && finish->isVisible();
-    });
+    driver->step([] {},
+                 [driver] {
+                     QWidget *finish = NamedControls::named<QPushButton>(
+                         driver->setupMenu()->tabView()->currentWidget(), QStringLiteral("Finish update"));
+                     return finish && finish->isVisible();
+                 });
     driver->step([driver] {
         say(QStringLiteral("notice shown"));
         AppTestSupport::click(buttonOnTab(driver, QStringLiteral("Finish update")));

@@ -37,14 +37,15 @@ void UpdateRecordTest::init() {
 }
 
 // Killed (SIGKILL: nothing of the process runs) at a random moment, several times over: the record
-// on disk is always one the writer wrote whole, never older than the one found after the kill before. Each writer goes on from that one.
+// on disk is always one the writer wrote whole, never older than the one found after the kill before. Each
+// writer goes on from that one.
 void UpdateRecordTest::killedWriterLeavesAWholeRecord() {
     QTemporaryDir state;
     QVERIFY(state.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
-    const QString recordPath =
-        state.path() + QStringLiteral("/grillora-setup/") + QFileInfo(UnfinishedUpdateRecord::pathFor(device)).fileName();
+    const QString recordPath = state.path() + QStringLiteral("/grillora-setup/") +
+                               QFileInfo(UnfinishedUpdateRecord::pathFor(device)).fileName();
     int lastSeen = 0;
     for (int kill = 0; kill < 12; ++kill) {
         QProcess writer;
@@ -78,12 +79,11 @@ void UpdateRecordTest::recordFileThatIsNoRecordIsNone_data() {
     QTest::newRow("a JSON array") << QByteArray("[1, 2, 3]");
     QTest::newRow("an empty object") << QByteArray("{}");
     QTest::newRow("another hub's") << QByteArray(whole).replace("Hub_0001", "Hub_0002");
-    QTest::newRow("lines sent past the count")
-        << UnfinishedUpdateRecord::toJson([] {
-               UnfinishedUpdate record = UpdateRecordForTests::withLinesSent(7);
-               record.lineCount = 6;
-               return record;
-           }());
+    QTest::newRow("lines sent past the count") << UnfinishedUpdateRecord::toJson([] {
+        UnfinishedUpdate record = UpdateRecordForTests::withLinesSent(7);
+        record.lineCount = 6;
+        return record;
+    }());
     QTest::newRow("larger than any record") << whole + QByteArray(70 * 1024, ' ');
 }
 
