@@ -200,6 +200,15 @@ void FirmwareUpdatePresenter::uploadStarted() {
     busy.stop();
 }
 
+void FirmwareUpdatePresenter::endAfterCurrentLine(std::function<void()> ended) {
+    const bool uploading = updateFlow.isUploading();
+    updateFlow.endAfterCurrentLine([this, uploading, ended = std::move(ended)] {
+        if (uploading)
+            recorder.uploadEnded(linesSent);
+        ended();
+    });
+}
+
 // The record stays until the hub has answered again.
 void FirmwareUpdatePresenter::uploadFinished(bool completed) {
     recorder.uploadEnded(completed ? updateFlow.lineCount() : linesSent);

@@ -38,6 +38,10 @@ public:
 
     const FirmwareVersionReadBack &readBack() const { return versionReadBack; }
 
+    // The program ends without asking (FirmwareUpdateFlow::endAfterCurrentLine): the record keeps the
+    // count of the lines that went, so that it tells how far the update came.
+    void endAfterCurrentLine(std::function<void()> ended);
+
     // The version check, the update or the version's read-back after it runs: the pane keeps its tab.
     bool runs() const {
         return checkFlow.isRunning() || updateFlow.holdsPort() || versionReadBack.isWaiting();

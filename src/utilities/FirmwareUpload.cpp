@@ -97,9 +97,9 @@ void FirmwareUpload::lineHasLeft() {
     if (remaining > std::chrono::nanoseconds(0))
         return startPause();
     ++linesSent;
-    if (endsAfterThisLine())
-        return;
+    // Told first, also when the program ends after this line: the line went.
     Q_EMIT progressed(linesSent, int(lines.size()));
+    endsAfterThisLine();
 }
 
 void FirmwareUpload::afterPause() {

@@ -50,9 +50,9 @@ public:
     bool isUploadingFirmware() const { return firmware.update().isUploading(); }
     // From the bootloader entry to the upload's end or failure: the port is held, the controls locked.
     bool isUpdatingFirmware() const { return firmware.update().holdsPort(); }
-    // The program ends without asking: see FirmwareUpdateFlow::endAfterCurrentLine.
+    // The program ends without asking: see FirmwareUpdatePresenter::endAfterCurrentLine.
     void endUpdateAfterCurrentLine(std::function<void()> ended) {
-        firmware.update().endAfterCurrentLine(std::move(ended));
+        firmware.endAfterCurrentLine(std::move(ended));
     }
     // After an update's last line: the hub's version is asked for until it answers.
     bool isReadingVersionBack() const { return firmware.readBack().isWaiting(); }

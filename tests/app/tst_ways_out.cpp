@@ -5,11 +5,18 @@
 // exit status and what the program says are checked exactly.
 
 #include "EndOnSignals.h"
+#include "FirmwareImage.h"
+#include "HubCommandInterpreter.h"
 #include "QuitDuringUpdate.h"
+#include "SimulatedHub.h"
+#include "UnfinishedUpdateRecord.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
@@ -39,6 +46,18 @@ bool awaitLine(QProcess &process, QString &out, const QString &line) {
         out += QString::fromLocal8Bit(process.readAllStandardOutput());
     }
     return true;
+}
+
+// The same while this thread's event loop runs, for a test whose hub the child talks to.
+bool awaitLineServing(QProcess &process, QString &out, const QString &line) {
+    return QTest::qWaitFor(
+               [&] {
+                   out += QString::fromLocal8Bit(process.readAllStandardOutput());
+                   return out.split(QLatin1Char('\n')).contains(line) ||
+                          process.state() == QProcess::NotRunning;
+               },
+               patienceToReachState) &&
+           out.split(QLatin1Char('\n')).contains(line);
 }
 
 // True once the process catches SIGTERM and SIGINT: their handlers are in place (SigCgt in its status).
@@ -92,20 +111,49 @@ Ending awaitEnd(QProcess &process, const QString &out) {
     return ending;
 }
 
+// The same while this thread's event loop runs.
+Ending awaitEndServing(QProcess &process, const QString &out) {
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, patienceToEnd))
+        return awaitEnd(process, out);
+    Ending ending;
+    ending.ended = true;
+    ending.exitCode = process.exitCode();
+    ending.exitStatus = process.exitStatus();
+    ending.out = out + QString::fromLocal8Bit(process.readAllStandardOutput());
+    ending.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return ending;
+}
+
 QStringList linesOf(const QString &text) {
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // Starts ways_out_child, which drives the demo into the state; true once it says it is there.
-bool startInState(QProcess &child, const QString &state, QString &out) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+bool startInState(QProcess &child, const QString &state, QString &out,
+                  const QProcessEnvironment &base = QProcessEnvironment::systemEnvironment(),
+                  const QStringList &arguments = {}) {
+    QProcessEnvironment environment = base;
     environment.insert(QStringLiteral("GRILLORA_TEST_STATE"), state);
     child.setProcessEnvironment(environment);
-    child.start(QStringLiteral(GRILLORA_WAYS_OUT_CHILD), {});
-    if (awaitLine(child, out, QStringLiteral("ready")))
+    child.start(QStringLiteral(GRILLORA_WAYS_OUT_CHILD), arguments);
+    // A hub given on the command line is this test's, served by this thread's event loop.
+    if (arguments.isEmpty() ? awaitLine(child, out, QStringLiteral("ready"))
+                            : awaitLineServing(child, out, QStringLiteral("ready")))
         return true;
     out += QString::fromLocal8Bit(child.readAllStandardError());
     return false;
+}
+
+// The one record in a state folder; none when there is none, or more than one.
+std::optional<UnfinishedUpdate> recordIn(const QString &stateFolder) {
+    const QDir folder(stateFolder + QStringLiteral("/grillora-setup"));
+    const QStringList records = folder.entryList({QStringLiteral("firmware-update-*.json")}, QDir::Files);
+    if (records.size() != 1)
+        return std::nullopt;
+    QFile file(folder.filePath(records.constFirst()));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return UnfinishedUpdateRecord::fromJson(file.readAll());
 }
 
 const QString updateCutShort = EndOnSignals::updateCutShortLine();
@@ -122,6 +170,8 @@ private Q_SLOTS:
     void quitDuringAnUploadAsksFirst_data();
     void quitDuringAnUploadAsksFirst();
     void sigtermDuringAnUploadEndsAfterTheLine();
+    void updateCutBySigtermIsFinishedAfterARestart_data();
+    void updateCutBySigtermIsFinishedAfterARestart();
     void programAndDemoAtTheirStart_data();
     void programAndDemoAtTheirStart();
 };
@@ -216,6 +266,91 @@ void WaysOutTest::sigtermDuringAnUploadEndsAfterTheLine() {
              QStringList{QStringLiteral("asked: ") + QuitDuringUpdate::question()});
     // The demo's hub tells what its bootloader recorded only for an upload that reached its end.
     QVERIFY2(!ending.out.contains(QStringLiteral("recorded")), qPrintable(ending.out));
+}
+
+void WaysOutTest::updateCutBySigtermIsFinishedAfterARestart_data() {
+    QTest::addColumn<int>("cutAfterLines"); // SIGTERM once the hub has taken this many whole lines
+    QTest::newRow("after the first line") << 1;
+    QTest::newRow("mid-file") << 20;
+    QTest::newRow("in the next-to-last line") << 38;
+}
+
+// The hub is this test's, on a pseudo-terminal at a real line's pace, and outlives both runs of the
+// demo, which is given its path; the two runs share one state folder.
+void WaysOutTest::updateCutBySigtermIsFinishedAfterARestart() {
+    QFETCH(int, cutAfterLines);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    SimulatedHub hub;
+    QVERIFY(hub.start());
+    QVERIFY(hub.placeLinkAt(folder.filePath(QStringLiteral("dev/ttyUSB0"))));
+    hub.setKeepsPowerWhenUnplugged(true);
+    hub.setLineRate(960);
+    const QByteArray file = FirmwareImage::ofRecords(40);
+    // As the program cuts the file: the text after its last line end is one more (empty) line.
+    const int lineCount = int(file.split('\n').size());
+    const QString firmwarePath = folder.filePath(QStringLiteral("grillora.hex"));
+    QVERIFY(FirmwareImage::writeTo(firmwarePath, file));
+    const QString stateFolder = folder.filePath(QStringLiteral("state"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), stateFolder);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config-first")));
+    environment.insert(QStringLiteral("GRILLORA_TEST_FIRMWARE"), firmwarePath);
+    const QStringList arguments{QStringLiteral("--device"), hub.devicePath()};
+
+    {
+        QProcess child;
+        QString out;
+        QVERIFY2(startInState(child, QStringLiteral("upload-to-cut"), out, environment, arguments),
+                 qPrintable(out));
+        QVERIFY(QTest::qWaitFor([&] { return hub.firmwareLines().size() >= cutAfterLines; },
+                                patienceToReachState));
+        takeWayOut(child, Way::Terminate);
+        const Ending ending = awaitEndServing(child, out);
+        QVERIFY(ending.ended);
+        QCOMPARE(ending.exitStatus, QProcess::NormalExit);
+        QCOMPARE(ending.exitCode, EndOnSignals::terminatedStatus);
+        QCOMPARE(linesOf(ending.err).filter(updateCutShort), QStringList{updateCutShort});
+    }
+    QVERIFY(hub.takesLines());
+    const std::optional<UnfinishedUpdate> record = recordIn(stateFolder);
+    QVERIFY(record);
+    QCOMPARE(record->device, hub.devicePath());
+    QCOMPARE(record->filePath, firmwarePath);
+    QCOMPARE(record->fileSize, file.size());
+    QCOMPARE(record->sha256, QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex());
+    QCOMPARE(record->lineCount, lineCount);
+    QVERIFY2(record->linesSent > 0 && record->linesSent < lineCount,
+             qPrintable(QString::number(record->linesSent)));
+
+    hub.clearReceived();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config-second")));
+    QProcess child;
+    QString out;
+    QVERIFY2(startInState(child, QStringLiteral("finish-update"), out, environment, arguments),
+             qPrintable(out));
+    QVERIFY2(awaitLineServing(child, out, QStringLiteral("finished")), qPrintable(out));
+    // The alerts from Finish update on.
+    QStringList alerts = linesOf(out).filter(QStringLiteral("alert: "));
+    alerts = alerts.mid(alerts.indexOf(QStringLiteral("alert: Finished Updating Firmware | Success")));
+    QCOMPARE(alerts,
+             (QStringList{QStringLiteral("alert: Finished Updating Firmware | Success"),
+                          QStringLiteral(
+                              "alert: The hub now runs firmware version 10.5. | Device Firmware Version")}));
+    QVERIFY(linesOf(out).contains(QStringLiteral("notice shown")));
+    QCOMPARE(hub.flash(), HubCommandInterpreter::flashOf(file));
+    QVERIFY(hub.received().endsWith(QByteArray(file).replace('\n', "") + "4"));
+    QVERIFY(!hub.inBootloader());
+    QVERIFY(!recordIn(stateFolder));
+    QVERIFY(QDir(stateFolder + QStringLiteral("/grillora-setup"))
+                .entryList({QStringLiteral("firmware-update-*")}, QDir::Files)
+                .isEmpty());
+
+    takeWayOut(child, Way::QuitMenu);
+    const Ending ending = awaitEndServing(child, out);
+    QVERIFY(ending.ended);
+    QCOMPARE(ending.exitStatus, QProcess::NormalExit);
+    QCOMPARE(ending.exitCode, 0);
 }
 
 void WaysOutTest::programAndDemoAtTheirStart_data() {

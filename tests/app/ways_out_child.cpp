@@ -166,9 +166,7 @@ void askHubForPowerStatus(Driver *driver) {
                  [driver] { return !driver->dialogs.alerts.isEmpty(); });
 }
 
-void updateFirmware(Driver *driver, int records, const QTemporaryDir &folder) {
-    const QString path = folder.filePath(QStringLiteral("grillora.hex"));
-    FirmwareImage::writeTo(path, FirmwareImage::ofRecords(records));
+void chooseAndSendFirmware(Driver *driver, const QString &path) {
     selectTab(driver, 3);
     driver->step(
         [driver, path] {
@@ -178,6 +176,37 @@ void updateFirmware(Driver *driver, int records, const QTemporaryDir &folder) {
             AppTestSupport::click(buttonOnTab(driver, QStringLiteral("Update firmware")));
         },
         [driver] { return driver->setupMenu()->utilitiesPane()->isUploadingFirmware(); });
+}
+
+void updateFirmware(Driver *driver, int records, const QTemporaryDir &folder) {
+    const QString path = folder.filePath(QStringLiteral("grillora.hex"));
+    FirmwareImage::writeTo(path, FirmwareImage::ofRecords(records));
+    chooseAndSendFirmware(driver, path);
+}
+
+// After a restart on a hub left in its bootloader: the Utilities tab shows the unfinished update, and
+// Finish update sends the file again; every alert is told once the version has been read back.
+void finishUpdate(Driver *driver) {
+    selectTab(driver, 3);
+    driver->step([] {},
+                 [driver] {
+                     QWidget *finish = NamedControls::named<QPushButton>(
+                         driver->setupMenu()->tabView()->currentWidget(), QStringLiteral("Finish update"));
+                     return finish && finish->isVisible();
+                 });
+    driver->step([driver] {
+        say(QStringLiteral("notice shown"));
+        AppTestSupport::click(buttonOnTab(driver, QStringLiteral("Finish update")));
+    });
+    // "Finished Updating Firmware", then the version read back or the hub's silence.
+    driver->step([] {}, [driver] { return driver->dialogs.alerts.size() >= 2; });
+    driver->step([] {}, [driver] { return !driver->setupMenu()->utilitiesPane()->isUpdatingFirmware(); });
+    driver->step([] {}, [driver] { return !driver->setupMenu()->tabsAreLocked(); });
+    driver->step([driver] {
+        for (const ScriptedDialogs::Alert &alert : std::as_const(driver->dialogs.alerts))
+            say(QStringLiteral("alert: %1 | %2").arg(alert.title, alert.message));
+        say(QStringLiteral("finished"));
+    });
 }
 
 void driveInto(Driver *driver, const QString &state, const QTemporaryDir &folder) {
@@ -249,6 +278,17 @@ void driveInto(Driver *driver, const QString &state, const QTemporaryDir &folder
             });
             driver->dialogs.answerNextQuestion(true);
         });
+        return;
+    }
+    if (state == QLatin1String("upload-to-cut")) {
+        // The file and the hub are the test's: the hub outlives this process.
+        logIn(driver);
+        chooseAndSendFirmware(driver, qEnvironmentVariable("GRILLORA_TEST_FIRMWARE"));
+        return;
+    }
+    if (state == QLatin1String("finish-update")) {
+        logIn(driver);
+        finishUpdate(driver);
         return;
     }
     say(QStringLiteral("unknown state: ") + state);
