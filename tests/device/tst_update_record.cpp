@@ -26,11 +26,21 @@ class UpdateRecordTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void killedWriterLeavesAWholeRecord();
     void recordFileThatIsNoRecordIsNone_data();
     void recordFileThatIsNoRecordIsNone();
+
+private:
+    // The records go here, never into the user's own state folder, however the test is run.
+    QTemporaryDir stateFolder;
 };
+
+void UpdateRecordTest::initTestCase() {
+    QVERIFY(stateFolder.isValid());
+    qputenv("XDG_STATE_HOME", stateFolder.path().toLocal8Bit());
+}
 
 void UpdateRecordTest::init() {
     QDir(UnfinishedUpdateRecord::folder()).removeRecursively();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -52,6 +53,7 @@ class FirmwareResumeTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cutUpdateIsFinished_data();
     void cutUpdateIsFinished();
@@ -60,7 +62,16 @@ private Q_SLOTS:
     void changedFileIsChosenAgain();
     void forgettingAsksFirst();
     void hubRunsTheVersionItWasGiven();
+
+private:
+    // The records go here, never into the user's own state folder, however the test is run.
+    QTemporaryDir stateFolder;
 };
+
+void FirmwareResumeTest::initTestCase() {
+    QVERIFY(stateFolder.isValid());
+    qputenv("XDG_STATE_HOME", stateFolder.path().toLocal8Bit());
+}
 
 void FirmwareResumeTest::init() {
     QDir(UnfinishedUpdateRecord::folder()).removeRecursively();
