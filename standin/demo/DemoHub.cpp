@@ -12,6 +12,7 @@ bool DemoHub::start(const QStringList &devicePaths) {
     if (!devicePaths.isEmpty()) {
         givenPaths = devicePaths;
         devices.useGivenDevices(givenPaths);
+        givenPathsWatch = std::make_unique<DemoDeviceWatch>(givenPaths);
         return true;
     }
     if (!deviceFolder.isValid() || !simulatedHub.start() ||
