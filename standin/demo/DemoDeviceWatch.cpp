@@ -12,8 +12,8 @@ bool nodeIsThere(const QString &path) {
 } // namespace
 
 DemoDeviceWatch::DemoDeviceWatch(const QStringList &devicePaths, QObject *parent)
-    : QObject(parent),
-      paths(devicePaths) {
+    : QObject(parent)
+    , paths(devicePaths) {
     QStringList folders;
     for (const QString &path : std::as_const(paths)) {
         if (nodeIsThere(path))
@@ -21,7 +21,8 @@ DemoDeviceWatch::DemoDeviceWatch(const QStringList &devicePaths, QObject *parent
         // The link's folder, and the folder of the node it points at, whichever of them changes.
         const QFileInfo info(path);
         for (const QString &folder :
-             {info.absolutePath(), info.isSymLink() ? QFileInfo(info.symLinkTarget()).absolutePath() : QString()}) {
+             {info.absolutePath(),
+              info.isSymLink() ? QFileInfo(info.symLinkTarget()).absolutePath() : QString()}) {
             if (!folder.isEmpty() && !folders.contains(folder))
                 folders.append(folder);
         }

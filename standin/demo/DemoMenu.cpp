@@ -14,10 +14,10 @@ const QString menuObjectName = QStringLiteral("demoMenu");
 } // namespace
 
 DemoMenu::DemoMenu(SimulatedHub &hub, QObject *parent)
-    : QObject(parent),
-      hub(hub),
-      unplugAction(new QAction(unplugCaption, this)),
-      plugInAction(new QAction(plugInCaption, this)) {
+    : QObject(parent)
+    , hub(hub)
+    , unplugAction(new QAction(unplugCaption, this))
+    , plugInAction(new QAction(plugInCaption, this)) {
     // The demo's texts are its own, in English, as are the lines it prints.
     unplugAction->setObjectName(QStringLiteral("unplugHubAction"));
     plugInAction->setObjectName(QStringLiteral("plugInHubAction"));

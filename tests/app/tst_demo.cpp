@@ -25,8 +25,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -429,8 +429,9 @@ void DemoTest::updateCutFromTheDemoMenuIsFinished() {
     dialogs.chooseNextFile(path);
     QVERIFY(NamedControls::press(pane, QStringLiteral("Update firmware")));
     QTRY_VERIFY_WITH_TIMEOUT(!dialogs.alerts.isEmpty(), patience);
-    QCOMPARE(dialogs.alerts, QList<Alert>({{QStringLiteral("Problem encountered during final bootloader sequence"),
-                                            QStringLiteral("Error")}}));
+    QCOMPARE(dialogs.alerts,
+             QList<Alert>({{QStringLiteral("Problem encountered during final bootloader sequence"),
+                            QStringLiteral("Error")}}));
     QCOMPARE(simulated.isPluggedIn(), false);
     QCOMPARE(plugIn->isEnabled(), true);
     disconnect(&simulated, &SimulatedHub::bytesReceived, this, nullptr);
@@ -440,9 +441,10 @@ void DemoTest::updateCutFromTheDemoMenuIsFinished() {
     plugIn->trigger();
     QCOMPARE(simulated.isPluggedIn(), true);
     QTRY_COMPARE_WITH_TIMEOUT(hubStatusLine(setupMenu),
-                              QStringLiteral("Serial device %1: open").arg(hub.devicePaths().constFirst()), patience);
-    QTRY_VERIFY_WITH_TIMEOUT(NamedControls::named(pane, QStringLiteral("Finish update"), NamedControls::Among::Shown),
-                             patience);
+                              QStringLiteral("Serial device %1: open").arg(hub.devicePaths().constFirst()),
+                              patience);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        NamedControls::named(pane, QStringLiteral("Finish update"), NamedControls::Among::Shown), patience);
     QCOMPARE(simulated.inBootloader(), true);
     dialogs.alerts.clear();
     QVERIFY(NamedControls::press(pane, QStringLiteral("Finish update")));
