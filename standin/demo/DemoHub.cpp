@@ -20,6 +20,7 @@ bool DemoHub::start(const QStringList &devicePaths) {
         return false;
     path = simulatedHub.devicePath();
     devices.useGivenDevices({path});
+    menu = std::make_unique<DemoMenu>(simulatedHub);
     QObject::connect(&simulatedHub, &SimulatedHub::pluggedIn, &simulatedHub,
                      [this] { SerialPortManager::shared().announceArrival(path); });
     QObject::connect(&simulatedHub, &SimulatedHub::unplugged, &simulatedHub,

@@ -2,7 +2,6 @@
 
 #include "DemoAccount.h"
 #include "DemoHub.h"
-#include "DemoMenu.h"
 #include "DemoNetworks.h"
 #include "DemoOptions.h"
 #include "DemoService.h"
@@ -15,7 +14,6 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <memory>
 
 namespace {
 void print(std::FILE *stream, const QString &text) {
@@ -81,11 +79,6 @@ int runDemo(int argc, char *argv[], const DemoStarted &started) {
     } else
         print(stdout, QStringLiteral("The serial devices listed: %1.")
                           .arg(hub.devicePaths().join(QStringLiteral(", "))));
-
-    // Unplugging and plugging in again, from the windows' own menu bars; a named device is its own cable.
-    std::unique_ptr<DemoMenu> demoMenu;
-    if (parsed.options->devicePaths.isEmpty())
-        demoMenu = std::make_unique<DemoMenu>(hub.simulated());
 
     DemoNetworks networks;
     if (!networks.start()) {

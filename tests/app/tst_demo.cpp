@@ -348,7 +348,6 @@ QString hubStatusLine(const SetupMenuViewController *setupMenu) {
 void DemoTest::demoMenuIsInEveryWindow() {
     DemoHub hub;
     QVERIFY(hub.start());
-    DemoMenu menu(hub.simulated());
     StandinAccountService service;
     GrilloraApplication application;
     // Shown before the login below has shown the login window: the menu is there once it is on screen.
@@ -397,7 +396,6 @@ void DemoTest::updateCutFromTheDemoMenuIsFinished() {
     ScriptedDialogs dialogs;
     DemoHub hub;
     QVERIFY(hub.start());
-    DemoMenu menu(hub.simulated());
     StandinAccountService service;
     GrilloraApplication application;
     SetupMenuViewController *setupMenu = logIn(application, service);
