@@ -12,6 +12,7 @@ bool DemoHub::start(const QStringList &devicePaths) {
     if (!devicePaths.isEmpty()) {
         givenPaths = devicePaths;
         devices.useGivenDevices(givenPaths);
+        givenPathsWatch = std::make_unique<DemoDeviceWatch>(givenPaths);
         return true;
     }
     if (!deviceFolder.isValid() || !simulatedHub.start() ||
@@ -19,6 +20,7 @@ bool DemoHub::start(const QStringList &devicePaths) {
         return false;
     path = simulatedHub.devicePath();
     devices.useGivenDevices({path});
+    menu = std::make_unique<DemoMenu>(simulatedHub);
     QObject::connect(&simulatedHub, &SimulatedHub::pluggedIn, &simulatedHub,
                      [this] { SerialPortManager::shared().announceArrival(path); });
     QObject::connect(&simulatedHub, &SimulatedHub::unplugged, &simulatedHub,

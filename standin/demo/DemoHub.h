@@ -1,13 +1,18 @@
 #pragma once
 
+#include "DemoDeviceWatch.h"
+#include "DemoMenu.h"
 #include "SimulatedHub.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 
 // The hub the demo talks to: the simulated hub, reached through a link whose path the application
-// recognises as the hub's USB-serial adapter, or the serial devices named on the command line. When the
+// recognises as the hub's USB-serial adapter, or the serial devices named on the command line (whose nodes
+// are watched: one removed and made again is a removal and an arrival in the device list). The simulated
+// hub comes with the demo's menu, which unplugs it and plugs it in again. When the
 // simulated hub's bootloader has taken a firmware upload, the demo prints how many lines it recorded.
 class DemoHub {
 public:
@@ -30,5 +35,7 @@ private:
     SimulatedHub simulatedHub;
     QString path;
     QStringList givenPaths;
+    std::unique_ptr<DemoDeviceWatch> givenPathsWatch;
+    std::unique_ptr<DemoMenu> menu;
     bool wasInBootloader = false;
 };

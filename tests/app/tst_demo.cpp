@@ -2,29 +2,41 @@
 #include "AppTestSupport.h"
 #include "DemoAccount.h"
 #include "DemoHub.h"
+#include "DemoMenu.h"
 #include "DemoNetworks.h"
 #include "DemoOptions.h"
 #include "DemoService.h"
 #include "EULAWindowViewController.h"
+#include "FirmwareImage.h"
 #include "GlobalVariables.h"
 #include "GrilloraApplication.h"
+#include "HubCommandInterpreter.h"
 #include "LoginViewController.h"
 #include "MainWindow.h"
+#include "NamedControls.h"
 #include "RegisterGrilloraViewController.h"
 #include "ScriptedDialogs.h"
 #include "SetupMenuViewController.h"
 #include "StandinAccountService.h"
+#include "UnfinishedUpdateRecord.h"
+#include "UtilitiesViewController.h"
 #include "WebServiceClient.h"
 #include "WifiSetupViewController.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +56,9 @@ private Q_SLOTS:
     void demoAccountLogsIn();
     void registerTheHubAndGiveItTheNetwork();
     void newUserSavesAnAccountAndLogsInWithItLater();
+    void demoMenuIsInEveryWindow();
+    void updateCutFromTheDemoMenuIsFinished();
+    void givenDeviceRemovedAndMadeAgainIsNoticed();
 
 private:
     // Starts the demo's stand-in service and logs in with its account; null when that failed.
@@ -308,6 +323,169 @@ void DemoTest::newUserSavesAnAccountAndLogsInWithItLater() {
     QCOMPARE(pane->findChild<QLineEdit *>(QStringLiteral("address2"))->text(), QString());
     QVERIFY(!pane->findChild<QLineEdit *>(QStringLiteral("accountID"))->isEnabled());
     QCOMPARE(dialogs.alerts.size(), 1);
+}
+
+namespace {
+QAction *demoAction(const QMainWindow *window, const QString &caption) {
+    auto *menu = window->menuBar()->findChild<QMenu *>(QStringLiteral("demoMenu"));
+    if (!menu)
+        return nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == caption)
+            return action;
+    }
+    return nullptr;
+}
+
+QString hubStatusLine(const SetupMenuViewController *setupMenu) {
+    auto *label = setupMenu->window()->statusBar()->findChild<QLabel *>(QStringLiteral("hubStatusLabel"));
+    return label && label->isVisible() ? label->text() : QStringLiteral("(no status line on screen)");
+}
+} // namespace
+
+// The demo's own menu is in the login window and, once logged in, in the setup window, each action enabled
+// only while it applies, and it unplugs and plugs in the simulated hub.
+void DemoTest::demoMenuIsInEveryWindow() {
+    DemoHub hub;
+    QVERIFY(hub.start());
+    StandinAccountService service;
+    GrilloraApplication application;
+    // Shown before the login below has shown the login window: the menu is there once it is on screen.
+    const std::optional<QString> password = useStandinService(service);
+    QVERIFY(password);
+    application.start();
+    MainWindow *loginWindow = application.mainWindow();
+    QAction *unplug = demoAction(loginWindow, DemoMenu::unplugCaption);
+    QAction *plugIn = demoAction(loginWindow, DemoMenu::plugInCaption);
+    QVERIFY(unplug);
+    QVERIFY(plugIn);
+    QCOMPARE(loginWindow->menuBar()->findChild<QMenu *>(QStringLiteral("demoMenu"))->accessibleName(),
+             QStringLiteral("Demo"));
+    QCOMPARE(unplug->isEnabled(), true);
+    QCOMPARE(plugIn->isEnabled(), false);
+
+    unplug->trigger();
+    QCOMPARE(hub.simulated().isPluggedIn(), false);
+    QVERIFY(!QFileInfo::exists(hub.devicePaths().constFirst()));
+    QCOMPARE(unplug->isEnabled(), false);
+    QCOMPARE(plugIn->isEnabled(), true);
+    plugIn->trigger();
+    QCOMPARE(hub.simulated().isPluggedIn(), true);
+    QVERIFY(QFileInfo::exists(hub.devicePaths().constFirst()));
+    QCOMPARE(unplug->isEnabled(), true);
+    QCOMPARE(plugIn->isEnabled(), false);
+
+    QTest::keyClicks(loginWindow->findChild<QLineEdit *>(QStringLiteral("accountId")), demoAccountLogin);
+    QTest::keyClicks(loginWindow->findChild<QLineEdit *>(QStringLiteral("password")), *password);
+    click(loginWindow->findChild<QPushButton *>(QStringLiteral("loginButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(application.setupMenuViewController(), 20000);
+    SetupMenuViewController *setupMenu = application.setupMenuViewController();
+    QTRY_VERIFY_WITH_TIMEOUT(setupMenu->window()->isVisible(), 20000);
+    QCOMPARE(setupMenu->window()->menuBar()->findChildren<QMenu *>(QStringLiteral("demoMenu")).size(), 1);
+    QCOMPARE(demoAction(setupMenu->window(), DemoMenu::unplugCaption), unplug);
+    QCOMPARE(demoAction(setupMenu->window(), DemoMenu::plugInCaption), plugIn);
+}
+
+// The hub unplugged from the demo's menu in the middle of an update and plugged in again: the Utilities tab
+// shows the unfinished update, and Finish update leaves the hub's flash equal to the file and shows the
+// version it now reports.
+void DemoTest::updateCutFromTheDemoMenuIsFinished() {
+    using Alert = ScriptedDialogs::Alert;
+    constexpr int patience = 30000;
+    QDir(UnfinishedUpdateRecord::folder()).removeRecursively();
+    ScriptedDialogs dialogs;
+    DemoHub hub;
+    QVERIFY(hub.start());
+    StandinAccountService service;
+    GrilloraApplication application;
+    SetupMenuViewController *setupMenu = logIn(application, service);
+    QVERIFY(setupMenu);
+    QTRY_VERIFY_WITH_TIMEOUT(setupMenu->window()->isVisible(), patience);
+    QAction *unplug = demoAction(setupMenu->window(), DemoMenu::unplugCaption);
+    QAction *plugIn = demoAction(setupMenu->window(), DemoMenu::plugInCaption);
+    QVERIFY(unplug);
+    QVERIFY(plugIn);
+
+    QTemporaryDir folder;
+    const QByteArray file = FirmwareImage::ofRecords(12);
+    const QString path = folder.filePath(QStringLiteral("grillora.hex"));
+    FirmwareImage::writeTo(path, file);
+    setupMenu->tabView()->setCurrentIndex(3);
+    UtilitiesViewController *utilities = setupMenu->utilitiesPane();
+    QVERIFY(utilities);
+    QWidget *pane = utilities->view();
+    // Mid-file, the menu's action as a user would take it.
+    SimulatedHub &simulated = hub.simulated();
+    connect(&simulated, &SimulatedHub::bytesReceived, this, [&] {
+        if (simulated.isPluggedIn() && simulated.received().startsWith("7bu") &&
+            simulated.firmwareLines().size() == 5 && unplug->isEnabled())
+            unplug->trigger();
+    });
+    simulated.setLineRate(960);
+    dialogs.answerNextQuestion(false);
+    dialogs.answerNextQuestion(true);
+    dialogs.chooseNextFile(path);
+    QVERIFY(NamedControls::press(pane, QStringLiteral("Update firmware")));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogs.alerts.isEmpty(), patience);
+    QCOMPARE(dialogs.alerts,
+             QList<Alert>({{QStringLiteral("Problem encountered during final bootloader sequence"),
+                            QStringLiteral("Error")}}));
+    QCOMPARE(simulated.isPluggedIn(), false);
+    QCOMPARE(plugIn->isEnabled(), true);
+    disconnect(&simulated, &SimulatedHub::bytesReceived, this, nullptr);
+    QCOMPARE(simulated.inBootloader(), true);
+    QVERIFY(simulated.flash() != HubCommandInterpreter::flashOf(file));
+
+    plugIn->trigger();
+    QCOMPARE(simulated.isPluggedIn(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(hubStatusLine(setupMenu),
+                              QStringLiteral("Serial device %1: open").arg(hub.devicePaths().constFirst()),
+                              patience);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        NamedControls::named(pane, QStringLiteral("Finish update"), NamedControls::Among::Shown), patience);
+    QCOMPARE(simulated.inBootloader(), true);
+    dialogs.alerts.clear();
+    QVERIFY(NamedControls::press(pane, QStringLiteral("Finish update")));
+
+    QTRY_COMPARE_WITH_TIMEOUT(
+        dialogs.alerts,
+        QList<Alert>({{QStringLiteral("Finished Updating Firmware"), QStringLiteral("Success")},
+                      {QStringLiteral("The hub now runs firmware version 10.5."),
+                       QStringLiteral("Device Firmware Version")}}),
+        patience);
+    QCOMPARE(simulated.flash(), HubCommandInterpreter::flashOf(file));
+    QCOMPARE(simulated.inBootloader(), false);
+    QVERIFY(!NamedControls::named(pane, QStringLiteral("Finish update"), NamedControls::Among::Shown));
+    QCOMPARE(dialogs.unansweredPrompts, 0);
+}
+
+// A device named on the command line whose node is removed and made again (here a link to a hub's
+// pseudo-terminal, which stays open throughout, so only the node's going and coming tell): the status bar
+// goes from the removal to the device open again.
+void DemoTest::givenDeviceRemovedAndMadeAgainIsNoticed() {
+    SimulatedHub realHub;
+    QVERIFY(realHub.start());
+    QTemporaryDir folder;
+    // The adapter's pattern, as a real one's path has it.
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("dev")));
+    const QString path = folder.filePath(QStringLiteral("dev/ttyUSB0"));
+    QVERIFY(QFile::link(realHub.terminalPath(), path));
+    DemoHub hub;
+    QVERIFY(hub.start({path}));
+    StandinAccountService service;
+    GrilloraApplication application;
+    SetupMenuViewController *setupMenu = logIn(application, service);
+    QVERIFY(setupMenu);
+    QVERIFY(!setupMenu->window()->menuBar()->findChild<QMenu *>(QStringLiteral("demoMenu")));
+    setupMenu->tabView()->setCurrentIndex(3);
+    const QString open = QStringLiteral("Serial device %1: open").arg(path);
+    QTRY_COMPARE_WITH_TIMEOUT(hubStatusLine(setupMenu), open, 20000);
+
+    QVERIFY(QFile::remove(path));
+    QTRY_COMPARE_WITH_TIMEOUT(hubStatusLine(setupMenu),
+                              QStringLiteral("No serial device found: plug in the hub's USB cable"), 20000);
+    QVERIFY(QFile::link(realHub.terminalPath(), path));
+    QTRY_COMPARE_WITH_TIMEOUT(hubStatusLine(setupMenu), open, 20000);
 }
 
 QTEST_MAIN(DemoTest)
