@@ -120,15 +120,7 @@ void FirmwareUpdatePresenter::versionCompared(bool hubIsUpToDate) {
 void FirmwareUpdatePresenter::beginUpdate() {
     tellTabNeeded();
     const FirmwareUpdatePreparation::Outcome outcome = FirmwareUpdatePreparation::prepare(link);
-    switch (outcome.kind) {
-    case FirmwareUpdatePreparation::Outcome::Kind::Declined:
-        return busy.stop();
-    case FirmwareUpdatePreparation::Outcome::Kind::Problem:
-        return busy.stopAfterError(outcome.problem);
-    case FirmwareUpdatePreparation::Outcome::Kind::Ready:
-        break;
-    }
-    startWith(outcome.file, false);
+    startWith(outcome, false);
 }
 
 void FirmwareUpdatePresenter::finishUpdate() {
@@ -145,6 +137,11 @@ void FirmwareUpdatePresenter::finishUpdate() {
         showAlert(tr(fileGoneOrChanged), QString());
         outcome = FirmwareUpdatePreparation::chooseAndCheck(link, QFileInfo(record->filePath).absolutePath());
     }
+    startWith(outcome, true);
+}
+
+// The questions took their time: the file sent is the file checked, or nothing is sent.
+void FirmwareUpdatePresenter::startWith(const FirmwareUpdatePreparation::Outcome &outcome, bool finishing) {
     switch (outcome.kind) {
     case FirmwareUpdatePreparation::Outcome::Kind::Declined:
         return busy.stop();
@@ -153,11 +150,7 @@ void FirmwareUpdatePresenter::finishUpdate() {
     case FirmwareUpdatePreparation::Outcome::Kind::Ready:
         break;
     }
-    startWith(outcome.file, true);
-}
-
-// The questions took their time: the file sent is the file checked, or nothing is sent.
-void FirmwareUpdatePresenter::startWith(const FirmwareFile::Reading &file, bool finishing) {
+    const FirmwareFile::Reading &file = outcome.file;
     if (!FirmwareUpdatePreparation::isUnchanged(file))
         return busy.stopAfterError(FirmwareUpdatePreparation::changedProblem());
     updatedDevice = link.path();

@@ -3,6 +3,7 @@
 #include "FirmwareFile.h"
 #include "FirmwareProgressDisplay.h"
 #include "FirmwareUpdateFlow.h"
+#include "FirmwareUpdatePreparation.h"
 #include "FirmwareUpdateRecorder.h"
 #include "FirmwareVersionCheckFlow.h"
 #include "FirmwareVersionReadBack.h"
@@ -66,7 +67,8 @@ public:
     bool takeChunk(const QString &text);
 
 private:
-    void startWith(const FirmwareFile::Reading &file, bool finishing);
+    // The preparation's outcome: declined, a problem told, or the update (or its finish) begun.
+    void startWith(const FirmwareUpdatePreparation::Outcome &outcome, bool finishing);
     void readVersionBack();
     void versionAnswered(const QString &version);
     void hubSilentAfterUpdate();
