@@ -18,7 +18,7 @@ constexpr qint64 largestRecord = 64 * 1024;
 
 QString stateHome() {
     const QString fromEnvironment = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores a relative path.
+    // A relative XDG_STATE_HOME counts as unset, as for every XDG base directory.
     if (!fromEnvironment.isEmpty() && QDir::isAbsolutePath(fromEnvironment))
         return fromEnvironment;
     return QDir::homePath() + QStringLiteral("/.local/state");
