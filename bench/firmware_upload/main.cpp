@@ -40,7 +40,7 @@ namespace {
 constexpr int records = 299; // and the end-of-file record: 300 lines
 constexpr int lineRate = 960;
 constexpr double timeGoalLow = 1.00;
-constexpr double timeGoalHigh = 1.02;
+constexpr double timeGoalHigh = 1.005;
 constexpr double quietGoalMs = 100;
 // The time left shown at the start, against the time the upload took: within a few percent.
 constexpr double estimateGoal = 0.05;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -75,6 +77,17 @@ bool NativeLine::writeAll(int descriptor, const QByteArray &bytes, std::chrono::
 int NativeLine::outputQueueLength(int descriptor) {
     int queued = 0;
     return ::ioctl(descriptor, TIOCOUTQ, &queued) == 0 ? std::max(queued, 0) : 0;
+}
+
+// Unix 98 pseudo-terminals' far sides take the character device majors 136 to 143.
+bool NativeLine::isPseudoTerminal(int descriptor) {
+    constexpr unsigned firstMajor = 136;
+    constexpr unsigned lastMajor = 143;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISCHR(status.st_mode))
+        return false;
+    const unsigned deviceMajor = major(status.st_rdev);
+    return deviceMajor >= firstMajor && deviceMajor <= lastMajor;
 }
 
 void NativeLine::stopFlowControlAndDrain(int descriptor) {

@@ -16,6 +16,9 @@ bool writeAll(int descriptor, const QByteArray &bytes, std::chrono::milliseconds
 // The bytes written that the driver has not sent yet (TIOCOUTQ); 0 when it cannot tell. A pseudo-terminal
 // hands bytes over at once and always reports 0.
 int outputQueueLength(int descriptor);
+// Whether the descriptor is a pseudo-terminal's far side (a simulated hub's line): no bus and no UART lie
+// between a write and its reader.
+bool isPseudoTerminal(int descriptor);
 // Before closing: hardware flow control off at once, then wait until pending output has gone out.
 void stopFlowControlAndDrain(int descriptor);
 } // namespace NativeLine

@@ -16,8 +16,8 @@ constexpr std::chrono::milliseconds writePatience{1000};
 // end keeps only its newest bytes, which is all the reply tests read beyond the count.
 constexpr qsizetype receiveBufferLimit = 64 * 1024;
 // A write to a quiet line starts on the wire this much later at most: a USB adapter's chip gets the
-// bytes in the next frame of the bus, 1 ms apart.
-constexpr std::chrono::milliseconds handOverTime{1};
+// bytes in the next frame of the bus, 1 ms apart. A pseudo-terminal hands them to its reader at once.
+constexpr std::chrono::milliseconds busFrameTime{1};
 } // namespace
 
 SerialPort::SerialPort(const QString &path)
@@ -56,6 +56,8 @@ bool SerialPort::open() {
     }
     ++openings;
     lastOpenError = 0;
+    handOverTime = NativeLine::isPseudoTerminal(int(line.handle())) ? std::chrono::nanoseconds(0)
+                                                                      : std::chrono::nanoseconds(busFrameTime);
     applyLineSettings();
     QString failure;
     if (!NativeLine::driveRtsAndDtrOff(int(line.handle()), &failure))

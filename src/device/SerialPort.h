@@ -166,6 +166,8 @@ private:
     QElapsedTimer clock;
     // On `clock`: when the last byte written so far leaves the wire at the line's speed.
     std::chrono::nanoseconds wireBusyUntil{0};
+    // How much later than its write a write to a quiet line starts on the wire, at most.
+    std::chrono::nanoseconds handOverTime{0};
 
     QByteArray receiveBuffer;
     std::optional<PendingRequest> pending;

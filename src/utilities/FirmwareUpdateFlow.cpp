@@ -72,11 +72,12 @@ bool FirmwareUpdateFlow::isUploading() const {
 }
 
 std::chrono::milliseconds FirmwareUpdateFlow::timeLeft(int linesSent) const {
-    return FirmwareProgress::timeLeft(firmwareLines, linesSent, link.speed(), FirmwareUpload::pauseAfterLine);
+    return FirmwareProgress::timeLeft(bytesFromEachLine, linesSent, link.speed(), FirmwareUpload::pauseAfterLine);
 }
 
 void FirmwareUpdateFlow::begin(const QStringList &lines) {
     firmwareLines = lines;
+    bytesFromEachLine = FirmwareProgress::bytesFromEachLine(lines);
     currentStage = Stage::AwaitingPrompt;
     finishing = false;
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class DeviceLink;
 class FirmwareUpload;
@@ -139,6 +140,8 @@ private:
     QTimer answerWait;
     Stage currentStage = Stage::Idle;
     QStringList firmwareLines;
+    // FirmwareProgress::bytesFromEachLine of the lines.
+    std::vector<qint64> bytesFromEachLine;
     bool holdingPort = false;
     bool finishing = false;
     QTimer finishingQuiet;

@@ -120,7 +120,7 @@ void FirmwareRulesTest::demoSampleFirmwarePasses() {
     QCOMPARE(IntelHexCheck::firstProblem(reading.lines), QString());
 }
 
-// At 9600 baud a character takes 1/960 s; every line is followed by its pause of 0.1 s, and costs 2 ms
+// At 9600 baud a character takes 1/960 s; every line is followed by its pause of 0.1 s, and costs 1 ms
 // more.
 void FirmwareRulesTest::timeLeft_data() {
     QTest::addColumn<QStringList>("lines");
@@ -129,15 +129,15 @@ void FirmwareRulesTest::timeLeft_data() {
     QTest::addColumn<qint64>("milliseconds");
     // 43 + 11 characters and an empty last line: 54 bytes, three pauses.
     const QStringList file = {record1, end, QString()};
-    QTest::newRow("before the first line") << file << 0 << 9600 << qint64(56 + 306);
-    QTest::newRow("one line sent, its pause begun") << file << 1 << 9600 << qint64(11 + 306);
-    QTest::newRow("the last line sent: its pause") << file << 3 << 9600 << qint64(102);
-    QTest::newRow("at 19200 baud") << file << 0 << 19200 << qint64(28 + 306);
-    QTest::newRow("a CR is sent and counts") << QStringList{record1 + u'\r'} << 0 << 9600 << qint64(45 + 102);
+    QTest::newRow("before the first line") << file << 0 << 9600 << qint64(56 + 303);
+    QTest::newRow("one line sent, its pause begun") << file << 1 << 9600 << qint64(11 + 303);
+    QTest::newRow("the last line sent: its pause") << file << 3 << 9600 << qint64(101);
+    QTest::newRow("at 19200 baud") << file << 0 << 19200 << qint64(28 + 303);
+    QTest::newRow("a CR is sent and counts") << QStringList{record1 + u'\r'} << 0 << 9600 << qint64(45 + 101);
     QTest::newRow("no lines") << QStringList() << 0 << 9600 << qint64(0);
     // 300 lines of 43 bytes: 12,900 bytes (13.4 s) and 300 pauses; 33 sent: 11,481 bytes and 268 pauses.
-    QTest::newRow("300 lines") << QStringList(300, record1) << 0 << 9600 << qint64(13437 + 30600);
-    QTest::newRow("300 lines, 33 sent") << QStringList(300, record1) << 33 << 9600 << qint64(11959 + 27336);
+    QTest::newRow("300 lines") << QStringList(300, record1) << 0 << 9600 << qint64(13437 + 30300);
+    QTest::newRow("300 lines, 33 sent") << QStringList(300, record1) << 33 << 9600 << qint64(11959 + 27068);
 }
 
 void FirmwareRulesTest::timeLeft() {
