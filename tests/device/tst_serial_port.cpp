@@ -4,10 +4,12 @@
 #include "PseudoTerminal.h"
 #include "RecordingListener.h"
 #include "ReplyTests.h"
+#include "NativeLine.h"
 #include "SerialPort.h"
 
 #include <QElapsedTimer>
 #include <QSerialPort>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <fcntl.h>
@@ -56,6 +58,9 @@ private Q_SLOTS:
     void hangUpIsTheDevicesRemoval();
     void chunksAreAtMost1024Bytes();
     void burstsArriveAsChunksOfTheirOwn();
+    void pseudoTerminalIsKnown_data();
+    void pseudoTerminalIsKnown();
+    void wireEndOnAPseudoTerminalHasNoBusFrame();
 
 private:
     void openPort();
@@ -517,6 +522,49 @@ void SerialPortTest::burstsArriveAsChunksOfTheirOwn() {
     QTimer::singleShot(50, peer.get(), [this] { peer->write("\n\r"); });
     QTRY_COMPARE(listener.receivedData(), QByteArray("10.5\n\r"));
     QCOMPARE(listener.chunks, (QList<QByteArray>{"10.5", "\n\r"}));
+}
+
+
+// The wire's end is counted without a USB bus frame only on a pseudo-terminal's far side.
+void SerialPortTest::pseudoTerminalIsKnown_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("pseudoTerminal");
+    QTest::newRow("a pseudo-terminal's far side") << QStringLiteral("far side") << true;
+    QTest::newRow("its master") << QStringLiteral("master") << false;
+    QTest::newRow("another character device") << QStringLiteral("/dev/null") << false;
+    QTest::newRow("a plain file") << QStringLiteral("file") << false;
+}
+
+void SerialPortTest::pseudoTerminalIsKnown() {
+    QFETCH(QString, what);
+    QFETCH(bool, pseudoTerminal);
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QString path = what;
+    if (what == QStringLiteral("far side"))
+        path = peer->devicePath();
+    else if (what == QStringLiteral("master"))
+        path = QStringLiteral("/dev/ptmx");
+    else if (what == QStringLiteral("file"))
+        path = file.fileName();
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY2(descriptor >= 0, qPrintable(path));
+    QCOMPARE(NativeLine::isPseudoTerminal(descriptor), pseudoTerminal);
+    ::close(descriptor);
+}
+
+// At 9600 baud 40 bytes take 41.67 ms on the wire from their write: a bus frame counted on top would make
+// it 42.67 ms.
+void SerialPortTest::wireEndOnAPseudoTerminalHasNoBusFrame() {
+    openPort();
+    constexpr std::chrono::nanoseconds characterTime = std::chrono::nanoseconds(std::chrono::seconds(10)) / 9600;
+    QElapsedTimer sinceBeforeTheWrite;
+    sinceBeforeTheWrite.start();
+    QVERIFY(port->sendBytes(QByteArray(40, 'x'), nullptr));
+    const std::chrono::nanoseconds left = port->timeUntilOutputHasLeftTheWire();
+    const std::chrono::nanoseconds elapsed(sinceBeforeTheWrite.nsecsElapsed());
+    QVERIFY2(left <= 40 * characterTime, qPrintable(QString::number(left.count())));
+    QVERIFY2(left >= 40 * characterTime - elapsed, qPrintable(QString::number(left.count())));
 }
 
 QTEST_GUILESS_MAIN(SerialPortTest)
