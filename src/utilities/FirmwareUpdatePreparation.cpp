@@ -1,10 +1,10 @@
 #include "FirmwareUpdatePreparation.h"
 
 #include "BuildSettings.h"
+#include "ChosenFirmwareReading.h"
 #include "DeviceLink.h"
 #include "Dialogs.h"
 #include "FirmwareFile.h"
-#include "IntelHexCheck.h"
 
 #include <QCoreApplication>
 
@@ -52,13 +52,15 @@ FirmwareUpdatePreparation::Outcome FirmwareUpdatePreparation::check(const Device
                                                                     const QString &chosen) {
     // Read and checked before the hub is touched: a file that yields nothing would otherwise leave the hub
     // in its bootloader with nothing loaded.
-    const FirmwareFile::Reading reading = FirmwareFile::read(chosen);
+    const ChosenFirmwareReading::Outcome read = ChosenFirmwareReading::readAndCheck(chosen);
+    if (read.cancelled)
+        return {};
+    const FirmwareFile::Reading &reading = read.file;
     if (!reading.problem.isNull())
         return problem(reading.problem);
     // Another form the bootloader may take can still be sent, once the user has been warned.
-    const QString hexProblem = IntelHexCheck::firstProblem(reading.lines);
-    if (!hexProblem.isNull() &&
-        !Dialogs::current().askYesNo(hexProblem, translated(sendAnywayQuestion), Dialogs::DefaultAnswer::No))
+    if (!read.hexProblem.isNull() && !Dialogs::current().askYesNo(read.hexProblem, translated(sendAnywayQuestion),
+                                                                  Dialogs::DefaultAnswer::No))
         return {};
     // An answer or a time-out still to come would land between the bootloader's lines.
     if (link.hasRequestsOutstanding())

@@ -7,12 +7,13 @@
 class DeviceLink;
 
 // What the firmware update asks and checks before it touches the hub: the question that warns about the
-// update file, the file's choice, its reading and its check (IntelHexCheck, sent anyway only when the
-// user agrees), and that no answer of the hub is still to come. The texts are the Utilities pane's.
+// update file, the file's choice, its reading and its check (ChosenFirmwareReading, under a progress that
+// can be cancelled; a file that fails IntelHexCheck is sent anyway only when the user agrees), and that no
+// answer of the hub is still to come. The texts are the Utilities pane's.
 namespace FirmwareUpdatePreparation {
 struct Outcome {
     enum class Kind {
-        Declined, // a question answered "No", or no file chosen
+        Declined, // a question answered "No", no file chosen, or its reading cancelled
         Problem,  // the file could not be used, or the hub still answers: the "ERROR" alert with problem
         Ready,    // lines are the update's
     } kind = Kind::Declined;

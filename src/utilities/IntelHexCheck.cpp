@@ -141,23 +141,37 @@ QStringView withoutLineEnd(const QString &line) {
 } // namespace
 
 QString IntelHexCheck::firstProblem(const QStringList &lines) {
-    int lastRecordLine = 0;
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        const QStringView line = withoutLineEnd(lines.at(index));
-        if (line.isEmpty())
-            continue;
-        const int lineNumber = int(index + 1);
-        const Record record = readRecord(line);
-        if (record.problem)
-            return describe(*record.problem, lineNumber);
-        lastRecordLine = lineNumber;
-        if (record.type != endOfFileRecord)
-            continue;
-        for (qsizetype after = index + 1; after < lines.size(); ++after) {
-            if (!withoutLineEnd(lines.at(after)).isEmpty())
-                return describe(Problem::TextAfterEnd, int(after + 1));
-        }
-        return QString();
+    LineByLine check;
+    for (const QString &line : lines) {
+        check.take(line);
+        if (check.hasFoundProblem())
+            break;
     }
+    return check.firstProblem();
+}
+
+void IntelHexCheck::LineByLine::take(const QString &text) {
+    if (hasFoundProblem())
+        return;
+    ++lineNumber;
+    const QStringView line = withoutLineEnd(text);
+    if (line.isEmpty())
+        return;
+    if (endRecordSeen) {
+        problem = describe(Problem::TextAfterEnd, lineNumber);
+        return;
+    }
+    const Record record = readRecord(line);
+    if (record.problem) {
+        problem = describe(*record.problem, lineNumber);
+        return;
+    }
+    lastRecordLine = lineNumber;
+    endRecordSeen = record.type == endOfFileRecord;
+}
+
+QString IntelHexCheck::LineByLine::firstProblem() const {
+    if (hasFoundProblem() || endRecordSeen)
+        return problem;
     return describe(Problem::NoEndRecord, std::max(lastRecordLine, 1));
 }

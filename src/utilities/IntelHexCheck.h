@@ -13,4 +13,21 @@ namespace IntelHexCheck {
 // The first problem, with its line counted from 1, such as "Line 7: the checksum does not match. This
 // file is not a complete firmware file."; null when the file passes.
 QString firstProblem(const QStringList &lines);
+
+// The same check a line at a time, for a file read in slices.
+class LineByLine {
+public:
+    // The next line of the file.
+    void take(const QString &line);
+    // A problem has been found: the lines still to come cannot change the outcome.
+    bool hasFoundProblem() const { return !problem.isNull(); }
+    // Once every line has been taken: firstProblem of them.
+    QString firstProblem() const;
+
+private:
+    int lineNumber = 0;
+    int lastRecordLine = 0;
+    bool endRecordSeen = false;
+    QString problem;
+};
 } // namespace IntelHexCheck
