@@ -198,6 +198,10 @@ void WaysOutTest::demoInEachState_data() {
     QTest::addRow("alert up, SIGTERM")
         << QStringLiteral("alert-up") << Way::Terminate << EndOnSignals::terminatedStatus;
     QTest::addRow("alert up, SIGINT") << QStringLiteral("alert-up") << Way::Interrupt << 0;
+    // A chosen firmware file read under its progress (a nested event loop of its own).
+    QTest::addRow("reading a firmware file, SIGTERM")
+        << QStringLiteral("reading-firmware") << Way::Terminate << EndOnSignals::terminatedStatus;
+    QTest::addRow("reading a firmware file, SIGINT") << QStringLiteral("reading-firmware") << Way::Interrupt << 0;
 }
 
 void WaysOutTest::demoInEachState() {
@@ -218,6 +222,8 @@ void WaysOutTest::demoInEachState() {
     QCOMPARE(ending.exitStatus, QProcess::NormalExit);
     QCOMPARE(ending.exitCode, exitCode);
     QVERIFY2(!ending.err.contains(updateCutShort), qPrintable(ending.err));
+    if (state == QLatin1String("reading-firmware"))
+        QVERIFY2(ending.out.contains(QStringLiteral("\nreading cancelled\n")), qPrintable(ending.out));
 }
 
 void WaysOutTest::quitDuringAnUploadAsksFirst_data() {

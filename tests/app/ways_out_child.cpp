@@ -23,6 +23,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTabBar>
@@ -166,6 +167,14 @@ void askHubForPowerStatus(Driver *driver) {
                  [driver] { return !driver->dialogs.alerts.isEmpty(); });
 }
 
+QProgressDialog *visibleProgress() {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *progress = qobject_cast<QProgressDialog *>(window); progress && progress->isVisible())
+            return progress;
+    }
+    return nullptr;
+}
+
 void chooseAndSendFirmware(Driver *driver, const QString &path) {
     selectTab(driver, 3);
     driver->step(
@@ -278,6 +287,24 @@ void driveInto(Driver *driver, const QString &state, const QTemporaryDir &folder
             });
             driver->dialogs.answerNextQuestion(true);
         });
+        return;
+    }
+    if (state == QLatin1String("reading-firmware")) {
+        // A file of about 15 MiB without its end record, read under its progress when the program is asked
+        // to end; the child tells whether the reading ended before its check could ask to send it anyway.
+        const QString path = folder.filePath(QStringLiteral("grillora.hex"));
+        FirmwareImage::writeTo(path, FirmwareImage::ofRecords(360000).chopped(12));
+        selectTab(driver, 3);
+        driver->step(
+            [driver, path] {
+                driver->dialogs.answerNextQuestion(false);
+                driver->dialogs.answerNextQuestion(true);
+                driver->dialogs.chooseNextFile(path);
+                AppTestSupport::click(buttonOnTab(driver, QStringLiteral("Update firmware")));
+                say(driver->dialogs.questions.size() == 2 ? QStringLiteral("reading cancelled")
+                                                          : QStringLiteral("reading checked"));
+            },
+            [] { return visibleProgress() != nullptr; });
         return;
     }
     if (state == QLatin1String("upload-to-cut")) {

@@ -7,6 +7,7 @@
 #include "FirmwareUpload.h"
 #include "HubCommandInterpreter.h"
 #include "MessageBoxDialogs.h"
+#include "NamedControls.h"
 #include "SimulatedHub.h"
 #include "StandinAccountService.h"
 #include "UtilitiesPaneFixture.h"
@@ -17,7 +18,10 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +78,8 @@ private Q_SLOTS:
     void cancelledChooserSendsNothing();
     void refusedFiles_data();
     void refusedFiles();
+    void largeFileIsReadUnderAProgress_data();
+    void largeFileIsReadUnderAProgress();
     void upload_data();
     void upload();
     void fourLinesMeanFourPauses();
@@ -274,6 +280,73 @@ void FirmwareUpdateTest::refusedFiles() {
     startUpdate(fixture, path);
 
     QCOMPARE(fixture.dialogs.alerts, QList<Alert>{(Alert{QStringLiteral("ERROR"), message})});
+    QVERIFY(!fixture.isBusy());
+    QVERIFY(fixture.sendMarkerAndWait());
+    QCOMPARE(fixture.receivedBeforeMarker(), QByteArray());
+    QCOMPARE(fixture.pane->bootloaderSequence(), QString());
+}
+
+// A file of several MiB is read and checked a slice at a time under a modal progress, the event loop
+// running between the slices: Cancel leaves the hub as it is; read to its end, the check tells the
+// problem of its last line.
+void FirmwareUpdateTest::largeFileIsReadUnderAProgress_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("cancelled") << true;
+    QTest::newRow("read to its end") << false;
+}
+
+void FirmwareUpdateTest::largeFileIsReadUnderAProgress() {
+    QFETCH(bool, cancel);
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    // About 15 MiB, without its end record, so that the check goes to the last line.
+    constexpr int records = 360000;
+    const QString path =
+        fixture.writeFile(QStringLiteral("grillora.hex"), FirmwareImage::ofRecords(records).chopped(12));
+
+    QPointer<QProgressDialog> progress;
+    Qt::WindowModality modality = Qt::NonModal;
+    QString barName;
+    QList<int> values;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *shown = qobject_cast<QProgressDialog *>(window);
+            if (!shown || !shown->isVisible())
+                continue;
+            progress = shown;
+            modality = shown->windowModality();
+            if (auto *bar = shown->findChild<QProgressBar *>())
+                barName = bar->accessibleName();
+            if (values.isEmpty() || values.constLast() != shown->value())
+                values.append(shown->value());
+            if (cancel && values.size() >= 2)
+                NamedControls::named<QPushButton>(shown, QStringLiteral("Cancel"))->click();
+        }
+    });
+    watch.start(1);
+    fixture.dialogs.answerNextQuestion(false);
+    fixture.dialogs.answerNextQuestion(true);
+    if (!cancel)
+        fixture.dialogs.answerNextQuestion(false); // not sent anyway
+    fixture.dialogs.chooseNextFile(path);
+    fixture.press(QStringLiteral("Update firmware"));
+    watch.stop();
+
+    QVERIFY(!progress); // gone with the reading
+    QCOMPARE(modality, Qt::ApplicationModal);
+    QCOMPARE(barName, QStringLiteral("Reading and checking the firmware file grillora.hex"));
+    QVERIFY2(values.size() >= 2, qPrintable(QString::number(values.size())));
+    QList<Alert> questions{{firstQuestion, QString()}, {secondQuestion, QString()}};
+    if (!cancel) {
+        questions.append({QStringLiteral("Line %1: the file ends without the end-of-file record "
+                                         "\":00000001FF\". This file is not a complete firmware file.")
+                              .arg(records),
+                          QStringLiteral("Do you want to send it to the hub anyway?")});
+    }
+    QCOMPARE(fixture.dialogs.questions, questions);
+    QCOMPARE(fixture.dialogs.unansweredPrompts, 0);
+    QCOMPARE(fixture.dialogs.alerts, QList<Alert>{});
     QVERIFY(!fixture.isBusy());
     QVERIFY(fixture.sendMarkerAndWait());
     QCOMPARE(fixture.receivedBeforeMarker(), QByteArray());

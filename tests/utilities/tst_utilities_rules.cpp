@@ -75,6 +75,8 @@ private Q_SLOTS:
     void characterWrites();
     void fileReading_data();
     void fileReading();
+    void fileReadInSlices_data();
+    void fileReadInSlices();
     void bootloaderSteps_data();
     void bootloaderSteps();
     void updateStagesWithoutAPort();
@@ -487,6 +489,58 @@ void UtilitiesRulesTest::fileReading() {
         QCOMPARE(reading.sha256, QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
         QCOMPARE(FirmwareFile::currentSha256(path), reading.sha256);
     }
+}
+
+// A file is read a slice at a time; a character, a line end or a line across slices reads as it does in
+// one piece.
+void UtilitiesRulesTest::fileReadInSlices_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("problem");
+    const qsizetype slice = FirmwareFile::sliceSize;
+    const QString notUtf8 = QStringLiteral("The firmware file is not UTF-8 text.");
+    QTest::newRow("a two-byte character across two slices")
+        << QByteArray(slice - 1, 'a') + "\xC3\xA9\nb" << QString();
+    QTest::newRow("a three-byte character across two slices")
+        << QByteArray(slice - 2, 'a') + "\xE2\x82\xAC\n" << QString();
+    QTest::newRow("a four-byte character across two slices")
+        << QByteArray(slice - 1, 'a') + "\xF0\x9F\x94\xA5" << QString();
+    QTest::newRow("CR LF across two slices") << QByteArray(slice - 1, 'a') + "\r\nb\r\n" << QString();
+    QTest::newRow("LF the slice's last byte") << QByteArray(slice - 1, 'a') + "\nb\n" << QString();
+    QTest::newRow("a line over three slices") << QByteArray(2 * slice + 7, 'a') + "\n:" << QString();
+    QTest::newRow("exactly one slice") << QByteArray(slice - 1, 'a') + "\n" << QString();
+    QTest::newRow("no UTF-8 in the second slice") << QByteArray(slice + 10, 'a') + "\xE9" "a\n" << notUtf8;
+    QTest::newRow("a character cut at the end of the last slice")
+        << QByteArray(slice - 1, 'a') + "\xC3" << notUtf8;
+    QTest::newRow("a lone continuation byte opening a slice")
+        << QByteArray(slice, 'a') + "\xA9" "a" << notUtf8;
+}
+
+void UtilitiesRulesTest::fileReadInSlices() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, problem);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("grillora.hex"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+
+    FirmwareFile::SlicedReading reading(path);
+    QCOMPARE(reading.size(), content.size());
+    QVERIFY(reading.readNextSlice());
+    QCOMPARE(reading.bytesRead(), FirmwareFile::sliceSize);
+    while (reading.readNextSlice()) {
+    }
+    QVERIFY(reading.hasEnded());
+    const FirmwareFile::Reading read = reading.result();
+    QCOMPARE(read.problem, problem);
+    if (!problem.isNull()) {
+        QCOMPARE(read.lines, QStringList());
+        return;
+    }
+    QCOMPARE(read.lines, FirmwareFile::cutIntoLines(QString::fromUtf8(content)));
+    QCOMPARE(read.size, content.size());
+    QCOMPARE(read.sha256, QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
 }
 
 // What the bootloader's answer leads to at each stage of the firmware update, and the stage as the pane
