@@ -203,6 +203,17 @@
     </message>
 </context>
 <context>
+    <name>ChosenFirmwareReading</name>
+    <message>
+        <source>Reading and checking the firmware file %1</source>
+        <translation>Die Firmware-Datei %1 wird gelesen und geprüft</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>EULAWindowViewController</name>
     <message>
         <source>Licence Agreement</source>

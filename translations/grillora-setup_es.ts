@@ -203,6 +203,17 @@
     </message>
 </context>
 <context>
+    <name>ChosenFirmwareReading</name>
+    <message>
+        <source>Reading and checking the firmware file %1</source>
+        <translation>Leyendo y comprobando el archivo de firmware %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>EULAWindowViewController</name>
     <message>
         <source>Licence Agreement</source>

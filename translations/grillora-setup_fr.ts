@@ -203,6 +203,17 @@
     </message>
 </context>
 <context>
+    <name>ChosenFirmwareReading</name>
+    <message>
+        <source>Reading and checking the firmware file %1</source>
+        <translation>Lecture et vérification du fichier du micrologiciel %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>EULAWindowViewController</name>
     <message>
         <source>Licence Agreement</source>
@@ -947,7 +958,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>The last firmware update of this hub did not finish: it started %1, and %2 of %3 lines had been sent. The hub may be waiting in its bootloader until Finish update sends the file again.</source>
-        <translation>La dernière mise à jour du micrologiciel de ce hub n&apos;est pas terminée : elle a commencé le %1, et %2 lignes sur %3 avaient été envoyées. Le hub attend peut-être dans son chargeur d&apos;amorçage que Terminer la mise à jour envoie à nouveau le fichier.</translation>
+        <translation>La dernière mise à jour du micrologiciel de ce hub n&apos;est pas terminée&#xa0;: elle a commencé le %1, et %2 lignes sur %3 avaient été envoyées. Le hub attend peut-être dans son chargeur d&apos;amorçage que Terminer la mise à jour envoie à nouveau le fichier.</translation>
     </message>
 </context>
 <context>
@@ -1213,11 +1224,11 @@ Qt %4</translation>
     </message>
     <message>
         <source>The hub now runs firmware version %1; the latest release is %2.</source>
-        <translation>Le hub fonctionne maintenant avec la version %1 du micrologiciel ; la plus récente est la %2.</translation>
+        <translation>Le hub fonctionne maintenant avec la version %1 du micrologiciel&#xa0;; la plus récente est la %2.</translation>
     </message>
     <message>
         <source>Forget the unfinished firmware update?</source>
-        <translation>Oublier la mise à jour du micrologiciel inachevée ?</translation>
+        <translation>Oublier la mise à jour du micrologiciel inachevée&#xa0;?</translation>
     </message>
     <message>
         <source>The hub may not start until its firmware has been updated again.</source>
@@ -1225,7 +1236,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>The record of the unfinished update could not be removed: %1</source>
-        <translation>L&apos;enregistrement de la mise à jour inachevée n&apos;a pas pu être supprimé : %1</translation>
+        <translation>L&apos;enregistrement de la mise à jour inachevée n&apos;a pas pu être supprimé&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,7 @@ bool SerialPort::open() {
     ++openings;
     lastOpenError = 0;
     handOverTime = NativeLine::isPseudoTerminal(int(line.handle())) ? std::chrono::nanoseconds(0)
-                                                                      : std::chrono::nanoseconds(busFrameTime);
+                                                                    : std::chrono::nanoseconds(busFrameTime);
     applyLineSettings();
     QString failure;
     if (!NativeLine::driveRtsAndDtrOff(int(line.handle()), &failure))

@@ -10,10 +10,10 @@
 #include <QStandardPaths>
 #include <QStringView>
 #include <algorithm>
-#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 QString translated(const char *text) {

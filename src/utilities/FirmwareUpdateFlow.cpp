@@ -72,7 +72,8 @@ bool FirmwareUpdateFlow::isUploading() const {
 }
 
 std::chrono::milliseconds FirmwareUpdateFlow::timeLeft(int linesSent) const {
-    return FirmwareProgress::timeLeft(bytesFromEachLine, linesSent, link.speed(), FirmwareUpload::pauseAfterLine);
+    return FirmwareProgress::timeLeft(bytesFromEachLine, linesSent, link.speed(),
+                                      FirmwareUpload::pauseAfterLine);
 }
 
 void FirmwareUpdateFlow::begin(const QStringList &lines) {

@@ -59,8 +59,9 @@ FirmwareUpdatePreparation::Outcome FirmwareUpdatePreparation::check(const Device
     if (!reading.problem.isNull())
         return problem(reading.problem);
     // Another form the bootloader may take can still be sent, once the user has been warned.
-    if (!read.hexProblem.isNull() && !Dialogs::current().askYesNo(read.hexProblem, translated(sendAnywayQuestion),
-                                                                  Dialogs::DefaultAnswer::No))
+    if (!read.hexProblem.isNull() &&
+        !Dialogs::current().askYesNo(read.hexProblem, translated(sendAnywayQuestion),
+                                     Dialogs::DefaultAnswer::No))
         return {};
     // An answer or a time-out still to come would land between the bootloader's lines.
     if (link.hasRequestsOutstanding())

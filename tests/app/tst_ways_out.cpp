@@ -201,7 +201,8 @@ void WaysOutTest::demoInEachState_data() {
     // A chosen firmware file read under its progress (a nested event loop of its own).
     QTest::addRow("reading a firmware file, SIGTERM")
         << QStringLiteral("reading-firmware") << Way::Terminate << EndOnSignals::terminatedStatus;
-    QTest::addRow("reading a firmware file, SIGINT") << QStringLiteral("reading-firmware") << Way::Interrupt << 0;
+    QTest::addRow("reading a firmware file, SIGINT")
+        << QStringLiteral("reading-firmware") << Way::Interrupt << 0;
 }
 
 void WaysOutTest::demoInEachState() {

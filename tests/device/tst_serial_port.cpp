@@ -1,10 +1,10 @@
 // The port object over a real pseudo-terminal whose other end the test holds: line settings, exclusive
 // use, the request queue with its reply tests and time-outs, plain sends, and the end of the device.
 
+#include "NativeLine.h"
 #include "PseudoTerminal.h"
 #include "RecordingListener.h"
 #include "ReplyTests.h"
-#include "NativeLine.h"
 #include "SerialPort.h"
 
 #include <QElapsedTimer>
@@ -524,7 +524,6 @@ void SerialPortTest::burstsArriveAsChunksOfTheirOwn() {
     QCOMPARE(listener.chunks, (QList<QByteArray>{"10.5", "\n\r"}));
 }
 
-
 // The wire's end is counted without a USB bus frame only on a pseudo-terminal's far side.
 void SerialPortTest::pseudoTerminalIsKnown_data() {
     QTest::addColumn<QString>("what");
@@ -557,7 +556,8 @@ void SerialPortTest::pseudoTerminalIsKnown() {
 // it 42.67 ms.
 void SerialPortTest::wireEndOnAPseudoTerminalHasNoBusFrame() {
     openPort();
-    constexpr std::chrono::nanoseconds characterTime = std::chrono::nanoseconds(std::chrono::seconds(10)) / 9600;
+    constexpr std::chrono::nanoseconds characterTime =
+        std::chrono::nanoseconds(std::chrono::seconds(10)) / 9600;
     QElapsedTimer sinceBeforeTheWrite;
     sinceBeforeTheWrite.start();
     QVERIFY(port->sendBytes(QByteArray(40, 'x'), nullptr));

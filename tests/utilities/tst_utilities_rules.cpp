@@ -500,19 +500,22 @@ void UtilitiesRulesTest::fileReadInSlices_data() {
     const QString notUtf8 = QStringLiteral("The firmware file is not UTF-8 text.");
     QTest::newRow("a two-byte character across two slices")
         << QByteArray(slice - 1, 'a') + "\xC3\xA9\nb" << QString();
-    QTest::newRow("a three-byte character across two slices")
-        << QByteArray(slice - 2, 'a') + "\xE2\x82\xAC\n" << QString();
+    QTest::newRow("a three-byte character across two slices") << QByteArray(slice - 2, 'a') + "\xE2\x82\xAC\n"
+                                                              << QString();
     QTest::newRow("a four-byte character across two slices")
         << QByteArray(slice - 1, 'a') + "\xF0\x9F\x94\xA5" << QString();
     QTest::newRow("CR LF across two slices") << QByteArray(slice - 1, 'a') + "\r\nb\r\n" << QString();
     QTest::newRow("LF the slice's last byte") << QByteArray(slice - 1, 'a') + "\nb\n" << QString();
     QTest::newRow("a line over three slices") << QByteArray(2 * slice + 7, 'a') + "\n:" << QString();
     QTest::newRow("exactly one slice") << QByteArray(slice - 1, 'a') + "\n" << QString();
-    QTest::newRow("no UTF-8 in the second slice") << QByteArray(slice + 10, 'a') + "\xE9" "a\n" << notUtf8;
+    QTest::newRow("no UTF-8 in the second slice") << QByteArray(slice + 10, 'a') + "\xE9"
+                                                                                   "a\n"
+                                                  << notUtf8;
     QTest::newRow("a character cut at the end of the last slice")
         << QByteArray(slice - 1, 'a') + "\xC3" << notUtf8;
-    QTest::newRow("a lone continuation byte opening a slice")
-        << QByteArray(slice, 'a') + "\xA9" "a" << notUtf8;
+    QTest::newRow("a lone continuation byte opening a slice") << QByteArray(slice, 'a') + "\xA9"
+                                                                                          "a"
+                                                              << notUtf8;
 }
 
 void UtilitiesRulesTest::fileReadInSlices() {
