@@ -35,13 +35,16 @@ enum class Way { CloseWindow, QuitMenu, CtrlQ, SessionEnd };
 enum class Stage { Handshake, Upload };
 
 // Runs the step in the application's main loop, as the program runs (Quit does nothing outside it), and
-// leaves the loop once the step has returned, if Quit has not ended it already.
+// leaves the loop once the step has returned, if Quit has not ended it already. The program would end
+// there; this test goes on, so a Quit the last window's closing has posted is dropped: handled outside
+// the main loop it would leave every later event loop (an alert's, a file's reading) ending at once.
 void inMainLoop(const std::function<void()> &step) {
     QTimer::singleShot(0, qApp, [&step] {
         step();
         QCoreApplication::exit(0);
     });
     QApplication::exec();
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
 }
 
 // Quits the way a user does; true when the program goes on (the window is still open, the session's end

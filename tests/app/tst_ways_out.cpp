@@ -337,9 +337,8 @@ void WaysOutTest::updateCutBySigtermIsFinishedAfterARestart() {
     QVERIFY2(startInState(child, QStringLiteral("finish-update"), out, environment, arguments),
              qPrintable(out));
     QVERIFY2(awaitLineServing(child, out, QStringLiteral("finished")), qPrintable(out));
-    // The alerts from Finish update on.
-    QStringList alerts = linesOf(out).filter(QStringLiteral("alert: "));
-    alerts = alerts.mid(alerts.indexOf(QStringLiteral("alert: Finished Updating Firmware | Success")));
+    // Every alert of the run: those of Finish update.
+    const QStringList alerts = linesOf(out).filter(QStringLiteral("alert: "));
     QCOMPARE(alerts,
              (QStringList{QStringLiteral("alert: Finished Updating Firmware | Success"),
                           QStringLiteral(

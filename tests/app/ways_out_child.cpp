@@ -309,12 +309,10 @@ void driveInto(Driver *driver, const QString &state, const QTemporaryDir &folder
     }
     if (state == QLatin1String("upload-to-cut")) {
         // The file and the hub are the test's: the hub outlives this process.
-        logIn(driver);
         chooseAndSendFirmware(driver, qEnvironmentVariable("GRILLORA_TEST_FIRMWARE"));
         return;
     }
     if (state == QLatin1String("finish-update")) {
-        logIn(driver);
         finishUpdate(driver);
         return;
     }
