@@ -56,9 +56,10 @@ void prepare(QProgressDialog &progress, const QString &path, qint64 size) {
     auto *bar = new QProgressBar;
     bar->setAccessibleName(text);
     progress.setBar(bar);
-    auto *cancel = new QPushButton(translated(QT_TRANSLATE_NOOP("ChosenFirmwareReading", "Cancel")));
-    cancel->setAccessibleName(cancel->text());
-    progress.setCancelButton(cancel);
+    // The dialog's own button: Escape presses only that one.
+    progress.setCancelButtonText(translated(QT_TRANSLATE_NOOP("ChosenFirmwareReading", "Cancel")));
+    if (auto *cancel = progress.findChild<QPushButton *>())
+        cancel->setAccessibleName(cancel->text());
     progress.setRange(0, progressSteps);
     progress.setMinimumDuration(int(ChosenFirmwareReading::shownAfter.count()));
     progress.setValue(0);
@@ -84,6 +85,7 @@ bool readUnderProgress(const QString &path, FirmwareFile::SlicedReading &reading
         checkNewLines();
         progress.setValue(progressOf(reading));
     });
+    // Cancel, Escape and closing the window.
     QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
         slices.stop();
         loop.quit();

@@ -290,13 +290,16 @@ void FirmwareUpdateTest::refusedFiles() {
 // running between the slices: Cancel leaves the hub as it is; read to its end, the check tells the
 // problem of its last line.
 void FirmwareUpdateTest::largeFileIsReadUnderAProgress_data() {
-    QTest::addColumn<bool>("cancel");
-    QTest::newRow("cancelled") << true;
-    QTest::newRow("read to its end") << false;
+    QTest::addColumn<QString>("cancelledBy"); // null: read to its end
+    QTest::newRow("Cancel") << QStringLiteral("Cancel");
+    QTest::newRow("Escape") << QStringLiteral("Escape");
+    QTest::newRow("the window closed") << QStringLiteral("close");
+    QTest::newRow("read to its end") << QString();
 }
 
 void FirmwareUpdateTest::largeFileIsReadUnderAProgress() {
-    QFETCH(bool, cancel);
+    QFETCH(QString, cancelledBy);
+    const bool cancel = !cancelledBy.isNull();
     UtilitiesPaneFixture fixture;
     QVERIFY(fixture.isReady());
     // About 15 MiB, without its end record, so that the check goes to the last line.
@@ -320,8 +323,14 @@ void FirmwareUpdateTest::largeFileIsReadUnderAProgress() {
                 barName = bar->accessibleName();
             if (values.isEmpty() || values.constLast() != shown->value())
                 values.append(shown->value());
-            if (cancel && values.size() >= 2)
+            if (!cancel || values.size() < 2)
+                continue;
+            if (cancelledBy == QStringLiteral("Cancel"))
                 NamedControls::named<QPushButton>(shown, QStringLiteral("Cancel"))->click();
+            else if (cancelledBy == QStringLiteral("Escape") && QTest::qWaitForWindowActive(shown))
+                QTest::keyClick(shown, Qt::Key_Escape);
+            else
+                shown->close();
         }
     });
     watch.start(1);
