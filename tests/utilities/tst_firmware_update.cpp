@@ -80,6 +80,8 @@ private Q_SLOTS:
     void refusedFiles();
     void largeFileIsReadUnderAProgress_data();
     void largeFileIsReadUnderAProgress();
+    void fileChangedAfterItWasReadIsRefused_data();
+    void fileChangedAfterItWasReadIsRefused();
     void upload_data();
     void upload();
     void fourLinesMeanFourPauses();
@@ -356,6 +358,46 @@ void FirmwareUpdateTest::largeFileIsReadUnderAProgress() {
     QCOMPARE(fixture.dialogs.questions, questions);
     QCOMPARE(fixture.dialogs.unansweredPrompts, 0);
     QCOMPARE(fixture.dialogs.alerts, QList<Alert>{});
+    QVERIFY(!fixture.isBusy());
+    QVERIFY(fixture.sendMarkerAndWait());
+    QCOMPARE(fixture.receivedBeforeMarker(), QByteArray());
+    QCOMPARE(fixture.pane->bootloaderSequence(), QString());
+}
+
+// The file read is the file sent: one changed or removed while a question was up (here the one whether
+// to send a file that is no Intel HEX anyway) is refused before the hub is reset.
+void FirmwareUpdateTest::fileChangedAfterItWasReadIsRefused_data() {
+    QTest::addColumn<QByteArray>("changedTo"); // null: removed
+    QTest::newRow("changed") << QByteArray("Grocery list\nbuy charcoal and matches\n");
+    QTest::newRow("the same size, one byte changed") << QByteArray("Grocery list\nbuy charcoaL\n");
+    QTest::newRow("removed") << QByteArray();
+}
+
+void FirmwareUpdateTest::fileChangedAfterItWasReadIsRefused() {
+    QFETCH(QByteArray, changedTo);
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    const QString path =
+        fixture.writeFile(QStringLiteral("grillora.hex"), QByteArray("Grocery list\nbuy charcoal\n"));
+    fixture.dialogs.whileQuestionIsAsked([&](const Alert &question) {
+        if (!question.title.startsWith(QStringLiteral("Line 1:")))
+            return;
+        if (changedTo.isNull())
+            QVERIFY(QFile::remove(path));
+        else
+            QCOMPARE(fixture.writeFile(QStringLiteral("grillora.hex"), changedTo), path);
+    });
+    fixture.dialogs.answerNextQuestion(false);
+    fixture.dialogs.answerNextQuestion(true);
+    fixture.dialogs.answerNextQuestion(true); // send it anyway
+    fixture.dialogs.chooseNextFile(path);
+    fixture.press(QStringLiteral("Update firmware"));
+
+    QCOMPARE(fixture.dialogs.questions.size(), 3);
+    QCOMPARE(fixture.dialogs.alerts,
+             QList<Alert>{(Alert{QStringLiteral("ERROR"),
+                                 QStringLiteral("The firmware file changed or went away after it was chosen. "
+                                                "Choose it again.")})});
     QVERIFY(!fixture.isBusy());
     QVERIFY(fixture.sendMarkerAndWait());
     QCOMPARE(fixture.receivedBeforeMarker(), QByteArray());
