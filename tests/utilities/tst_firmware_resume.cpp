@@ -58,6 +58,7 @@ private Q_SLOTS:
     void cutUpdateIsFinished_data();
     void cutUpdateIsFinished();
     void recordFollowsTheUpdate();
+    void hubSilentAfterTheUpdateIsFinishedLater();
     void recordOfAnotherHubIsIgnored();
     void changedFileIsChosenAgain();
     void forgettingAsksFirst();
@@ -149,7 +150,7 @@ void FirmwareResumeTest::cutUpdateIsFinished() {
 }
 
 // Written just before the first line, rewritten now and then, kept with the full count after the last
-// line, and removed once the hub has answered; a hub that stays silent keeps it.
+// line, and removed once the hub has answered.
 void FirmwareResumeTest::recordFollowsTheUpdate() {
     UtilitiesPaneFixture fixture;
     QVERIFY(fixture.isReady());
@@ -180,6 +181,42 @@ void FirmwareResumeTest::recordFollowsTheUpdate() {
     QVERIFY(recordBeforeTheFirstLine);
     QCOMPARE(linesRecorded, (QList<int>{0, 25, 50, 62}));
     QVERIFY(!UnfinishedUpdateRecord::read(identityOf(fixture)));
+}
+
+// The hub takes the whole file but does not answer after it (its new firmware did not start): the plain
+// message says what to do, the record stays with every line counted, and Finish update, once the hub
+// answers again, sends the whole file again from its reset.
+void FirmwareResumeTest::hubSilentAfterTheUpdateIsFinishedLater() {
+    UtilitiesPaneFixture fixture;
+    QVERIFY(fixture.isReady());
+    const QByteArray file = FirmwareImage::ofRecords(5);
+    const QString path = fixture.writeFile(QStringLiteral("grillora.hex"), file);
+    fixture.dialogs.whileAlertIsShown([&](const Alert &alert) {
+        if (alert == finished)
+            fixture.hub.faults().silent = true;
+    });
+    startUpdate(fixture, path);
+    const Alert silent{QStringLiteral("The hub did not answer after the update"),
+                       QStringLiteral("Its new firmware may not have started. Unplug the hub and plug it in "
+                                      "again, then press Finish update.")};
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, (QList<Alert>{finished, silent}), patience);
+    QCOMPARE(fixture.hub.received(), "7bu" + QByteArray(file).replace('\n', "") + "444");
+    const std::optional<UnfinishedUpdate> record = UnfinishedUpdateRecord::read(identityOf(fixture));
+    QVERIFY(record);
+    QCOMPARE(record->lineCount, 7);
+    QCOMPARE(record->linesSent, 7);
+    QTRY_VERIFY_WITH_TIMEOUT(noticeShows(fixture), patience);
+
+    fixture.dialogs.whileAlertIsShown(nullptr);
+    fixture.dialogs.alerts.clear();
+    fixture.hub.faults() = AnswerFaults();
+    fixture.hub.clearReceived();
+    fixture.press(QStringLiteral("Finish update"));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.dialogs.alerts, (QList<Alert>{finished, versionAfter}), patience);
+    QCOMPARE(fixture.hub.received(), "7bu" + QByteArray(file).replace('\n', "") + "4");
+    QCOMPARE(fixture.hub.flash(), HubCommandInterpreter::flashOf(file));
+    QVERIFY(!UnfinishedUpdateRecord::read(identityOf(fixture)));
+    QVERIFY(!noticeShows(fixture));
 }
 
 void FirmwareResumeTest::recordOfAnotherHubIsIgnored() {
