@@ -1,6 +1,7 @@
 #include "MessageBoxDialogs.h"
 
 #include "AlertTextBounds.h"
+#include "ModalPlacement.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -8,10 +9,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 #include <algorithm>
 #include <climits>
 
@@ -107,22 +106,13 @@ void MessageBoxDialogs::showAlert(const QString &title, const QString &message) 
     showAlertOver(nullptr, title, message);
 }
 
-// The box is not the window's child: a window that goes away while the alert is up must not take the
-// box with it. It is placed over the window's centre and stacked above it instead.
 void MessageBoxDialogs::showAlertOver(QWidget *window, const QString &title, const QString &message) {
     QMessageBox box;
     prepare(box, title, message);
     box.setIcon(QMessageBox::NoIcon);
     box.addButton(QCoreApplication::translate("MessageBoxDialogs", "OK"), QMessageBox::AcceptRole);
     makeReadable(box);
-    const QPointer<QWidget> over = window ? window->window() : nullptr;
-    if (over && over->isVisible()) {
-        box.adjustSize();
-        box.move(over->frameGeometry().center() - box.rect().center());
-        box.winId();
-        if (box.windowHandle() && over->windowHandle())
-            box.windowHandle()->setTransientParent(over->windowHandle());
-    }
+    placeOverWindow(box, window);
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "ChosenFirmwareReading.h"
 
 #include "IntelHexCheck.h"
+#include "ModalPlacement.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -26,18 +26,6 @@ int progressOf(const FirmwareFile::SlicedReading &reading) {
     if (reading.size() <= 0)
         return 0;
     return int(std::min<qint64>(progressSteps, reading.bytesRead() * progressSteps / reading.size()));
-}
-
-// As the alerts are: no child of the window (which may go away meanwhile), placed over it instead.
-void placeOverActiveWindow(QProgressDialog &progress) {
-    QWidget *over = QApplication::activeWindow();
-    if (!over || !over->isVisible())
-        return;
-    progress.adjustSize();
-    progress.move(over->frameGeometry().center() - progress.rect().center());
-    progress.winId();
-    if (progress.windowHandle() && over->windowHandle())
-        progress.windowHandle()->setTransientParent(over->windowHandle());
 }
 
 // Every control named for screen readers (and tests): the bar by its label's text, the button by its
@@ -63,7 +51,8 @@ void prepare(QProgressDialog &progress, const QString &path, qint64 size) {
     progress.setRange(0, progressSteps);
     progress.setMinimumDuration(int(ChosenFirmwareReading::shownAfter.count()));
     progress.setValue(0);
-    placeOverActiveWindow(progress);
+    // As the alerts are: over the window, not its child.
+    placeOverWindow(progress, QApplication::activeWindow());
     if (size > ChosenFirmwareReading::shownAtOnceFrom)
         progress.show();
 }
